@@ -1,0 +1,36 @@
+#pragma once
+// A word: the ordered letters it owns, index 0 the first (rightmost) letter.
+#include "model/letters.h"
+
+#include <memory>
+#include <vector>
+
+class Word {
+public:
+    Word() = default;
+    virtual ~Word() = default;
+
+    // Stores the letter count and each letter; loading appends the letters read.
+    virtual void Serialize(zenvok::Archive &ar);
+
+    // A deep copy: a new Letters per letter, every member carried over.
+    std::unique_ptr<Word> clone() const;
+
+    // Checked access: an index outside the word raises InvalidArgumentError.
+    Letters &letterAt(long long index);
+    const Letters &letterAt(long long index) const;
+    int letterCount() const { return static_cast<int>(m_arLetters.size()); }
+
+    std::vector<std::unique_ptr<Letters>> m_arLetters;
+    int32_t m_nCount = 0;
+};
+
+// The page: words in page order, owned by the view (and, as its load buffer, by the document).
+using Page = std::vector<std::unique_ptr<Word>>;
+
+// Checked access to a page's word: an index outside the page raises InvalidArgumentError.
+Word &wordAt(Page &page, long long index);
+const Word &wordAt(const Page &page, long long index);
+
+// A deep copy of a whole page.
+Page clonePage(const Page &page);

@@ -1,0 +1,92 @@
+#include "platform/archive.h"
+
+#include "platform/errors.h"
+
+#include <cstring>
+
+namespace zenvok {
+
+namespace {
+
+void appendLittleEndian32(QByteArray &out, uint32_t v)
+{
+    const char b[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char((v >> 24) & 0xff)};
+    out.append(b, 4);
+}
+
+uint32_t readLittleEndian32(const char *p)
+{
+    const auto *u = reinterpret_cast<const unsigned char *>(p);
+    return uint32_t(u[0]) | (uint32_t(u[1]) << 8) | (uint32_t(u[2]) << 16) | (uint32_t(u[3]) << 24);
+}
+
+} // namespace
+
+Archive Archive::forStoring()
+{
+    return Archive(true);
+}
+
+Archive Archive::forLoading(QByteArray bytes)
+{
+    Archive a(false);
+    a.m_bytes = std::move(bytes);
+    return a;
+}
+
+void Archive::writeInt32(int32_t value)
+{
+    appendLittleEndian32(m_bytes, static_cast<uint32_t>(value));
+}
+
+void Archive::writeFloat(float value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    appendLittleEndian32(m_bytes, bits);
+}
+
+void Archive::writeBool(bool value)
+{
+    m_bytes.append(value ? char(1) : char(0));
+}
+
+void Archive::need(qsizetype n) const
+{
+    if (remaining() < n)
+        throw ArchiveError(ArchiveError::Cause::EndOfFile, "Unexpected file format.");
+}
+
+void Archive::requireAvailable(int64_t count, int64_t itemSize) const
+{
+    // count and itemSize are small positive numbers here; the product of two
+    // values below 2^31 cannot overflow 64 bits.
+    if (count > 0 && count * itemSize > static_cast<int64_t>(remaining()))
+        throw ArchiveError(ArchiveError::Cause::BadFormat, "Unexpected file format.");
+}
+
+int32_t Archive::readInt32()
+{
+    need(4);
+    const uint32_t v = readLittleEndian32(m_bytes.constData() + m_pos);
+    m_pos += 4;
+    return static_cast<int32_t>(v);
+}
+
+float Archive::readFloat()
+{
+    need(4);
+    const uint32_t bits = readLittleEndian32(m_bytes.constData() + m_pos);
+    m_pos += 4;
+    float f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
+
+bool Archive::readBool()
+{
+    need(1);
+    return m_bytes.at(m_pos++) != 0;
+}
+
+} // namespace zenvok

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds the program and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+if [ -x build/zenvok ]; then
+  exec build/zenvok "$@"
+fi
+echo "The program is built; the application window arrives with the application itself."
