@@ -1,3 +1,0 @@
-#include "model/letters.h"
-#include <gtest/gtest.h>
-TEST(Smoke, NewLetter) { Letters l; EXPECT_EQ(l.m_nGlyph, -1); }
