@@ -1,0 +1,71 @@
+#include "platform/settings.h"
+
+#include <QSettings>
+#include <memory>
+
+namespace zenvok {
+
+namespace {
+
+std::unique_ptr<QSettings> &store()
+{
+    static std::unique_ptr<QSettings> settings;
+    if (!settings)
+        settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                               QStringLiteral("Zenvok"), QStringLiteral("Zenvok"));
+    return settings;
+}
+
+QString key(const QString &section, const QString &entry)
+{
+    return section + QLatin1Char('/') + entry;
+}
+
+bool flushed(QSettings &settings)
+{
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+} // namespace
+
+void Settings::useFile(const QString &path)
+{
+    store() = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+void Settings::useDefaultStore()
+{
+    store().reset();
+    store();
+}
+
+int Settings::GetProfileInt(const QString &section, const QString &entry, int defaultValue)
+{
+    const QVariant value = store()->value(key(section, entry));
+    if (!value.isValid())
+        return defaultValue;
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    return ok ? number : defaultValue;
+}
+
+QString Settings::GetProfileString(const QString &section, const QString &entry, const QString &defaultValue)
+{
+    const QVariant value = store()->value(key(section, entry));
+    return value.isValid() ? value.toString() : defaultValue;
+}
+
+bool Settings::WriteProfileInt(const QString &section, const QString &entry, int value)
+{
+    store()->setValue(key(section, entry), value);
+    return flushed(*store());
+}
+
+bool Settings::WriteProfileString(const QString &section, const QString &entry, const QString &value)
+{
+    store()->setValue(key(section, entry), value);
+    return flushed(*store());
+}
+
+} // namespace zenvok

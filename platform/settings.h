@@ -1,0 +1,26 @@
+#pragma once
+// The per-user settings store: integer and string values by section and name,
+// each read with a default. By default the values live in the user's own
+// Zenvok/Zenvok settings; tests and tools can point the store at an ini file.
+#include <QString>
+
+namespace zenvok {
+
+class Settings {
+public:
+    // Keeps every later read and write in the ini file at `path` (created on first write).
+    static void useFile(const QString &path);
+    // Back to the user's own settings.
+    static void useDefaultStore();
+
+    // A missing value, or one that is not a whole number, gives the default.
+    static int GetProfileInt(const QString &section, const QString &entry, int defaultValue);
+    static QString GetProfileString(const QString &section, const QString &entry,
+                                    const QString &defaultValue = QString());
+
+    // True when the value reached the store.
+    static bool WriteProfileInt(const QString &section, const QString &entry, int value);
+    static bool WriteProfileString(const QString &section, const QString &entry, const QString &value);
+};
+
+} // namespace zenvok
