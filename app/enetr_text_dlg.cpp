@@ -1,0 +1,163 @@
+#include "app/enetr_text_dlg.h"
+
+#include "app/dialog_units.h"
+#include "platform/settings.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <algorithm>
+
+namespace {
+
+const char *const kPenNames[EnetrTextDlg::kPenCount] = {
+    "قلم یکم", "قلم دوم", "قلم سوم", "قلم چهارم", "قلم پنجم",
+    "قلم ششم", "قلم هفتم", "قلم هشتم", "قلم نهم", "قلم دهم",
+};
+
+const QString kSection = QStringLiteral("font_id");
+const QString kEntry = QStringLiteral("Font_q");
+
+QString toCrLf(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return out;
+}
+
+QString fromCrLf(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return out;
+}
+
+} // namespace
+
+QString EnetrTextDlg::PenListText(int pen)
+{
+    if (pen < 0 || pen >= kPenCount)
+        return {};
+    return QStringLiteral("%1 - %2").arg(pen + 1, 2, 10, QLatin1Char('0')).arg(QString::fromUtf8(kPenNames[pen]));
+}
+
+EnetrTextDlg::EnetrTextDlg(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("تایپ متن و انتخاب نوع قلم"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSize(8);
+    const zenvok::app::DialogUnits du(font);
+    setFixedSize(du.x(355), du.y(169));
+
+    // Template order is tab order: OK, the edit box, the pen list, the label.
+    m_ok = new QPushButton(QStringLiteral("تایید"), this);
+    m_ok->setGeometry(du.rect(7, 135, 79, 16));
+    m_ok->setDefault(true);
+    m_ok->setAutoDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_edit = new QPlainTextEdit(this);
+    m_edit->setObjectName(QStringLiteral("edit%1").arg(IDC_EDIT_TEXT));
+    m_edit->setGeometry(du.rect(7, 7, 330, 79));
+    m_edit->setLayoutDirection(Qt::RightToLeft);
+    m_edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_edit->setTabChangesFocus(true);
+    QTextOption option = m_edit->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignRight);
+    option.setTextDirection(Qt::RightToLeft);
+    m_edit->document()->setDefaultTextOption(option);
+    connect(m_edit->document(), &QTextDocument::contentsChange, this, &EnetrTextDlg::lowerCaseInserted);
+
+    m_comboPen = new QComboBox(this);
+    m_comboPen->setObjectName(QStringLiteral("combo%1").arg(IDC_COMBO_PEN));
+    m_comboPen->setGeometry(du.rect(153, 139, 115, 12));
+    m_comboPen->setEditable(true);
+    m_comboPen->setInsertPolicy(QComboBox::NoInsert);
+
+    m_label = new QLabel(QStringLiteral("انتخاب نوع قلم:"), this);
+    m_label->setGeometry(du.rect(286, 141, 51, 10));
+    m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label->setLayoutDirection(Qt::RightToLeft);
+
+    setTabOrder(m_ok, m_edit);
+    setTabOrder(m_edit, m_comboPen);
+}
+
+int EnetrTextDlg::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+void EnetrTextDlg::OnInitDialog()
+{
+    // Top edge centred on the point; the position is not clamped to the screen.
+    if (m_nPlaceX > 0 && m_nPlaceY > 0) {
+        const int w = frameGeometry().width() > 0 ? frameGeometry().width() : width();
+        move(m_nPlaceX - w / 2, m_nPlaceY);
+    }
+    m_edit->setPlainText(fromCrLf(m_strText));
+
+    m_comboPen->clear();
+    for (int pen = 0; pen < kPenCount; ++pen)
+        m_comboPen->addItem(PenListText(pen)); // numbered texts keep pen order sorted
+    m_comboPen->setCurrentIndex(-1);
+    m_comboPen->setEditText(QString());
+
+    const int stored = zenvok::Settings::GetProfileInt(kSection, kEntry, 0);
+    if (stored >= 0 && stored < kPenCount) {
+        m_comboPen->setCurrentIndex(stored);
+        m_nPen = stored;
+        m_strPenName = m_comboPen->itemText(stored);
+    }
+    // Only a choice from the list changes the pen; restoring the stored one
+    // above is not a choice and writes nothing.
+    connect(m_comboPen, &QComboBox::currentIndexChanged, this, &EnetrTextDlg::OnSelchangePen,
+            Qt::UniqueConnection);
+    m_ok->setFocus();
+}
+
+void EnetrTextDlg::OnSelchangePen(int index)
+{
+    if (index < 0 || index >= m_comboPen->count())
+        return;
+    m_nPen = index;
+    m_strPenName = m_comboPen->itemText(index);
+    zenvok::Settings::WriteProfileInt(kSection, kEntry, index);
+}
+
+void EnetrTextDlg::done(int result)
+{
+    // Every way of closing keeps the edit box's last text.
+    m_strText = toCrLf(m_edit->toPlainText());
+    QDialog::done(result);
+}
+
+void EnetrTextDlg::lowerCaseInserted(int position, int, int charsAdded)
+{
+    // The edit box turns typed or pasted letters into lower case.
+    if (m_lowering || charsAdded <= 0)
+        return;
+    QTextCursor cursor(m_edit->document());
+    const int end = std::min(position + charsAdded, m_edit->document()->characterCount() - 1);
+    if (end <= position)
+        return;
+    cursor.setPosition(position);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    const QString added = cursor.selectedText();
+    const QString lowered = added.toLower();
+    if (lowered == added)
+        return;
+    m_lowering = true;
+    cursor.insertText(lowered);
+    m_lowering = false;
+}
