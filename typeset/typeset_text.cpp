@@ -1,0 +1,166 @@
+#include "typeset/typeset_text.h"
+
+#include "metrics/glyph_metrics_lookup.h"
+#include "typeset/letter_form.h"
+#include "typeset/place_marks.h"
+#include "typeset/segment_text.h"
+#include "typeset/select_glyph.h"
+#include "typeset/truncate.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace zenvok::typeset {
+namespace {
+
+// Pen 5's end form of reh, zain and jeh: its word gives back a fifth of its exit.
+constexpr GlyphId kPen5EndReh = 1070;
+
+bool isPen1to9(int pen)
+{
+    return pen >= 0 && pen <= 8;
+}
+
+// Form, glyph and metrics of every letter, last letter first, and the word's
+// advance along its joins, which ends up on the first letter.
+void assignGlyphs(Word &word, int pen, float scale)
+{
+    const int n = word.letterCount();
+    int32_t running = 0;
+    for (int k = n - 1; k >= 0; --k) {
+        Letters &letter = *word.m_arLetters[static_cast<std::size_t>(k)];
+        const LetterForm form = LetterFormAt(k, n);
+        letter.m_nForm = form;
+
+        int nextCh = -1, prevCh = -1, wordLen = -1, nextForm = -1;
+        if (form == FormEnd) {
+            nextCh = letter.m_nChar;
+            prevCh = word.m_arLetters[static_cast<std::size_t>(k - 1)]->m_nChar;
+            wordLen = n;
+        } else if (form == FormMiddle || form == FormStart) {
+            const Letters &next = *word.m_arLetters[static_cast<std::size_t>(k + 1)];
+            nextCh = next.m_nChar;
+            nextForm = next.m_nForm;
+            if (form == FormMiddle) {
+                prevCh = word.m_arLetters[static_cast<std::size_t>(k - 1)]->m_nChar;
+                wordLen = n;
+            }
+        }
+
+        bool hasAlternates = false;
+        letter.m_nGlyph = isPen1to9(pen)
+                              ? SelectGlyph(letter.m_nChar, form, hasAlternates, nextCh, prevCh, wordLen, nextForm, pen)
+                              : kNoGlyph;
+        letter.m_bHasAlternates = hasAlternates;
+        letter.m_metrics = metrics::GetGlyphMetrics(letter.m_nGlyph, scale);
+
+        const float entryX = letter.m_metrics.m_entryX;
+        const float exitX = letter.m_metrics.m_exitX;
+        switch (form) {
+        case FormEnd:
+            running = TruncateToInt32(static_cast<float>(running) + exitX);
+            if (letter.m_nGlyph == kPen5EndReh)
+                running = TruncateToInt32(static_cast<float>(running) - exitX / 5.0f);
+            break;
+        case FormMiddle:
+            running = TruncateToInt32((exitX - std::fabs(entryX)) + static_cast<float>(running));
+            break;
+        case FormStart:
+            letter.m_fAdvance = (exitX - std::fabs(entryX)) + static_cast<float>(running);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+// The pen position while a text is laid out.
+struct Pen {
+    float x;
+    float y;
+};
+
+// Places the letters of one word, last letter first, and their marks.
+void layoutWord(Word &word, Pen &pen, float baseline, float sw, float scale, int penIndex)
+{
+    const int n = word.letterCount();
+    if (n == 0)
+        return;
+    const Letters &first = *word.m_arLetters.front();
+    for (int k = n - 1; k >= 0; --k) {
+        Letters &letter = *word.m_arLetters[static_cast<std::size_t>(k)];
+        letter.m_bHasAlternatesCopy = letter.m_bHasAlternates;
+        if (letter.m_nGlyph == kNoGlyph)
+            continue;
+        letter.m_fScale = scale;
+        letter.m_fSecondaryScale = scale;
+        const GlyphMetrics &m = letter.m_metrics;
+        switch (letter.m_nForm) {
+        case FormAlone:
+            pen.x = pen.x - static_cast<float>(letter.m_nSpaceBefore) * sw;
+            letter.m_fX = pen.x + m.m_entryX;
+            pen.y = pen.y + m.m_entryY;
+            letter.m_fY = pen.y;
+            pen.x = (m.m_exitX - sw) + letter.m_fX;
+            pen.y = baseline;
+            break;
+        case FormEnd:
+            pen.y = baseline;
+            pen.x = pen.x - static_cast<float>(first.m_nSpaceBefore) * sw;
+            letter.m_fX = pen.x - first.m_fAdvance;
+            pen.y = pen.y + m.m_entryY;
+            letter.m_fY = pen.y;
+            pen.x = m.m_exitX + letter.m_fX;
+            pen.y = pen.y + m.m_exitY;
+            break;
+        case FormMiddle:
+            pen.x = pen.x + m.m_entryX;
+            letter.m_fX = pen.x;
+            pen.y = pen.y + m.m_entryY;
+            letter.m_fY = pen.y;
+            pen.x = pen.x + m.m_exitX;
+            pen.y = pen.y + m.m_exitY;
+            break;
+        case FormStart:
+            pen.x = pen.x + m.m_entryX;
+            letter.m_fX = pen.x;
+            pen.y = pen.y + m.m_entryY;
+            letter.m_fY = pen.y;
+            pen.y = pen.y + m.m_exitY;
+            pen.x = ((m.m_exitX - sw) + letter.m_fX) - letter.m_fAdvance;
+            break;
+        default:
+            break;
+        }
+        PlaceMark(letter, penIndex);
+    }
+}
+
+} // namespace
+
+void TypesetText(TypesetHost &host, std::u16string_view text, int pen)
+{
+    host.updateScaleFromToolbar();
+    Page &page = host.page();
+    const std::size_t firstNew = page.size();
+    SegmentText(host, text, pen);
+
+    const float scale = host.scale();
+    for (std::size_t w = firstNew; w < page.size(); ++w)
+        assignGlyphs(*page[w], pen, scale);
+
+    host.spaceWidth() = scale * 1300.0f / 3.0f;
+    const float sw = host.spaceWidth();
+    const float baseline = host.insertY();
+    Pen penPos{host.insertX(), baseline};
+    for (std::size_t w = firstNew; w < page.size(); ++w) {
+        penPos.y = baseline;
+        layoutWord(*page[w], penPos, baseline, sw, scale, pen);
+    }
+    host.insertX() = penPos.x;
+
+    host.pushUndoSnapshot();
+    host.invalidateView();
+}
+
+} // namespace zenvok::typeset
