@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libharfbuzz-dev libfreetype-dev
   imagemagick ghostscript
+  emf2svg
   fonts-noto-core fonts-sil-awami-nastaliq fonts-hosny-amiri
   fonts-sil-scheherazade fonts-sil-lateef fonts-sil-harmattan
 )
