@@ -100,11 +100,6 @@ int EnetrTextDlg::DoModal()
 
 void EnetrTextDlg::OnInitDialog()
 {
-    // Top edge centred on the point; the position is not clamped to the screen.
-    if (m_nPlaceX > 0 && m_nPlaceY > 0) {
-        const int w = frameGeometry().width() > 0 ? frameGeometry().width() : width();
-        move(m_nPlaceX - w / 2, m_nPlaceY);
-    }
     m_edit->setPlainText(fromCrLf(m_strText));
 
     m_comboPen->clear();
@@ -124,6 +119,17 @@ void EnetrTextDlg::OnInitDialog()
     connect(m_comboPen, &QComboBox::currentIndexChanged, this, &EnetrTextDlg::OnSelchangePen,
             Qt::UniqueConnection);
     m_ok->setFocus();
+}
+
+void EnetrTextDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Top edge centred on the point, measured with the window's frame; the
+    // position is not clamped to the screen.
+    if (m_nPlaceX > 0 && m_nPlaceY > 0) {
+        const int w = frameGeometry().width();
+        move(m_nPlaceX - w / 2, m_nPlaceY);
+    }
 }
 
 void EnetrTextDlg::OnSelchangePen(int index)

@@ -1,9 +1,10 @@
 #pragma once
-// Shared fixtures of the pen 10 tests: a host standing in for the editing
-// view, a metrics source with chosen values, and a word built from codes.
+// Shared fixtures of the pen 10 tests: the stand-in view, a metrics source
+// with chosen values, and a word built from codes.
 #include "model/word.h"
 #include "typeset/letter_form.h"
 #include "typeset/pen10_metrics_source.h"
+#include "typeset/fake_typeset_host.h"
 #include "typeset/typeset_host.h"
 
 #include <initializer_list>
@@ -14,32 +15,8 @@
 
 namespace pen10_test {
 
-class FakeHost : public TypesetHost {
-public:
-    Page &page() override { return m_page; }
-    float &scale() override { return m_scale; }
-    float &spaceWidth() override { return m_spaceWidth; }
-    float &insertX() override { return m_insertX; }
-    float &insertY() override { return m_insertY; }
-    void updateScaleFromToolbar() override { m_scale = toolbarScale; }
-    void pushUndoSnapshot() override
-    {
-        ++undoSnapshots;
-        snapshotWordCount = m_page.size();
-    }
-    void invalidateView() override { ++repaints; }
-
-    float toolbarScale = 0.04f;
-    int undoSnapshots = 0;
-    std::size_t snapshotWordCount = 0;
-    int repaints = 0;
-
-    Page m_page;
-    float m_scale = 0.04f;
-    float m_spaceWidth = 10.0f;
-    float m_insertX = 500.0f;
-    float m_insertY = 200.0f;
-};
+// The stand-in view shared with the tests of pens 1 to 9.
+using FakeHost = FakeTypesetHost;
 
 // Metrics with chosen values for some glyphs and the default record for the
 // rest (-1 among them), remembering every lookup.

@@ -47,12 +47,13 @@ FakeMetrics lineMetrics()
 TEST(TypesetTextPen10, SpaceWidthIsAThirtiethOfTheWordSizeInHundreds)
 {
     struct Case {
+        int selectorIndex;
         float scale;
         float width;
     };
-    for (const Case c : {Case{0.01f, 0.33333334f}, Case{0.04f, 1.3333334f}, Case{0.09f, 3.0f}}) {
+    for (const Case c : {Case{0, 0.01f, 0.33333334f}, Case{3, 0.04f, 1.3333334f}, Case{8, 0.09f, 3.0f}}) {
         FakeHost host;
-        host.toolbarScale = c.scale;
+        host.m_selectorIndex = c.selectorIndex;
         TypesetTextPen10(host, u"", FakeMetrics().source());
         EXPECT_EQ(host.spaceWidth(), c.width) << c.scale;
         EXPECT_EQ(host.scale(), c.scale);
@@ -112,8 +113,8 @@ TEST(TypesetTextPen10, ThreeLetterWordAdvanceAndPlaces)
     ASSERT_EQ(metrics.lookups().size(), 4u);
     for (const auto &[glyph, scale] : metrics.lookups())
         EXPECT_EQ(scale, 0.04f) << glyph;
-    EXPECT_EQ(host.undoSnapshots, 1);
-    EXPECT_EQ(host.repaints, 1);
+    EXPECT_EQ(host.m_snapshots, 1);
+    EXPECT_EQ(host.m_repaints, 1);
 }
 
 TEST(TypesetTextPen10, AloneLetterStandsOneGapLeftOfThePen)
@@ -135,18 +136,19 @@ TEST(TypesetTextPen10, AloneLetterStandsOneGapLeftOfThePen)
 TEST(TypesetTextPen10, BlanksWidenTheGapInWholeUnits)
 {
     struct Case {
+        int selectorIndex;
         float scale;
         const char16_t *text;
         int gap;
     };
     const Case cases[] = {
-        {0.04f, u"\u0627", 5}, {0.04f, u" \u0627", 6}, {0.04f, u"  \u0627", 7},
-        {0.01f, u"  \u0627", 5}, {0.02f, u"   \u0627", 5}, {0.06f, u" \u0627", 7}, {0.06f, u"  \u0627", 9},
+        {3, 0.04f, u"\u0627", 5}, {3, 0.04f, u" \u0627", 6}, {3, 0.04f, u"  \u0627", 7},
+        {0, 0.01f, u"  \u0627", 5}, {1, 0.02f, u"   \u0627", 5}, {5, 0.06f, u" \u0627", 7}, {5, 0.06f, u"  \u0627", 9},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.scale);
         FakeHost host;
-        host.toolbarScale = c.scale;
+        host.m_selectorIndex = c.selectorIndex;
         FakeMetrics metrics;
         metrics[3009] = metricsOf(12.0f, 50.0f, -12.0f, -46.0f, 1.5f, 0.0f);
         TypesetTextPen10(host, c.text, metrics.source());
@@ -194,9 +196,9 @@ TEST(TypesetTextPen10, LineBreakStartsANewLine)
     EXPECT_FALSE(alef.m_bDeleted);
 
     // One snapshot of the finished page, one repaint.
-    EXPECT_EQ(host.undoSnapshots, 1);
-    EXPECT_EQ(host.snapshotWordCount, 3u);
-    EXPECT_EQ(host.repaints, 1);
+    EXPECT_EQ(host.m_snapshots, 1);
+    EXPECT_EQ(host.m_snapshotWordCounts, std::vector<size_t>{3u});
+    EXPECT_EQ(host.m_repaints, 1);
 }
 
 TEST(TypesetTextPen10, SecondTextContinuesOnTheLineReached)
@@ -214,7 +216,7 @@ TEST(TypesetTextPen10, SecondTextContinuesOnTheLineReached)
     EXPECT_EQ(second.m_nWordIndex, 2);
     EXPECT_EQ(second.m_fX, (xAfterFirst - 5.0f * kSw) - 30.0f);
     EXPECT_EQ(second.m_fY, 260.0f - 35.0f);
-    EXPECT_EQ(host.undoSnapshots, 2);
+    EXPECT_EQ(host.m_snapshots, 2);
 
     TypesetTextPen10(host, u"\u0628", metrics.source());
     const Letters &third = letterOf(host, 3, 0);
@@ -274,8 +276,8 @@ TEST(TypesetTextPen10, TextWithoutLettersStillSnapshots)
         EXPECT_TRUE(host.page().empty());
         EXPECT_EQ(host.insertX(), 500.0f);
         EXPECT_EQ(host.insertY(), 200.0f);
-        EXPECT_EQ(host.undoSnapshots, 1);
-        EXPECT_EQ(host.repaints, 1);
+        EXPECT_EQ(host.m_snapshots, 1);
+        EXPECT_EQ(host.m_repaints, 1);
     }
 }
 

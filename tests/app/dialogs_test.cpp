@@ -1,0 +1,185 @@
+// The text entry and export-quality dialogs, driven through their windows.
+#include "app/about_dlg.h"
+#include "app/enetr_text_dlg.h"
+#include "app/eprt_qualty_dlg.h"
+#include "platform/settings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        zenvok::Settings::useFile(m_dir.filePath(QStringLiteral("settings.ini")));
+    }
+    void TearDown() override { zenvok::Settings::useDefaultStore(); }
+
+    // Runs `act` on the dialog once its modal loop is running.
+    static void whenShown(QDialog &dialog, std::function<void()> act)
+    {
+        QTimer::singleShot(0, &dialog, [&dialog, act] {
+            (void)QTest::qWaitForWindowExposed(&dialog);
+            act();
+        });
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(DialogTest, TextDialogSelectsTheStoredPen)
+{
+    zenvok::Settings::WriteProfileInt(QStringLiteral("font_id"), QStringLiteral("Font_q"), 4);
+    EnetrTextDlg dialog;
+    whenShown(dialog, [&] { dialog.accept(); });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_comboPen->count(), 10);
+    EXPECT_EQ(dialog.m_comboPen->currentIndex(), 4);
+    EXPECT_TRUE(dialog.m_strPenName.startsWith(QStringLiteral("05 - ")));
+    EXPECT_EQ(dialog.m_nPen, 4);
+    for (int pen = 0; pen < 10; ++pen)
+        EXPECT_TRUE(dialog.m_comboPen->itemText(pen).startsWith(QStringLiteral("%1 - ").arg(pen + 1, 2, 10, QChar('0'))));
+}
+
+TEST_F(DialogTest, TextDialogDefaultsToTheFirstPenAndIgnoresBadValues)
+{
+    {
+        EnetrTextDlg dialog;
+        whenShown(dialog, [&] { dialog.accept(); });
+        dialog.DoModal();
+        EXPECT_TRUE(dialog.m_strPenName.startsWith(QStringLiteral("01 - ")));
+    }
+    zenvok::Settings::WriteProfileInt(QStringLiteral("font_id"), QStringLiteral("Font_q"), 10);
+    EnetrTextDlg dialog;
+    whenShown(dialog, [&] { dialog.accept(); });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_comboPen->currentIndex(), -1);
+    EXPECT_TRUE(dialog.m_strPenName.isEmpty());
+}
+
+TEST_F(DialogTest, ChoosingAPenIsStoredEvenWhenCancelled)
+{
+    EnetrTextDlg dialog;
+    whenShown(dialog, [&] {
+        dialog.m_comboPen->setCurrentIndex(7);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("font_id"), QStringLiteral("Font_q"), 0), 7);
+    EXPECT_TRUE(dialog.m_strPenName.startsWith(QStringLiteral("08 - ")));
+
+    EnetrTextDlg next;
+    whenShown(next, [&] { next.accept(); });
+    next.DoModal();
+    EXPECT_EQ(next.m_comboPen->currentIndex(), 7);
+}
+
+TEST_F(DialogTest, TypedLineBreaksComeBackAsCrLfAndLettersInLowerCase)
+{
+    EnetrTextDlg dialog;
+    dialog.m_strText = QStringLiteral("سلام\r\nدنیا");
+    whenShown(dialog, [&] {
+        QPlainTextEdit *edit = dialog.textEdit();
+        EXPECT_EQ(edit->toPlainText(), QStringLiteral("سلام\nدنیا"));
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTest::keyClicks(edit, QStringLiteral("AB"));
+        // Enter in the edit box made a line; Enter on OK closes.
+        dialog.okButton()->setFocus();
+        QTest::keyClick(dialog.okButton(), Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+    EXPECT_EQ(dialog.GetEnteredText(), QStringLiteral("سلام\r\nدنیا\r\nab"));
+}
+
+TEST_F(DialogTest, TextDialogTopEdgeIsCentredOnThePoint)
+{
+    EnetrTextDlg dialog;
+    dialog.m_nPlaceX = 700;
+    dialog.m_nPlaceY = 300;
+    QPoint where;
+    whenShown(dialog, [&] {
+        where = dialog.frameGeometry().topLeft();
+        dialog.reject();
+    });
+    dialog.DoModal();
+    const int w = dialog.frameGeometry().width();
+    EXPECT_EQ(where, QPoint(700 - w / 2, 300));
+}
+
+TEST_F(DialogTest, QualityFirstUseShowsFourHundred)
+{
+    Eprt_Qualty_Dlg dialog;
+    dialog.m_nQuality = 400;
+    dialog.m_strQuality = QStringLiteral("400");
+    whenShown(dialog, [&] { dialog.okButton()->click(); });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_sliderQuality->value(), 400);
+    EXPECT_EQ(dialog.valueLabel()->text(), QStringLiteral("400"));
+    EXPECT_EQ(dialog.m_nQuality, 400);
+}
+
+TEST_F(DialogTest, QualityOutOfRangeIsShownAsStoredAndKept)
+{
+    zenvok::Settings::WriteProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), 5000);
+    Eprt_Qualty_Dlg dialog;
+    dialog.m_nQuality = 5000;
+    dialog.m_strQuality = QStringLiteral("5000");
+    whenShown(dialog, [&] { dialog.accept(); });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.m_sliderQuality->value(), 1000); // clamped for display
+    EXPECT_EQ(dialog.valueLabel()->text(), QStringLiteral("5000"));
+    EXPECT_EQ(dialog.m_nQuality, 5000);
+}
+
+TEST_F(DialogTest, QualityKeysMoveTheNumber)
+{
+    Eprt_Qualty_Dlg dialog;
+    QStringList seen;
+    whenShown(dialog, [&] {
+        QSlider *slider = dialog.m_sliderQuality;
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_End);
+        seen << dialog.valueLabel()->text();
+        QTest::keyClick(slider, Qt::Key_Home);
+        seen << dialog.valueLabel()->text();
+        QTest::keyClick(slider, Qt::Key_Right);
+        seen << dialog.valueLabel()->text();
+        QTest::keyClick(slider, Qt::Key_PageUp);
+        seen << dialog.valueLabel()->text();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen[0], QStringLiteral("1000"));
+    EXPECT_EQ(seen[1], QStringLiteral("0"));
+    EXPECT_EQ(seen[2], QString::number(dialog.m_sliderQuality->singleStep()));
+    EXPECT_EQ(dialog.m_nQuality, dialog.m_sliderQuality->value());
+}
+
+TEST_F(DialogTest, AboutBoxClosesWithEscape)
+{
+    CAboutDlg dialog;
+    whenShown(dialog, [&] {
+        EXPECT_TRUE(dialog.okButton()->isDefault());
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Zenvok"));
+}
