@@ -189,3 +189,27 @@ TEST(TypesetText, KeepsThePageInvariantWhenAppending)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TypesetText, LeavesExistingWordsAlone)
+{
+    FakeTypesetHost host;
+    TypesetText(host, u"\u0633\u0644\u0627\u0645", 0);
+    host.m_page[0]->m_arLetters[1]->m_bSelected = true;
+    const Page before = clonePage(host.m_page);
+    TypesetText(host, u"\u0628\u0645 \u0628", 2);
+    ASSERT_EQ(host.m_page.size(), before.size() + 2);
+    for (size_t k = 0; k < before[0]->m_arLetters.size(); ++k) {
+        const Letters &a = *before[0]->m_arLetters[k];
+        const Letters &b = *host.m_page[0]->m_arLetters[k];
+        EXPECT_EQ(a.m_nGlyph, b.m_nGlyph);
+        EXPECT_EQ(a.m_fX, b.m_fX);
+        EXPECT_EQ(a.m_fY, b.m_fY);
+        EXPECT_EQ(a.m_bSelected, b.m_bSelected);
+        EXPECT_EQ(a.m_nPen, b.m_nPen);
+        EXPECT_EQ(a.m_metrics, b.m_metrics);
+    }
+}
+
+} // namespace
