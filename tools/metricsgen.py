@@ -210,8 +210,8 @@ def generate(rows, source_name):
         "",
         "} // namespace",
         "",
-        "const std::span<const MetricsRow> kRows{kRowData};",
-        "const std::span<const std::int16_t, kLastGlyph + 1> kRowOfGlyph{kIndex};",
+        "constinit const std::span<const MetricsRow> kRows{kRowData};",
+        "constinit const std::span<const std::int16_t, kLastGlyph + 1> kRowOfGlyph{kIndex};",
         "",
         "} // namespace zenvok::metrics::table",
     ]

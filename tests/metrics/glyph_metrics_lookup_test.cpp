@@ -182,7 +182,7 @@ TEST(GlyphMetricsLookup, ScaleIsNotChecked)
     }
 }
 
-TEST(GlyphMetricsLookup, FactorsOfTheSpecialRows)
+TEST(GlyphMetricsLookup, FactorsOfHamzaSymbolsAndMarks)
 {
     EXPECT_EQ(GetGlyphMetrics(4271, 1.0f).m_width, 708.0f); // pen 10's hamza has the factor 4
     EXPECT_EQ(GetGlyphMetrics(3000, 1.0f).m_width, 842.0f * 8);
