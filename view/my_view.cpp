@@ -1,0 +1,258 @@
+#include "view/my_view.h"
+
+#include "metrics/glyph_metrics_lookup.h"
+#include "model/my_doc.h"
+#include "platform/command_router.h"
+#include "platform/settings.h"
+#include "view/page_copy.h"
+#include "view/view_commands.h"
+#include "view/view_frame.h"
+#include "view/word_size.h"
+
+#include <QContextMenuEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <algorithm>
+
+using namespace zenvok::view;
+
+namespace {
+
+constexpr float kInitialInsertX = 500.0f;
+constexpr float kInitialInsertY = 200.0f;
+constexpr float kInitialScale = 0.04f;
+constexpr float kInitialSpaceWidth = 10.0f;
+constexpr int kFirstLaunchesCounted = 3;
+
+} // namespace
+
+CMyView::CMyView(CMyDoc *document, ViewFrame *frame, QWidget *parent)
+    : CZoomView(parent), m_pDocument(document), m_pFrame(frame), m_metricsLookup(&CMyView::GetGlyphMetrics)
+{
+    if (m_pDocument)
+        m_pDocument->attachView(this);
+    buildCommandTable();
+}
+
+CMyView::~CMyView()
+{
+    if (m_pDocument)
+        m_pDocument->attachView(nullptr);
+}
+
+GlyphMetrics CMyView::GetGlyphMetrics(GlyphId glyph, float scale)
+{
+    return zenvok::metrics::GetGlyphMetrics(glyph, scale);
+}
+
+void CMyView::OnInitialUpdate()
+{
+    InvalidateAll();
+    SetZoomSizes(QSize(kInitialPageWidth, kInitialPageHeight));
+
+    m_fInsertX = kInitialInsertX;
+    m_fInsertY = kInitialInsertY;
+    m_fScale = kInitialScale;
+    m_fSpaceWidth = kInitialSpaceWidth;
+    m_bClean = true;
+
+    m_hCurStamp = QCursor(Qt::PointingHandCursor);
+    m_hCurDefault = QCursor(Qt::ArrowCursor);
+    m_hCurZoomIn = QCursor(Qt::CrossCursor);
+    m_hCurZoomOut = QCursor(Qt::SizeAllCursor);
+    viewport()->setCursor(m_hCurDefault);
+
+    if (m_pDocument && m_pDocument->m_bJustOpened) {
+        m_pDocument->ClearJustOpened();
+        m_arWords = copyPage(m_pDocument->m_arWords, CopyRule::OpenedPage);
+        for (const auto &word : m_arWords)
+            for (const auto &letter : word->m_arLetters)
+                if (letter->m_bLocked)
+                    m_bHasLocked = true;
+    }
+
+    // The starting page is the base of the history: Undo returns to it and
+    // never takes it off the stack.
+    m_arUndo.clear();
+    m_arRedo.clear();
+    auto base = std::make_unique<UndoRedo>();
+    base->m_arWords = copyPage(m_arWords, CopyRule::History);
+    m_arUndo.push_back(std::move(base));
+
+    setWindowTitle(QString::fromLatin1(kCaption));
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        frame->setWindowTitle(QString::fromLatin1(kCaption));
+
+    const int launches = zenvok::Settings::GetProfileInt("fnt", "FirstLaunch", 0);
+    if (launches + 1 <= kFirstLaunchesCounted)
+        zenvok::Settings::WriteProfileInt("fnt", "FirstLaunch", launches + 1);
+
+    m_bInitialized = true;
+}
+
+void CMyView::UpdateScaleFromToolbar()
+{
+    // Without a selector on any toolbar the current word size stays.
+    if (!m_pFrame)
+        return;
+    if (const std::optional<int> index = m_pFrame->scaleComboSelection())
+        m_fScale = scaleForSelectorIndex(*index);
+}
+
+// ---- undo history ----
+
+int CMyView::undoDepth() const
+{
+    return std::max(0, static_cast<int>(m_arUndo.size()) - 1);
+}
+
+void CMyView::markChanged()
+{
+    CMyDoc *document = m_pFrame ? m_pFrame->activeDocument() : nullptr;
+    if (!document)
+        document = m_pDocument;
+    if (document)
+        document->SetModifiedFlag(true);
+    m_bClean = false;
+}
+
+void CMyView::PushUndoSnapshot()
+{
+    markChanged();
+    m_arRedo.clear();
+    auto snapshot = std::make_unique<UndoRedo>();
+    snapshot->m_arWords = copyPage(m_arWords, CopyRule::History);
+    m_arUndo.push_back(std::move(snapshot));
+}
+
+void CMyView::replacePageWith(const UndoRedo &snapshot)
+{
+    m_arWords = copyPage(snapshot.m_arWords, CopyRule::History);
+}
+
+void CMyView::OnEditUndo()
+{
+    ClearSelection();
+    m_bHasSelection = false;
+    m_bDotSelected = false;
+    m_bResizeBox = false;
+    if (undoDepth() == 0)
+        return;
+    m_arWords.clear();
+    m_arRedo.push_back(std::move(m_arUndo.back()));
+    m_arUndo.pop_back();
+    replacePageWith(*m_arUndo.back());
+    // The page differs from what was saved: it can be saved, and closing warns.
+    markChanged();
+    InvalidateAll();
+}
+
+void CMyView::OnEditRedo()
+{
+    if (m_arRedo.empty())
+        return;
+    m_arWords.clear();
+    m_arUndo.push_back(std::move(m_arRedo.back()));
+    m_arRedo.pop_back();
+    replacePageWith(*m_arUndo.back());
+    markChanged();
+    InvalidateAll();
+}
+
+// ---- selection and bounds ----
+
+LogicalBounds CMyView::selectionBounds() const
+{
+    return {m_fSelRight, m_fSelLeft, m_fSelTop, m_fSelBottom};
+}
+
+void CMyView::setSelectionBounds(const LogicalBounds &bounds)
+{
+    m_fSelRight = bounds.right;
+    m_fSelLeft = bounds.left;
+    m_fSelTop = bounds.top;
+    m_fSelBottom = bounds.bottom;
+}
+
+void CMyView::refreshClientBounds()
+{
+    const ClientBounds client = toClient(selectionBounds(), axisX(), axisY());
+    m_fSelScrLeft = client.left;
+    m_fSelScrTop = client.top;
+    m_fSelScrRight = client.right;
+    m_fSelScrBottom = client.bottom;
+}
+
+void CMyView::ClearSelection()
+{
+    const ZoomAxis x = axisX();
+    const ZoomAxis y = axisY();
+    const LogicalBounds covered = clearSelection(m_arWords, m_metricsLookup);
+    viewport()->update(invalidationRect(toClient(covered, x, y)));
+}
+
+void CMyView::ComputeAllBounds()
+{
+    LogicalBounds bounds;
+    const bool counted = computeAllBounds(m_arWords, m_metricsLookup, bounds);
+    setSelectionBounds(bounds);
+    if (counted)
+        refreshClientBounds();
+}
+
+void CMyView::ComputeSelectionBounds()
+{
+    LogicalBounds bounds;
+    const bool counted = computeSelectionBounds(m_arWords, m_metricsLookup, bounds);
+    setSelectionBounds(bounds);
+    if (counted)
+        refreshClientBounds();
+}
+
+void CMyView::ComputeSelectedWordsBounds()
+{
+    if (!m_bHasSelection)
+        return;
+    LogicalBounds bounds;
+    const bool counted = computeSelectedWordsBounds(m_arWords, m_metricsLookup, bounds);
+    setSelectionBounds(bounds);
+    if (counted) {
+        m_bHasSelection = true;
+        refreshClientBounds();
+    }
+}
+
+void CMyView::OnZoomChanged()
+{
+    if (m_bHasSelection)
+        refreshClientBounds();
+}
+
+// ---- mouse and context menu ----
+
+void CMyView::OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point)
+{
+    CZoomView::OnRButtonDown(flags, point);
+    m_bGuideTool = false;
+    m_nPickedGuide = -1;
+}
+
+void CMyView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // A right click on the page types text; only the keyboard opens the menu.
+    if (event->reason() != QContextMenuEvent::Mouse)
+        OnContextMenu(event->globalPos());
+    event->accept();
+}
+
+void CMyView::OnContextMenu(QPoint screenPoint)
+{
+    zenvok::CommandRouter router;
+    router.setTargets([this] { return zenvok::CommandRouter::TargetList{&m_commands}; });
+    QMenu menu(this);
+    for (const zenvok::CommandId id : cmd::kContextMenuCommands)
+        if (const zenvok::CommandSpec *spec = viewCommandSpec(id))
+            menu.addAction(router.createAction(*spec, &menu));
+    router.watchMenu(&menu);
+    menu.exec(screenPoint);
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The editing view: one per document window. It holds the page of words, the
+// undo history of whole-page snapshots, the guide lines, the tool and mode
+// flags and the selection, drag and resize state; it draws the page and
+// carries the view's command table. The typesetting engines work on it
+// through TypesetHost; the document saves its page through DocumentView.
+#include "model/document_ui.h"
+#include "model/word.h"
+#include "platform/command_table.h"
+#include "typeset/typeset_host.h"
+#include "view/selection_bounds.h"
+#include "view/undo_redo.h"
+#include "view/zoom_view.h"
+
+#include <QCursor>
+#include <QPoint>
+#include <array>
+#include <memory>
+#include <vector>
+
+class CMyDoc;
+class ViewFrame;
+
+class CMyView : public CZoomView, public TypesetHost, public DocumentView {
+    Q_OBJECT
+public:
+    static constexpr const char *kCaption = "MyZenvok";
+    static constexpr int kInitialPageWidth = 1400;
+    static constexpr int kInitialPageHeight = 800;
+
+    // The document must outlive the view; the frame may be null (then there is
+    // no word-size selector, no glyph images and no remembered page size).
+    explicit CMyView(CMyDoc *document, ViewFrame *frame = nullptr, QWidget *parent = nullptr);
+    ~CMyView() override;
+
+    // Runs once, when the window exists and the document is attached, before it is shown.
+    void OnInitialUpdate();
+    CMyDoc *GetDocument() const { return m_pDocument; }
+
+    // The view's own command target and the target of its document (Save, Save As).
+    const zenvok::CommandTable &commands() const { return m_commands; }
+    const zenvok::CommandTable &documentCommands() const { return m_documentCommands; }
+
+    // ---- page, undo history, selection ----
+    void UpdateScaleFromToolbar();
+    void PushUndoSnapshot();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditUndo(zenvok::CmdUI &ui) const;
+    void OnUpdateEditRedo(zenvok::CmdUI &ui) const;
+    void OnUpdateFileSave(zenvok::CmdUI &ui) const;
+    void OnUpdateNeedSelection(zenvok::CmdUI &ui) const;
+
+    void ClearSelection();
+    void ComputeAllBounds();
+    void ComputeSelectionBounds();
+    void ComputeSelectedWordsBounds();
+    void OnZoomChanged() override;
+
+    static GlyphMetrics GetGlyphMetrics(GlyphId glyph, float scale);
+    // The metrics used for secondary glyphs in drawing and bounds (the program's
+    // table unless replaced, as tests do with a table of their own).
+    void setMetricsLookup(zenvok::view::MetricsLookup lookup) { m_metricsLookup = lookup; }
+
+    // Number of undo snapshots that Undo can still take back.
+    int undoDepth() const;
+
+    // ---- TypesetHost ----
+    Page &page() override { return m_arWords; }
+    float &scale() override { return m_fScale; }
+    float &spaceWidth() override { return m_fSpaceWidth; }
+    float &insertX() override { return m_fInsertX; }
+    float &insertY() override { return m_fInsertY; }
+    void updateScaleFromToolbar() override { UpdateScaleFromToolbar(); }
+    void pushUndoSnapshot() override { PushUndoSnapshot(); }
+    void invalidateView() override { InvalidateAll(); }
+
+    // ---- DocumentView ----
+    const Page &documentPage() const override { return m_arWords; }
+    bool isClean() const override { return m_bClean; }
+    void setClean(bool clean) override { m_bClean = clean; }
+
+    // ---- members, in declaration order ----
+    Page m_arWords;
+    std::vector<std::unique_ptr<UndoRedo>> m_arUndo;
+    std::vector<std::unique_ptr<UndoRedo>> m_arRedo;
+    QPoint m_ptPanAnchor{0, 0};
+    bool m_bPanning = false;
+    bool m_bClean = true;
+    QCursor m_hCurStamp;
+    std::array<bool, 19> m_bSymbolTool{};
+    QCursor m_hCurDefault;
+    QCursor m_hCurZoomIn;
+    QCursor m_hCurZoomOut;
+    bool m_bExportBusy = false;
+    bool m_bTypeOnRightClick = true;
+    bool m_bEditWordMode = false;
+    std::vector<QPoint> m_arGuides;
+    bool m_bGuideDrag = false;
+    int m_nPickedGuide = -1;
+    int m_nDragGuide = -1;
+    float m_fDragGuideY = 0.0f;
+    bool m_bGuideFirstMove = false;
+    bool m_bGuideTool = false;
+    int m_nFirstDrawCountdown = 3;
+    bool m_bHasLocked = false;
+    bool m_bShowChangeables = false;
+    bool m_bChangeLettersMode = false;
+    bool m_bRightClickHandled = false;
+    bool m_bDragging = false;
+    bool m_bInitialized = false;
+    float m_fScale = 0.04f;
+    QPoint m_ptLastClick{0, 0};
+    bool m_bShowSelRect = false;
+    bool m_bMovingSel = false;
+    bool m_bHasSelection = false;
+    bool m_bRubberBand = false;
+    float m_fSpaceWidth = 10.0f;
+    QPoint m_ptDown{0, 0};
+    bool m_bResizeBox = false;
+    bool m_bResizing = false;
+    QPoint m_ptResizeAnchor{0, 0};
+    int m_nResizeHandle = -1;
+    float m_fResizeRefScale = 0.0f;
+    float m_fSelRight = 0.0f;
+    float m_fSelLeft = 0.0f;
+    float m_fSelTop = 0.0f;
+    float m_fSelBottom = 0.0f;
+    float m_fSelScrLeft = 0.0f;
+    float m_fSelScrTop = 0.0f;
+    float m_fSelScrRight = 0.0f;
+    float m_fSelScrBottom = 0.0f;
+    QPoint m_ptMoveAnchor{0, 0};
+    float m_fDotRight = 0.0f;
+    float m_fDotLeft = 0.0f;
+    float m_fDotTop = 0.0f;
+    float m_fDotBottom = 0.0f;
+    float m_fDotScrLeft = 0.0f;
+    float m_fDotScrTop = 0.0f;
+    float m_fDotScrRight = 0.0f;
+    float m_fDotScrBottom = 0.0f;
+    QPoint m_ptDotAnchor{0, 0};
+    bool m_bDotDrag = false;
+    bool m_bDotSelected = false;
+
+protected:
+    void OnBeforeDraw() override;
+    void OnDraw(QPainter &painter) override;
+    void OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point) override;
+    void OnContextMenu(QPoint screenPoint);
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void buildCommandTable();
+    zenvok::view::LogicalBounds selectionBounds() const;
+    void setSelectionBounds(const zenvok::view::LogicalBounds &bounds);
+    void refreshClientBounds();
+    void replacePageWith(const UndoRedo &snapshot);
+    void markChanged();
+
+    CMyDoc *m_pDocument = nullptr;
+    ViewFrame *m_pFrame = nullptr;
+    zenvok::CommandTable m_commands;
+    zenvok::CommandTable m_documentCommands;
+    zenvok::view::MetricsLookup m_metricsLookup;
+};

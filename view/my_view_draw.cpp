@@ -1,0 +1,64 @@
+// The page drawing of the editing view: the page size on the first draws,
+// then the page itself through the page painter.
+#include "model/my_doc.h"
+#include "platform/settings.h"
+#include "view/my_view.h"
+#include "view/page_painter.h"
+#include "view/view_frame.h"
+
+using namespace zenvok::view;
+
+namespace {
+
+constexpr int kSmallestRememberedSide = 500; // a remembered size must exceed this on both sides
+
+} // namespace
+
+void CMyView::OnBeforeDraw()
+{
+    if (!m_pDocument || m_nFirstDrawCountdown <= 0)
+        return;
+    --m_nFirstDrawCountdown;
+    const QSize remembered = m_pFrame ? m_pFrame->firstLaunchSize() : QSize();
+    if (remembered.width() > kSmallestRememberedSide && remembered.height() > kSmallestRememberedSide) {
+        SetZoomSizes(remembered);
+        return;
+    }
+    const QSize client = clientSize();
+    SetZoomSizes(client);
+    if (m_nFirstDrawCountdown == 1) { // the second draw remembers the window's size
+        zenvok::Settings::WriteProfileInt("fnt", "first_launch_width", client.width());
+        zenvok::Settings::WriteProfileInt("fnt", "first_launch_height", client.height());
+        if (m_pFrame)
+            m_pFrame->setFirstLaunchSize(client);
+    }
+}
+
+void CMyView::OnDraw(QPainter &painter)
+{
+    if (!m_pDocument)
+        return;
+    PageDrawState state;
+    state.page = &m_arWords;
+    state.pageSize = m_totalLog;
+    state.x = axisX();
+    state.y = axisY();
+    state.zoom = m_fZoom;
+    state.visible = viewport()->rect();
+    state.movingSel = m_bMovingSel;
+    state.resizeBox = m_bResizeBox;
+    state.resizing = m_bResizing;
+    state.showChangeables = m_bShowChangeables;
+    state.showSelRect = m_bShowSelRect;
+    state.dotDrag = m_bDotDrag;
+    state.selection = selectionBounds();
+    state.guides = &m_arGuides;
+
+    const GlyphImageSource *images = m_pFrame ? m_pFrame->glyphImages() : nullptr;
+    if (const auto client = drawPage(painter, state, images, m_metricsLookup)) {
+        m_fSelScrLeft = client->left;
+        m_fSelScrTop = client->top;
+        m_fSelScrRight = client->right;
+        m_fSelScrBottom = client->bottom;
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The copies of the page that the view makes: into and out of the undo
+// history, and from an opened document into the view. Each letter copy is a
+// fresh letter that takes every field of its source except the reserved
+// fields and scratch values that the copy leaves at their initial state.
+#include "model/word.h"
+
+namespace zenvok::view {
+
+enum class CopyRule {
+    History,    // snapshots and their restores
+    OpenedPage, // the page copied from an opened document: also leaves two reserved flags
+};
+
+std::unique_ptr<Letters> copyLetter(const Letters &source, CopyRule rule);
+std::unique_ptr<Word> copyWord(const Word &source, CopyRule rule);
+Page copyPage(const Page &source, CopyRule rule);
+
+} // namespace zenvok::view

@@ -1,0 +1,158 @@
+#include "view/selection_bounds.h"
+
+#include <algorithm>
+
+namespace zenvok::view {
+
+namespace {
+
+constexpr int kInvalidationMargin = 10;
+
+template <typename PageT, typename F> void forEachLetter(PageT &page, F &&visit)
+{
+    for (auto &word : page) {
+        if (!word)
+            continue;
+        for (auto &letter : word->m_arLetters)
+            if (letter)
+                visit(*letter);
+    }
+}
+
+// The secondary glyph measured at the letter's own scale.
+GlyphMetrics secondaryMetrics(const Letters &letter, MetricsLookup metrics)
+{
+    return metrics(letter.m_nSecondaryGlyph, letter.m_fScale);
+}
+
+void widenHigh(float &bound, float letterEdge, bool withSecondary, float secondaryEdge)
+{
+    bound = bound == 0.0f ? letterEdge : std::max(bound, letterEdge);
+    if (withSecondary)
+        bound = std::max(bound, secondaryEdge);
+}
+
+void widenLow(float &bound, float letterEdge, bool withSecondary, float secondaryEdge)
+{
+    bound = bound == 0.0f ? letterEdge : std::min(bound, letterEdge);
+    if (withSecondary)
+        bound = std::min(bound, secondaryEdge);
+}
+
+void accumulateWithShownSecondary(LogicalBounds &bounds, const Letters &letter, MetricsLookup metrics)
+{
+    const bool shown = hasShownSecondary(letter);
+    const GlyphMetrics secondary = shown ? secondaryMetrics(letter, metrics) : GlyphMetrics{};
+    accumulate(bounds, letter, shown, secondary.m_width, secondary.m_height);
+}
+
+} // namespace
+
+bool isPickable(const Letters &letter)
+{
+    return letter.m_nGlyph != kNoGlyph && !letter.m_bLocked && !letter.m_bDeleted;
+}
+
+bool hasShownSecondary(const Letters &letter)
+{
+    return letter.m_nSecondaryGlyph >= 0 && letter.m_fSecondaryDeleted == 0.0f;
+}
+
+void accumulate(LogicalBounds &bounds, const Letters &letter, bool withSecondary, float secondaryW, float secondaryH)
+{
+    const float letterRight = letter.m_fX + letter.m_metrics.m_width;
+    const float letterBottom = letter.m_fY + letter.m_metrics.m_height;
+    widenHigh(bounds.right, letterRight, withSecondary, letter.m_fSecondaryX + secondaryW);
+    widenLow(bounds.left, letter.m_fX, withSecondary, letter.m_fSecondaryX);
+    widenHigh(bounds.bottom, letterBottom, withSecondary, letter.m_fSecondaryY + secondaryH);
+    widenLow(bounds.top, letter.m_fY, withSecondary, letter.m_fSecondaryY);
+}
+
+ClientBounds toClient(const LogicalBounds &bounds, const ZoomAxis &x, const ZoomAxis &y)
+{
+    return {logicalToClient(bounds.left, x), logicalToClient(bounds.top, y), logicalToClient(bounds.right, x),
+            logicalToClient(bounds.bottom, y)};
+}
+
+QRect invalidationRect(const ClientBounds &bounds)
+{
+    // Held well inside the int range so that the width and height cannot overflow.
+    const auto edge = [](float value, int margin) {
+        return std::clamp(truncateToInt(value + static_cast<float>(margin)), -(1 << 30), 1 << 30);
+    };
+    const int left = edge(bounds.left, -kInvalidationMargin);
+    const int top = edge(bounds.top, -kInvalidationMargin);
+    const int right = edge(bounds.right, kInvalidationMargin);
+    const int bottom = edge(bounds.bottom, kInvalidationMargin);
+    // As the platform's rectangles: right and bottom lie just outside.
+    return QRect(left, top, right - left, bottom - top);
+}
+
+LogicalBounds clearSelection(Page &page, MetricsLookup metrics)
+{
+    LogicalBounds covered;
+    forEachLetter(page, [&](Letters &letter) {
+        if (!letter.m_bSelected && !letter.m_bSecondarySelected)
+            return;
+        const GlyphMetrics secondary = secondaryMetrics(letter, metrics);
+        accumulate(covered, letter, letter.m_nSecondaryGlyph >= 0, secondary.m_width, secondary.m_height);
+        letter.m_bSelected = false;
+        letter.m_bSecondarySelected = false;
+    });
+    return covered;
+}
+
+bool computeAllBounds(const Page &page, MetricsLookup metrics, LogicalBounds &bounds)
+{
+    bounds = {};
+    bool counted = false;
+    forEachLetter(page, [&](const Letters &letter) {
+        if (letter.m_bDeleted)
+            return;
+        accumulateWithShownSecondary(bounds, letter, metrics);
+        counted = true;
+    });
+    return counted;
+}
+
+bool computeSelectionBounds(Page &page, MetricsLookup metrics, LogicalBounds &bounds)
+{
+    bounds = {};
+    bool counted = false;
+    forEachLetter(page, [&](Letters &letter) {
+        if (!isPickable(letter) || !letter.m_bSelected)
+            return;
+        accumulateWithShownSecondary(bounds, letter, metrics);
+        letter.m_bSelected = true;
+        if (letter.m_fSecondaryDeleted == 0.0f)
+            letter.m_bSecondarySelected = true;
+        counted = true;
+    });
+    return counted;
+}
+
+bool computeSelectedWordsBounds(Page &page, MetricsLookup metrics, LogicalBounds &bounds)
+{
+    bounds = {};
+    bool counted = false;
+    for (auto &word : page) {
+        if (!word)
+            continue;
+        const bool holdsSelection = std::any_of(word->m_arLetters.begin(), word->m_arLetters.end(), [](const auto &l) {
+            return l && isPickable(*l) && l->m_bSelected;
+        });
+        if (!holdsSelection)
+            continue;
+        for (auto &letter : word->m_arLetters) {
+            if (!letter)
+                continue;
+            if (!letter->m_bDeleted)
+                accumulateWithShownSecondary(bounds, *letter, metrics);
+            letter->m_bSelected = true;
+        }
+        counted = true;
+    }
+    return counted;
+}
+
+} // namespace zenvok::view

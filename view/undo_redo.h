@@ -1,0 +1,8 @@
+#pragma once
+// One snapshot of the undo history: a deep copy of the page that it owns.
+#include "model/word.h"
+
+class UndoRedo {
+public:
+    Page m_arWords;
+};

@@ -1,0 +1,75 @@
+#include "view/view_commands.h"
+
+#include <algorithm>
+
+namespace zenvok::view {
+
+namespace {
+
+QList<QKeySequence> keys(std::initializer_list<const char *> sequences)
+{
+    QList<QKeySequence> list;
+    for (const char *sequence : sequences)
+        list.append(QKeySequence(QString::fromLatin1(sequence)));
+    return list;
+}
+
+std::vector<CommandSpec> buildSpecs()
+{
+    using namespace cmd;
+    std::vector<CommandSpec> specs = {
+        {ResizeSelectedWords, "ReSize Selected Words", keys({"Ctrl+T"})},
+        {EditCut, "Cu&t", keys({"Ctrl+X", "Shift+Del"})},
+        {EditCopy, "&Copy", keys({"Ctrl+C", "Ctrl+Ins"})},
+        {EditPaste, "&Paste", keys({"Ctrl+V", "Shift+Ins"})},
+        {EditUndo, "&Undo", keys({"Ctrl+Z"})},
+        {EditRedo, "&Redo", keys({"Ctrl+Shift+Z"})},
+        {FileSave, "&Save", keys({"Ctrl+S"})},
+        {WordSizeSelector, QString(), {}},
+    };
+    for (int k = 0; k < kSymbolToolCount; ++k) {
+        const QString text = k == 0 ? QStringLiteral("Symbol1") : k == 1 ? QStringLiteral("Symbol 2") : QString();
+        specs.push_back({SymbolToolFirst + k, text, {}});
+    }
+    const std::vector<CommandSpec> rest = {
+        {EditWordMode, "Edit Word", keys({"Alt+Z"})},
+        {ChangeLettersMode, "Change Letters", keys({"Alt+C"})},
+        {ShowChangeables, "Show Changeables", keys({"Alt+X"})},
+        {ExportEmfToFolder, "export as emf file", {}},
+        {ExportEpsToFolder, "export as eps file", {}},
+        {ExportPdfToFolder, "export as pdf file", {}},
+        {ExportPngToFolder, "export as png file", {}},
+        {ExportPsToFolder, "export as post script or ai file", {}},
+        {LockLetters, "Lock Letters", keys({"Alt+V"})},
+        {UnlockLetters, "UnLock Letters", keys({"Alt+B"})},
+        {DeleteLetters, "Delete Letters", {}},
+        {SelectAll, "Select All", keys({"Ctrl+A"})},
+        {ExportPs, "Export As Post Script .ps", {}},
+        {ExportEps, QString(), {}},
+        {ExportPdf, "Export As PDF .pdf", {}},
+        {ExportPng, "Export PNG", {}},
+        {ExportEmf, "Export EMF", {}},
+        {ChangeDots, QString(), {}},
+        {DeselectAll, "DeSelectAll", keys({"Ctrl+D"})},
+        {GuideTool, QString(), {}},
+    };
+    specs.insert(specs.end(), rest.begin(), rest.end());
+    return specs;
+}
+
+} // namespace
+
+const std::vector<CommandSpec> &viewCommandSpecs()
+{
+    static const std::vector<CommandSpec> specs = buildSpecs();
+    return specs;
+}
+
+const CommandSpec *viewCommandSpec(CommandId id)
+{
+    const auto &specs = viewCommandSpecs();
+    const auto it = std::find_if(specs.begin(), specs.end(), [id](const CommandSpec &s) { return s.id == id; });
+    return it != specs.end() ? &*it : nullptr;
+}
+
+} // namespace zenvok::view

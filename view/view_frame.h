@@ -1,0 +1,37 @@
+#pragma once
+// What the editing view asks of the main frame: the word-size selector's
+// chosen item, the shared glyph images, the remembered first-launch page size
+// and the active document.
+#include "model/letters.h"
+
+#include <QRectF>
+#include <QSize>
+#include <optional>
+
+class CMyDoc;
+class QPainter;
+
+// The glyph drawings of the image table.
+class GlyphImageSource {
+public:
+    virtual ~GlyphImageSource() = default;
+    // Draws the glyph's image scaled into `target` (in the painter's current
+    // units); a glyph without an image, or whose image failed to load, draws nothing.
+    virtual void drawGlyph(QPainter &painter, GlyphId glyph, const QRectF &target) const = 0;
+};
+
+class ViewFrame {
+public:
+    virtual ~ViewFrame() = default;
+    // The selected item index of the toolbar's word-size selector (-1 when none
+    // is selected); nothing when no toolbar carries the selector.
+    virtual std::optional<int> scaleComboSelection() const = 0;
+    // The image table; null while there is none.
+    virtual const GlyphImageSource *glyphImages() const = 0;
+    // The page size remembered from the first launches ("fnt"/"first_launch_width"
+    // and "first_launch_height"), and its update by the view's second draw.
+    virtual QSize firstLaunchSize() const = 0;
+    virtual void setFirstLaunchSize(QSize size) = 0;
+    // The document of the active document window; null when there is none.
+    virtual CMyDoc *activeDocument() const = 0;
+};
