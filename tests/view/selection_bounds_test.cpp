@@ -1,0 +1,204 @@
+// The selection's bounds: which letters count, the accumulation with its
+// "0.0 is not set" rule, secondary boxes at the letter's own scale, and the
+// client rectangle kept by the view.
+#include "view/selection_bounds.h"
+#include "view_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace zenvok::view;
+using viewtest::fakeMetrics;
+using viewtest::letter;
+
+namespace {
+
+Page pageOf(std::vector<std::vector<std::unique_ptr<Letters>>> words)
+{
+    Page page;
+    for (auto &letters : words)
+        page.push_back(viewtest::word(std::move(letters)));
+    return page;
+}
+
+std::vector<std::unique_ptr<Letters>> one(std::unique_ptr<Letters> l)
+{
+    std::vector<std::unique_ptr<Letters>> v;
+    v.push_back(std::move(l));
+    return v;
+}
+
+std::unique_ptr<Letters> selected(std::unique_ptr<Letters> l)
+{
+    l->m_bSelected = true;
+    return l;
+}
+
+// A secondary glyph of fake size 1000 x 500 times the letter's scale.
+std::unique_ptr<Letters> withSecondary(std::unique_ptr<Letters> l, float x, float y)
+{
+    l->m_bHasSecondary = true;
+    l->m_nSecondaryGlyph = 9;
+    l->m_fSecondaryX = x;
+    l->m_fSecondaryY = y;
+    l->m_fSecondaryScale = 0.5f; // not used for bounds
+    return l;
+}
+
+} // namespace
+
+TEST(SelectionBounds, ALeftEdgeOfExactlyZeroDoesNotFixTheBound)
+{
+    Page page = pageOf({});
+    page.push_back(viewtest::word([] {
+        std::vector<std::unique_ptr<Letters>> v;
+        v.push_back(letter(0, 10, 20, 20));
+        v.push_back(letter(30, 5, 10, 10));
+        return v;
+    }()));
+    LogicalBounds b;
+    ASSERT_TRUE(computeAllBounds(page, &fakeMetrics, b));
+    EXPECT_EQ(b.left, 30.0f);
+    EXPECT_EQ(b.right, 40.0f);
+    EXPECT_EQ(b.top, 5.0f);
+    EXPECT_EQ(b.bottom, 30.0f);
+}
+
+TEST(SelectionBounds, SecondaryIsMeasuredAtTheLettersOwnScale)
+{
+    auto l = withSecondary(selected(letter(100, 100, 20, 20)), 110, 80); // scale 0.04: 40 x 20
+    Page page = pageOf({});
+    page.push_back(viewtest::word(one(std::move(l))));
+    LogicalBounds b;
+    ASSERT_TRUE(computeSelectionBounds(page, &fakeMetrics, b));
+    EXPECT_EQ(b, (LogicalBounds{150.0f, 100.0f, 80.0f, 120.0f}));
+    EXPECT_TRUE(page[0]->m_arLetters[0]->m_bSecondarySelected);
+}
+
+TEST(SelectionBounds, WhatEachComputationCounts)
+{
+    Page page = pageOf({});
+    page.push_back(viewtest::word(one(selected(letter(10, 10, 10, 10)))));
+    auto locked = selected(letter(200, 200, 10, 10));
+    locked->m_bLocked = true;
+    page.push_back(viewtest::word(one(std::move(locked))));
+    auto hidden = letter(300, 300, 10, 10);
+    hidden->m_bDeleted = true;
+    page.push_back(viewtest::word(one(std::move(hidden))));
+    page.push_back(viewtest::word(one(letter(50, 400, 10, 10, kNoGlyph)))); // a box of its metrics at its place
+
+    LogicalBounds b;
+    ASSERT_TRUE(computeAllBounds(page, &fakeMetrics, b));
+    EXPECT_EQ(b, (LogicalBounds{210.0f, 10.0f, 10.0f, 410.0f}));
+    ASSERT_TRUE(computeSelectionBounds(page, &fakeMetrics, b));
+    EXPECT_EQ(b, (LogicalBounds{20.0f, 10.0f, 10.0f, 20.0f}));
+}
+
+TEST(SelectionBounds, NothingCountedLeavesZeroBounds)
+{
+    Page page = pageOf({});
+    auto hidden = selected(letter(300, 300, 10, 10));
+    hidden->m_bDeleted = true;
+    page.push_back(viewtest::word(one(std::move(hidden))));
+    LogicalBounds b{1, 2, 3, 4};
+    EXPECT_FALSE(computeAllBounds(page, &fakeMetrics, b));
+    EXPECT_EQ(b, LogicalBounds{});
+    b = {1, 2, 3, 4};
+    EXPECT_FALSE(computeSelectionBounds(page, &fakeMetrics, b));
+    EXPECT_EQ(b, LogicalBounds{});
+}
+
+TEST(SelectionBounds, SelectionMarksTheSecondaryUnlessItIsDeleted)
+{
+    Page page = pageOf({});
+    page.push_back(viewtest::word(one(selected(letter(10, 10, 10, 10))))); // no secondary glyph at all
+    auto gone = withSecondary(selected(letter(50, 10, 10, 10)), 100000, 100000);
+    gone->m_fSecondaryDeleted = 1.0f;
+    page.push_back(viewtest::word(one(std::move(gone))));
+    LogicalBounds b;
+    ASSERT_TRUE(computeSelectionBounds(page, &fakeMetrics, b));
+    EXPECT_TRUE(page[0]->m_arLetters[0]->m_bSecondarySelected);
+    EXPECT_FALSE(page[1]->m_arLetters[0]->m_bSecondarySelected);
+    EXPECT_EQ(b.right, 60.0f); // the parked secondary stays out
+}
+
+TEST(SelectionBounds, ClearingCoversEverySelectedBoxEvenAParkedSecondary)
+{
+    Page page = pageOf({});
+    auto gone = withSecondary(selected(letter(50, 10, 10, 10)), 100000, 100000);
+    gone->m_fSecondaryDeleted = 1.0f;
+    gone->m_bLocked = true;
+    page.push_back(viewtest::word(one(std::move(gone))));
+    auto dots = letter(5, 5, 1, 1);
+    dots->m_bSecondarySelected = true;
+    page.push_back(viewtest::word(one(std::move(dots))));
+    const LogicalBounds covered = clearSelection(page, &fakeMetrics);
+    EXPECT_EQ(covered.right, 100040.0f);
+    EXPECT_EQ(covered.left, 5.0f);
+    for (const auto &w : page) {
+        EXPECT_FALSE(w->m_arLetters[0]->m_bSelected);
+        EXPECT_FALSE(w->m_arLetters[0]->m_bSecondarySelected);
+    }
+    // Nothing selected: the 20-pixel square around the page origin.
+    EXPECT_EQ(invalidationRect(toClient(clearSelection(page, &fakeMetrics), {1400, 1400, -30}, {800, 800, 0})),
+              QRect(20, -10, 20, 20));
+}
+
+TEST(SelectionBounds, WholeWordsGrowButHiddenLettersNeverWiden)
+{
+    Page page = pageOf({});
+    auto w = viewtest::word([] {
+        std::vector<std::unique_ptr<Letters>> v;
+        v.push_back(letter(100, 100, 10, 10));
+        v.push_back(selected(letter(80, 100, 10, 10)));
+        v.push_back(letter(100000, 100000, 10, 10)); // deleted and parked
+        v.back()->m_bDeleted = true;
+        auto locked = letter(60, 90, 10, 10);
+        locked->m_bLocked = true;
+        v.push_back(std::move(locked));
+        return v;
+    }());
+    page.push_back(std::move(w));
+    page.push_back(viewtest::word(one(letter(500, 500, 10, 10))));
+    LogicalBounds b;
+    ASSERT_TRUE(computeSelectedWordsBounds(page, &fakeMetrics, b));
+    EXPECT_EQ(b, (LogicalBounds{110.0f, 60.0f, 90.0f, 110.0f}));
+    for (const auto &l : page[0]->m_arLetters)
+        EXPECT_TRUE(l->m_bSelected);
+    EXPECT_FALSE(page[1]->m_arLetters[0]->m_bSelected);
+}
+
+TEST(SelectionBounds, ViewKeepsClientBoundsInStep)
+{
+    viewtest::ShownView s(QSize(800, 600), QSize(1200, 900));
+    CMyView &v = *s.view;
+    v.m_arWords.push_back(viewtest::word(one(selected(letter(100, 50, 40, 20)))));
+    v.ComputeSelectionBounds();
+    EXPECT_EQ(v.m_fSelScrLeft, 100.0f);
+    EXPECT_EQ(v.m_fSelScrBottom, 70.0f);
+
+    const QPoint origin(0, 0);
+    v.m_bHasSelection = false;
+    ASSERT_TRUE(v.ZoomInAt(&origin, 2.0f));
+    EXPECT_EQ(v.m_fSelScrLeft, 100.0f); // without a selection the client bounds go stale
+
+    v.m_bHasSelection = true;
+    v.OnZoomChanged();
+    EXPECT_EQ(v.m_fSelScrLeft, 200.0f - static_cast<float>(v.GetScrollPosition().x()));
+    EXPECT_EQ(v.m_fSelScrBottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
+
+    v.m_arWords[0]->m_arLetters[0]->m_bSelected = false;
+    v.ComputeSelectionBounds(); // none counted: logical bounds reset, client bounds kept
+    EXPECT_EQ(v.m_fSelLeft, 0.0f);
+    EXPECT_EQ(v.m_fSelScrBottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
+
+    v.m_arWords[0]->m_arLetters[0]->m_bSelected = true;
+    v.m_bHasSelection = false;
+    v.ComputeSelectedWordsBounds(); // without a selection it does nothing at all
+    EXPECT_EQ(v.m_fSelLeft, 0.0f);
+    v.m_bHasSelection = true;
+    v.ComputeSelectedWordsBounds();
+    EXPECT_EQ(v.m_fSelLeft, 100.0f);
+    v.ClearSelection();
+    EXPECT_FALSE(v.m_arWords[0]->m_arLetters[0]->m_bSelected);
+    EXPECT_TRUE(v.m_bHasSelection); // the callers clear that
+}

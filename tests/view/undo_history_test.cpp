@@ -1,0 +1,325 @@
+// The undo history through the view: snapshots after changes, Undo and Redo
+// with their enable rules, the base snapshot of an opened page, the clean
+// flag and the document's modified flag, and exact copies of every letter.
+#include "view/page_copy.h"
+#include "view/view_commands.h"
+#include "view_fixture.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+
+using namespace viewtest;
+namespace cmd = zenvok::view::cmd;
+
+namespace {
+
+bool enabled(const CMyView &view, zenvok::CommandId id)
+{
+    zenvok::CmdUI ui(id);
+    const auto *update = view.commands().updateHandler(id);
+    if (!update)
+        return false;
+    (*update)(ui);
+    return ui.enabled();
+}
+
+float firstX(const CMyView &view, int word)
+{
+    return view.m_arWords.at(static_cast<size_t>(word))->m_arLetters.at(0)->m_fX;
+}
+
+} // namespace
+
+TEST(UndoHistory, TypeUndoRedoOnANewPage)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    EXPECT_FALSE(enabled(v, cmd::EditUndo));
+    EXPECT_FALSE(enabled(v, cmd::EditRedo));
+    EXPECT_FALSE(enabled(v, cmd::FileSave));
+
+    typeWord(v, 100, 100);
+    EXPECT_TRUE(enabled(v, cmd::EditUndo));
+    EXPECT_TRUE(enabled(v, cmd::FileSave));
+    EXPECT_TRUE(s.doc.IsModified());
+
+    v.OnEditUndo();
+    EXPECT_TRUE(v.m_arWords.empty());
+    EXPECT_FALSE(enabled(v, cmd::EditUndo));
+    EXPECT_TRUE(enabled(v, cmd::EditRedo));
+
+    v.OnEditRedo();
+    ASSERT_EQ(v.m_arWords.size(), 1u);
+    EXPECT_EQ(firstX(v, 0), 100.0f);
+    EXPECT_TRUE(enabled(v, cmd::EditUndo));
+    EXPECT_FALSE(enabled(v, cmd::EditRedo));
+
+    v.OnEditRedo(); // nothing left to redo: the page stays
+    EXPECT_EQ(v.m_arWords.size(), 1u);
+}
+
+TEST(UndoHistory, ANewChangeEmptiesTheRedoStack)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    typeWord(v, 10, 10);
+    typeWord(v, 20, 20);
+    v.OnEditUndo();
+    EXPECT_TRUE(enabled(v, cmd::EditRedo));
+    typeWord(v, 30, 30);
+    EXPECT_FALSE(enabled(v, cmd::EditRedo));
+    ASSERT_EQ(v.m_arWords.size(), 2u);
+    EXPECT_EQ(firstX(v, 1), 30.0f);
+}
+
+TEST(UndoHistory, LockAndMoveAreUndoneInTurn)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    typeWord(v, 100, 100);
+    typeWord(v, 300, 100);
+    v.m_arWords[0]->m_arLetters[0]->m_bLocked = true;
+    v.PushUndoSnapshot();
+    v.m_arWords[1]->m_arLetters[0]->m_fX = 500;
+    v.PushUndoSnapshot();
+
+    v.OnEditUndo();
+    EXPECT_EQ(firstX(v, 1), 300.0f);
+    EXPECT_TRUE(v.m_arWords[0]->m_arLetters[0]->m_bLocked);
+    v.OnEditUndo();
+    EXPECT_FALSE(v.m_arWords[0]->m_arLetters[0]->m_bLocked);
+}
+
+TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    typeWord(v, 100, 100);
+    typeWord(v, 300, 100);
+    v.m_arWords[1]->m_arLetters[0]->m_bSelected = true;
+    v.m_bHasSelection = true;
+    v.m_bResizeBox = true;
+    v.m_bDotSelected = true;
+    v.OnEditUndo();
+    EXPECT_FALSE(v.m_bHasSelection);
+    EXPECT_FALSE(v.m_bResizeBox);
+    EXPECT_FALSE(v.m_bDotSelected);
+
+    v.m_bHasSelection = true;
+    v.m_bResizeBox = true;
+    v.m_fSelLeft = 42.0f;
+    v.OnEditRedo();
+    EXPECT_TRUE(v.m_bHasSelection);
+    EXPECT_TRUE(v.m_bResizeBox);
+    EXPECT_EQ(v.m_fSelLeft, 42.0f);
+
+    v.m_arWords[0]->m_arLetters[0]->m_bSelected = true;
+    v.OnEditUndo(); // with nothing to take back it still deselects
+    v.OnEditUndo();
+    v.OnEditUndo();
+    for (const auto &word : v.m_arWords)
+        for (const auto &letter : word->m_arLetters)
+            EXPECT_FALSE(letter->m_bSelected);
+}
+
+TEST(UndoHistory, UndoAfterASaveCanBeSavedAgain)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    s.doc.m_strFilePath = s.settingsDir.filePath("page.znvk");
+    typeWord(v, 100, 100);
+    typeWord(v, 200, 100);
+    s.doc.OnFileSave();
+    EXPECT_TRUE(v.m_bClean);
+    EXPECT_FALSE(s.doc.IsModified());
+    EXPECT_FALSE(enabled(v, cmd::FileSave));
+
+    v.OnEditUndo(); // the page now differs from the file
+    EXPECT_FALSE(v.m_bClean);
+    EXPECT_TRUE(s.doc.IsModified());
+    EXPECT_TRUE(enabled(v, cmd::FileSave));
+    EXPECT_TRUE(s.doc.OnUpdateFileSaveAs());
+
+    s.doc.OnFileSave();
+    v.OnEditRedo();
+    EXPECT_FALSE(v.m_bClean);
+    EXPECT_TRUE(s.doc.IsModified());
+}
+
+TEST(UndoHistory, SnapshotsReproduceEveryLetterAndShareNothing)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    auto l = letter(12.5f, 7.25f, 33.0f, 44.0f, 321);
+    l->m_nChar = 0x628;
+    l->m_nForm = 2;
+    l->m_nPen = 9;
+    l->m_bHasSecondary = true;
+    l->m_nSecondaryGlyph = 77;
+    l->m_fSecondaryX = 15.0f;
+    l->m_fSecondaryY = 3.0f;
+    l->m_fSecondaryScale = 0.05f;
+    l->m_bLocked = true;
+    l->m_bDeleted = true;
+    l->m_bSecondaryInert = true;
+    l->m_bPairToggled = true;
+    l->m_fAdvance = 61.0f;
+    l->m_nSpaceBefore = 3;
+    l->m_nSecondaryKind = 4;
+    l->m_nReserved9 = 8;
+    l->m_bReserved4 = true;
+    l->m_bReserved5 = true;
+    l->m_bReserved6 = true;
+    for (int i = 0; i < GlyphMetrics::kFieldCount; ++i)
+        l->m_metrics.field(i) = static_cast<float>(i) * 1.5f;
+    // Scratch and reserved values that a copy leaves at their initial state.
+    l->m_nReserved1 = 5;
+    l->m_nReserved7 = 6;
+    l->m_bReserved8 = true;
+    l->m_fRefCenterX = 9.0f;
+    l->m_fSavedMetrics[2] = 4.0f;
+    Letters original = *l;
+    std::vector<std::unique_ptr<Letters>> letters;
+    letters.push_back(std::move(l));
+    v.m_arWords.push_back(word(std::move(letters)));
+    v.PushUndoSnapshot();
+
+    v.m_arWords[0]->m_arLetters[0]->m_fX = 999.0f; // editing the page leaves the history alone
+    typeWord(v, 1, 1);
+    v.OnEditUndo();
+    const Letters &back = *v.m_arWords.at(0)->m_arLetters.at(0);
+    Letters expected = original;
+    expected.m_nReserved1 = 0;
+    expected.m_nReserved7 = 0;
+    expected.m_bReserved8 = false;
+    expected.m_fRefCenterX = 0.0f;
+    expected.m_fSavedMetrics[2] = 0.0f;
+    const Letters &actual = back;
+#define SAME(field) EXPECT_EQ(actual.field, expected.field) << #field
+    SAME(m_nChar); SAME(m_nGlyph); SAME(m_nReserved1); SAME(m_bHasAlternatesCopy); SAME(m_nForm); SAME(m_nPen);
+    SAME(m_bReserved5); SAME(m_bReserved6); SAME(m_nIndexInWord); SAME(m_nWordIndex); SAME(m_fX); SAME(m_fY);
+    SAME(m_fAdvance); SAME(m_fReserved2); SAME(m_nSpaceBefore); SAME(m_fPairAlternative); SAME(m_fSecondaryDeleted);
+    SAME(m_fReserved3); SAME(m_fRefCenterX); SAME(m_fRefCenterY); SAME(m_bSecondaryInert); SAME(m_nSecondaryKind);
+    SAME(m_bHasSecondary); SAME(m_nSecondaryGlyph); SAME(m_fSecondaryX); SAME(m_fSecondaryY); SAME(m_fSecondaryScale);
+    SAME(m_bSecondarySelected); SAME(m_fScale); SAME(m_bSelected); SAME(m_nReserved7); SAME(m_bReserved8);
+    SAME(m_nReserved9); SAME(m_bPairToggled); SAME(m_bHasAlternates); SAME(m_bReserved4); SAME(m_bDeleted);
+    SAME(m_bLocked);
+#undef SAME
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(actual.m_fSavedMetrics[i], 0.0f);
+    EXPECT_EQ(actual.m_metrics, original.m_metrics);
+    EXPECT_TRUE(actual.m_bReserved5); // the history keeps these; only an opened page drops them
+    EXPECT_EQ(actual.m_fX, 12.5f);
+}
+
+TEST(UndoHistory, OpenedPageIsTheBaseThatUndoReturnsTo)
+{
+    Page opened;
+    std::vector<std::unique_ptr<Letters>> letters;
+    letters.push_back(letter(50, 60, 10, 10));
+    letters.back()->m_bLocked = true;
+    letters.back()->m_bSelected = true;
+    letters.back()->m_bReserved5 = true;
+    letters.back()->m_bReserved6 = true;
+    letters.back()->m_nReserved1 = 3;
+    opened.push_back(word(std::move(letters)));
+    ShownView s(QSize(800, 600), QSize(1200, 900), true, std::move(opened));
+    CMyView &v = *s.view;
+
+    EXPECT_FALSE(s.doc.m_bJustOpened);
+    ASSERT_EQ(v.m_arWords.size(), 1u);
+    const Letters &copied = *v.m_arWords[0]->m_arLetters[0];
+    EXPECT_TRUE(copied.m_bLocked);
+    EXPECT_TRUE(copied.m_bSelected);
+    EXPECT_FALSE(copied.m_bReserved5);
+    EXPECT_FALSE(copied.m_bReserved6);
+    EXPECT_EQ(copied.m_nReserved1, 0);
+    EXPECT_NE(&copied, s.doc.m_arWords[0]->m_arLetters[0].get());
+    EXPECT_TRUE(v.m_bHasLocked);
+    EXPECT_TRUE(enabled(v, cmd::UnlockLetters));
+    EXPECT_TRUE(v.m_bClean);
+    EXPECT_FALSE(s.doc.IsModified());
+    EXPECT_FALSE(enabled(v, cmd::EditUndo)); // nothing to take back yet
+
+    typeWord(v, 300, 300);
+    v.OnEditUndo();
+    ASSERT_EQ(v.m_arWords.size(), 1u); // back to the opened page, not to an empty one
+    EXPECT_EQ(firstX(v, 0), 50.0f);
+    EXPECT_FALSE(enabled(v, cmd::EditUndo));
+    v.OnEditUndo();
+    EXPECT_EQ(v.m_arWords.size(), 1u);
+}
+
+TEST(ViewState, OpenedPageWithoutLockedLettersLeavesUnlockDisabled)
+{
+    Page opened;
+    std::vector<std::unique_ptr<Letters>> letters;
+    letters.push_back(letter(50, 60, 10, 10));
+    opened.push_back(word(std::move(letters)));
+    ShownView s(QSize(800, 600), QSize(1200, 900), true, std::move(opened));
+    EXPECT_FALSE(s.view->m_bHasLocked);
+    EXPECT_FALSE(enabled(*s.view, cmd::UnlockLetters));
+}
+
+TEST(ViewState, InitialValuesCaptionAndFirstLaunchCounter)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    EXPECT_EQ(v.windowTitle(), "MyZenvok");
+    EXPECT_EQ(v.m_fInsertX, 500.0f);
+    EXPECT_EQ(v.m_fInsertY, 200.0f);
+    EXPECT_EQ(v.m_fScale, 0.04f);
+    EXPECT_EQ(v.m_fSpaceWidth, 10.0f);
+    EXPECT_TRUE(v.m_bInitialized);
+    EXPECT_TRUE(v.m_bTypeOnRightClick);
+    EXPECT_EQ(v.m_nPickedGuide, -1);
+    EXPECT_EQ(v.m_nResizeHandle, -1);
+    EXPECT_EQ(zenvok::Settings::GetProfileInt("fnt", "FirstLaunch", 0), 1);
+
+    for (const int expected : {2, 3, 3, 3}) {
+        CMyDoc doc;
+        CMyView another(&doc, &s.frame);
+        another.OnInitialUpdate();
+        EXPECT_EQ(zenvok::Settings::GetProfileInt("fnt", "FirstLaunch", 0), expected);
+    }
+}
+
+TEST(ViewState, TwoViewsKeepTheirOwnPagesAndHistories)
+{
+    ShownView a;
+    ShownView b;
+    typeWord(*a.view, 10, 10);
+    EXPECT_EQ(a.view->m_arWords.size(), 1u);
+    EXPECT_TRUE(b.view->m_arWords.empty());
+    EXPECT_FALSE(enabled(*b.view, cmd::EditUndo));
+    EXPECT_TRUE(b.view->m_bClean);
+    EXPECT_EQ(b.view->windowTitle(), "MyZenvok");
+}
+
+TEST(ViewState, WordSizeFollowsTheSelectorPosition)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    struct Case {
+        std::optional<int> index;
+        float scale;
+    } cases[] = {{0, 0.01f}, {2, 0.03f}, {8, 0.09f}, {-1, 0.01f}, {9, 0.01f}};
+    for (const Case &c : cases) {
+        s.frame.selection = c.index;
+        v.UpdateScaleFromToolbar();
+        EXPECT_EQ(v.m_fScale, c.scale) << c.index.value_or(-99);
+    }
+    v.m_fScale = 0.07f;
+    s.frame.selection.reset(); // no toolbar carries the selector: the size stays
+    v.UpdateScaleFromToolbar();
+    EXPECT_EQ(v.m_fScale, 0.07f);
+}
+
+TEST(ViewState, PushWithoutAnyDocumentStillRecords)
+{
+    CMyView v(nullptr);
+    v.OnInitialUpdate();
+    typeWord(v, 1, 1);
+    EXPECT_EQ(v.undoDepth(), 1);
+    EXPECT_FALSE(v.m_bClean);
+}
