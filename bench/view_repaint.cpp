@@ -1,0 +1,137 @@
+// A full repaint of the editing view holding a page of 2,000 letters drawn
+// from EMF glyph images, at zoom 1 and at zoom 4, through the view's own
+// paint path (grid, glyphs, secondary glyphs and markers).
+#include "catalogue/image_table.h"
+#include "model/my_doc.h"
+#include "platform/emf_writer.h"
+#include "platform/settings.h"
+#include "view/image_table_glyphs.h"
+#include "view/my_view.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kLetters = 2000;
+constexpr int kGlyphKinds = 40;
+
+// A glyph-like drawing: a curved stroke body with a dot, as filled paths.
+QByteArray glyphDrawing(int kind)
+{
+    zenvok::EmfWriter writer;
+    writer.setFrame(QRectF(0, 0, 1000, 800));
+    QPainterPath body;
+    body.moveTo(950, 500);
+    body.cubicTo(800, 780 - kind * 5, 200, 780, 50, 420 + kind * 4);
+    body.cubicTo(220, 640, 760, 650, 880, 380);
+    body.closeSubpath();
+    writer.fillPath(body, Qt::black);
+    QPainterPath dot;
+    dot.addEllipse(QPointF(400 + kind * 10, 150), 70, 70);
+    writer.fillPath(dot, Qt::black);
+    return writer.toBytes();
+}
+
+class BenchFrame : public ViewFrame {
+public:
+    BenchFrame() : m_glyphs(m_table)
+    {
+        for (int k = 0; k < kGlyphKinds; ++k)
+            m_table[k + 1] = std::make_unique<zenvok::GlyphImage>(zenvok::GlyphImage::fromBytes(glyphDrawing(k)));
+    }
+    std::optional<int> scaleComboSelection() const override { return 3; }
+    const GlyphImageSource *glyphImages() const override { return &m_glyphs; }
+    QSize firstLaunchSize() const override { return QSize(1400, 800); }
+    void setFirstLaunchSize(QSize) override {}
+    CMyDoc *activeDocument() const override { return nullptr; }
+
+private:
+    zenvok::catalogue::ImageTable m_table;
+    ImageTableGlyphs m_glyphs;
+};
+
+// 2,000 letters in lines across a 1400 x 800 page, every third with dots,
+// some selected and some with alternative shapes.
+Page benchPage()
+{
+    Page page;
+    for (int i = 0; i < kLetters; ++i) {
+        if (i % 5 == 0)
+            page.push_back(std::make_unique<Word>());
+        auto letter = std::make_unique<Letters>();
+        letter->m_nGlyph = 1 + i % kGlyphKinds;
+        letter->m_fX = 20.0f + static_cast<float>((i % 50) * 27);
+        letter->m_fY = 20.0f + static_cast<float>((i / 50) * 19);
+        letter->m_fScale = 0.04f;
+        letter->m_metrics = CMyView::GetGlyphMetrics(letter->m_nGlyph, 0.04f);
+        letter->m_metrics.m_width = 30.0f;
+        letter->m_metrics.m_height = 24.0f;
+        letter->m_bSelected = i % 7 == 0;
+        letter->m_bHasAlternates = i % 4 == 0;
+        if (i % 3 == 0) {
+            letter->m_bHasSecondary = true;
+            letter->m_nSecondaryGlyph = 1 + (i + 11) % kGlyphKinds;
+            letter->m_fSecondaryX = letter->m_fX + 8.0f;
+            letter->m_fSecondaryY = letter->m_fY - 6.0f;
+            letter->m_fSecondaryScale = 0.01f; // dots are small beside their letter
+        }
+        page.back()->m_arLetters.push_back(std::move(letter));
+    }
+    return page;
+}
+
+void repaint(benchmark::State &state, float zoom)
+{
+    QTemporaryDir dir;
+    zenvok::Settings::useFile(dir.filePath("zenvok.ini"));
+    BenchFrame frame;
+    CMyDoc doc;
+    CMyView view(&doc, &frame);
+    view.resize(1200, 800);
+    view.OnInitialUpdate();
+    view.m_arWords = benchPage();
+    view.m_bShowChangeables = true;
+    QImage target(view.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (int i = 0; i < 3; ++i) // the first draws size the page
+        view.viewport()->render(&target);
+    if (zoom != 1.0f) {
+        const QPoint centre(700, 400);
+        view.ZoomInAt(&centre, zoom);
+    }
+    if (qEnvironmentVariableIsSet("ZENVOK_BENCH_SNAPSHOT"))
+        target.save(qEnvironmentVariable("ZENVOK_BENCH_SNAPSHOT") + QString::number(zoom) + ".png");
+    for (auto _ : state) {
+        view.viewport()->render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["letters"] = kLetters;
+    state.counters["zoom"] = view.m_fZoom;
+}
+
+void BM_RepaintZoom1(benchmark::State &state)
+{
+    repaint(state, 1.0f);
+}
+void BM_RepaintZoom4(benchmark::State &state)
+{
+    repaint(state, 4.0f);
+}
+
+BENCHMARK(BM_RepaintZoom1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintZoom4)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The view's glyph images taken from the main frame's image table.
+#include "catalogue/image_table.h"
+#include "view/view_frame.h"
+
+class ImageTableGlyphs : public GlyphImageSource {
+public:
+    explicit ImageTableGlyphs(zenvok::catalogue::ImageTable &table) : m_table(table) {}
+
+    void drawGlyph(QPainter &painter, GlyphId glyph, const QRectF &target) const override
+    {
+        m_table.draw(glyph, painter, target);
+    }
+
+private:
+    zenvok::catalogue::ImageTable &m_table;
+};
