@@ -1,0 +1,524 @@
+#include "glyph_set.h"
+
+#include "catalogue/glyph_catalogue.h"
+#include "font_face.h"
+#include "letter_shapes.h"
+#include "pen_faces.h"
+#include "recipe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+
+namespace zenvok::glyphgen {
+
+namespace {
+
+constexpr int kPen9 = 8;
+constexpr int kPen10 = 9;
+
+// How tall an alone alef stands, in value units: it sets each pen's size.
+constexpr double kAlefHeight = 3833;
+constexpr double kAlefHeightPen10 = 6000;
+constexpr double kSymbolHeight = 1600;
+
+// The join overlap of pens 1 to 9 in value units (the entry x of start and middle forms).
+double joinOverlap(int pen)
+{
+    switch (pen) {
+    case 5: return 8;
+    case 7: return 15;
+    case kPen9: return 20;
+    default: return 5;
+    }
+}
+
+double unitOf(int pen, int glyph) { return double(factorOf(glyph)) * (pen == kPen9 ? 20.0 : 1.0); }
+
+long roundCoefficient(double v) { return std::lround(v); }
+
+std::vector<Anchor> anchorSet(int pen, const Recipe &r, const std::string &fileName)
+{
+    using A = Anchor;
+    if (r.kind != Kind::Letter || pen == kPen10)
+        return {};
+    const bool base = r.variant == 0 && r.neighbour.empty() && r.kashida == 0;
+    const bool joins = r.form == kStart || r.form == kMiddle;
+    const bool contextualYa = pen == 6 && joins && fileName.size() > 7
+        && fileName.compare(fileName.size() - 7, 7, "-ya.emf") == 0
+        && std::set<std::string>{"be", "fe", "he", "ain", "sad", "sin", "ta"}.count(r.group) > 0;
+    const bool kafVariant = pen <= 4 && r.group == "kaf" && r.variant > 0 && r.neighbour.empty();
+    if (kafVariant)
+        return {A::GafStroke};
+    if (!base && !contextualYa)
+        return {};
+    const std::string &g = r.group;
+    if (g == "alef")
+        return r.form == kAlone ? std::vector<A>{A::Madda} : std::vector<A>{};
+    if (g == "be")
+        return joins ? std::vector<A>{A::DotAbove, A::DotBelow, A::TwoDotsAbove, A::TwoDotsBelow, A::ThreeDotsAbove, A::ThreeDotsBelow}
+                     : std::vector<A>{A::DotBelow, A::TwoDotsAbove, A::ThreeDotsAbove, A::ThreeDotsBelow};
+    if (g == "he")
+        return {A::DotAbove, A::DotBelow, A::ThreeDotsBelow};
+    if (g == "ain" || g == "sad" || g == "ta" || g == "noon" || g == "dal")
+        return {A::DotAbove};
+    if (g == "fe")
+        return joins && pen != 5 ? std::vector<A>{A::DotAbove, A::TwoDotsAbove} : std::vector<A>{A::DotAbove};
+    if (g == "ghaf")
+        return (!joins || pen == 5) ? std::vector<A>{A::TwoDotsAbove} : std::vector<A>{};
+    if (g == "sin")
+        return {A::ThreeDotsAbove};
+    if (g == "kaf")
+        return pen <= 4 ? std::vector<A>{A::GafStroke} : std::vector<A>{};
+    if (g == "re")
+        return {A::DotAbove, A::ThreeDotsAbove};
+    return {};
+}
+
+int anchorField(Anchor a) { return 6 + 2 * int(a); }
+
+bool anchorIsBelow(Anchor a)
+{
+    return a == Anchor::DotBelow || a == Anchor::TwoDotsBelow || a == Anchor::ThreeDotsBelow;
+}
+
+// Maps a shape (font units, y up) into a drawing frame given in font units.
+Drawing toDrawing(const Outline &outline, double left, double top, double w, double h, double width, double height)
+{
+    Drawing d;
+    d.width = width;
+    d.height = height;
+    d.outline = outline;
+    const double sx = width / w, sy = height / h;
+    mapLinear(d.outline, sx, -left * sx, -sy, top * sy);
+    return d;
+}
+
+// Fits a drawing into another frame, keeping its proportions and putting its
+// reference point as near to `target` as the frame allows.
+Drawing fitted(const Drawing &d, double width, double height, Point target)
+{
+    Drawing out;
+    out.width = width;
+    out.height = height;
+    out.reference = target;
+    const double s = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
+    double ox = target.x - s * d.reference.x;
+    double oy = target.y - s * d.reference.y;
+    ox = std::clamp(ox, 0.0, std::max(0.0, width - s * d.width));
+    oy = std::clamp(oy, 0.0, std::max(0.0, height - s * d.height));
+    out.outline = d.outline;
+    mapLinear(out.outline, s, ox, s, oy);
+    return out;
+}
+
+struct PenContext {
+    std::unique_ptr<FontFace> face;
+    std::unique_ptr<LetterShapes> shapes;
+    double scale = 1;  // value units per font unit
+    std::map<MarkKind, Box> markSizes;
+};
+
+class Builder {
+public:
+    Builder(const GlyphSetInputs &inputs, GlyphSet &set) : m_inputs(inputs), m_set(set) {}
+
+    void count(const std::string &convention, bool departs)
+    {
+        int &n = m_set.departures[convention];
+        if (departs)
+            ++n;
+    }
+
+    PenContext &pen(int index)
+    {
+        PenContext &p = m_pens[index];
+        if (!p.face) {
+            p.face = std::make_unique<FontFace>(penFace(index).file);
+            p.shapes = std::make_unique<LetterShapes>(*p.face);
+            Recipe alef;
+            alef.kind = Kind::Letter;
+            alef.group = "alef";
+            alef.form = kAlone;
+            const Box box = boxOf(p.shapes->letter(alef, {}).outline);
+            p.scale = (index == kPen10 ? kAlefHeightPen10 : kAlefHeight) / box.height();
+        }
+        return p;
+    }
+
+    void letter(const catalogue::CatalogueEntry &e, const Recipe &r)
+    {
+        PenContext &p = pen(e.pen);
+        const std::vector<Anchor> anchors = anchorSet(e.pen, r, e.fileName);
+        const Shape shape = p.shapes->letter(r, anchors);
+        const double k = p.scale;
+        const double unit = unitOf(e.pen, e.glyph);
+        const bool pen10 = e.pen == kPen10;
+        const Box ink = boxOf(shape.outline);
+        double left = ink.left, right = ink.right, top = ink.top, bottom = ink.bottom;
+        const double tolerance = 0.04 * p.face->unitsPerEm();
+        bool overlapKept = true;
+        if (shape.hasLeftJoin) {
+            const double wanted = shape.leftJoin.x - (pen10 ? 0.0 : joinOverlap(e.pen) / k);
+            if (ink.left >= wanted - tolerance)
+                left = wanted;  // a hairline of the stroke past the join is cut off
+            else
+                overlapKept = false;
+            top = std::max(top, shape.leftJoin.y);
+            bottom = std::min(bottom, shape.leftJoin.y);
+        }
+        if (shape.hasRightJoin) {
+            // The next letter attaches at the right edge: a hairline of ink past
+            // the join is cut off, a real reach past it is kept.
+            right = ink.right <= shape.rightJoin.x + tolerance ? shape.rightJoin.x : ink.right;
+            top = std::max(top, shape.rightJoin.y);
+            bottom = std::min(bottom, shape.rightJoin.y);
+        }
+        if (r.form == kEnd || r.form == kAlone) {
+            bottom = std::min(bottom, 0.0);  // the glyph stands on the baseline or reaches below it
+            top = std::max(top, bottom + 1);
+        }
+        const double w = right - left, h = top - bottom;
+        const long W = std::max(1L, roundCoefficient(w * k / unit));
+        const long H = std::max(2L, roundCoefficient(h * k / unit));
+        auto c = [&](double fontUnits) { return roundCoefficient(fontUnits * k / unit); };
+        Row row;
+        row.glyph = e.glyph;
+        row.factor = factorOf(e.glyph);
+        long entryX = 0, entryY = 0, exitX = 0, exitY = 0;
+        const long overlap = roundCoefficient(joinOverlap(e.pen) / unit);
+        switch (r.form) {
+        case kAlone:
+            entryX = -W;
+            entryY = pen10 ? -H : -std::clamp(c(top), 1L, H);
+            exitX = 0;
+            exitY = pen10 ? H : -entryY;
+            if (!pen10)
+                count("alone: entryY is minus the height", entryY != -H);
+            break;
+        case kEnd:
+            entryX = -W;
+            entryY = pen10 ? -H : -std::clamp(c(top), 1L, H);
+            exitX = std::clamp(c(shape.rightJoin.x - left), 0L, W);
+            exitY = std::clamp(c(top - shape.rightJoin.y), 0L, pen10 ? H : std::max(0L, -entryY - 1));
+            if (!pen10) {
+                count("end: entryY is minus the height", entryY != -H);
+                count("end: exitX within 10 units of the width", (W - exitX) * unit > 10);
+            }
+            break;
+        case kMiddle:
+        case kStart:
+            entryX = pen10 ? -c(shape.leftJoin.x - left) : (overlapKept ? -overlap : -c(shape.leftJoin.x - left));
+            entryY = -std::clamp(c(top - shape.leftJoin.y), 1L, H - 1);
+            if (r.form == kMiddle) {
+                exitX = std::clamp(c(shape.rightJoin.x - left), 0L, W);
+                exitY = std::clamp(c(top - shape.rightJoin.y), 0L, H);
+            } else {
+                exitX = W;
+                exitY = 0;
+            }
+            if (!pen10) {
+                count(std::string(r.form == kStart ? "start" : "middle") + ": entryX is the join overlap", !overlapKept);
+                if (r.form == kMiddle) {
+                    count("middle: exitX within 10 units of the width", (W - exitX) * unit > 10);
+                    count("middle: exitY within 10 units of minus entryY", std::abs(exitY + entryY) * unit > 10);
+                }
+            } else {
+                count(std::string("pen 10 ") + (r.form == kStart ? "start" : "middle") + ": entryX is 0", entryX != 0);
+            }
+            break;
+        default:
+            throw std::logic_error("letter without a form");
+        }
+        row.cells[0] = wholeCell(W);
+        row.cells[1] = wholeCell(H);
+        row.cells[2] = wholeCell(entryX);
+        row.cells[3] = wholeCell(entryY);
+        if (pen10) {
+            row.cells[4] = "f:" + std::to_string(exitX) + "-0.7f";
+            row.cells[5] = "f:" + std::to_string(exitY) + "+0.3f";
+        } else {
+            row.cells[4] = wholeCell(exitX);
+            row.cells[5] = wholeCell(exitY);
+        }
+        for (Anchor a : anchors) {
+            const Box mb = shape.marks.count(a) ? shape.marks.at(a) : Box{};
+            long ax, ay;
+            if (!mb.empty) {
+                ax = c(mb.left - left);
+                ay = c(top - mb.top);
+            } else {
+                // The font gave no place: centre the mark over or under the letter.
+                const Box size = p.markSizes.count(markOf(a)) ? p.markSizes.at(markOf(a)) : Box{};
+                const double mw = size.empty ? 0 : size.width(), mh = size.empty ? 0 : size.height();
+                ax = c((w - mw) / 2);
+                ay = anchorIsBelow(a) ? c(h + 0.1 * h) : -c(mh + 0.1 * h);
+            }
+            count("anchor placed from the font's own mark", mb.empty);
+            count(anchorIsBelow(a) ? "anchor below has a positive y" : "anchor above has a negative y",
+                  anchorIsBelow(a) ? ay <= 0 : ay >= 0);
+            row.cells[size_t(anchorField(a))] = wholeCell(ax);
+            row.cells[size_t(anchorField(a)) + 1] = wholeCell(ay);
+        }
+        Drawing d = toDrawing(shape.outline, left, top, w, h, double(W) * unit, double(H) * unit);
+        if (shape.hasLeftJoin)
+            d.reference = Point{double(-entryX) * unit, double(-entryY) * unit};
+        if (r.form == kMiddle)
+            m_exits[e.glyph] = Point{double(exitX) * unit, double(exitY) * unit};
+        else
+            d.reference = Point{d.width, double(-entryY) * unit};
+        store(row, std::move(d));
+    }
+
+    static MarkKind markOf(Anchor a)
+    {
+        switch (a) {
+        case Anchor::Madda: return MarkKind::Madda;
+        case Anchor::DotAbove: case Anchor::DotBelow: return MarkKind::Dot;
+        case Anchor::TwoDotsAbove: case Anchor::TwoDotsBelow: return MarkKind::TwoDots;
+        case Anchor::ThreeDotsAbove: return MarkKind::ThreeDotsAbove;
+        case Anchor::ThreeDotsBelow: return MarkKind::ThreeDotsBelow;
+        case Anchor::GafStroke: return MarkKind::GafStroke;
+        }
+        return MarkKind::Dot;
+    }
+
+    // Marks, digits, punctuation: a plain box with the fields their kind asks for.
+    void plain(const catalogue::CatalogueEntry &e, const Recipe &r)
+    {
+        PenContext &p = pen(e.pen);
+        Shape shape;
+        if (r.kind == Kind::Mark) {
+            shape = p.shapes->mark(r.mark, r.variant);
+            if (r.variant == 0)
+                p.markSizes[r.mark] = boxOf(shape.outline);
+        } else if (r.kind == Kind::LineBreak) {
+            shape = p.shapes->character(U'\u00B6', true);
+            if (shape.outline.empty())
+                shape = p.shapes->character(U'\u06DD', true);
+        } else {
+            shape = p.shapes->character(r.character, true);
+        }
+        if (shape.outline.empty())
+            throw std::runtime_error(std::string("the font draws nothing for ") + e.fileName);
+        const Box ink = boxOf(shape.outline);
+        const double unit = unitOf(e.pen, e.glyph);
+        const long W = std::max(1L, roundCoefficient(ink.width() * p.scale / unit));
+        const long H = std::max(1L, roundCoefficient(ink.height() * p.scale / unit));
+        Row row;
+        row.glyph = e.glyph;
+        row.factor = factorOf(e.glyph);
+        row.cells[0] = wholeCell(W);
+        row.cells[1] = wholeCell(H);
+        const bool pen10 = e.pen == kPen10;
+        if (pen10) {
+            const bool standsAlone = r.kind == Kind::Punctuation || (r.kind == Kind::Mark && r.mark == MarkKind::Hamza);
+            row.cells[2] = wholeCell(standsAlone ? -W : 0);
+            row.cells[3] = wholeCell(standsAlone ? -H : 0);
+            long exitX = 0;
+            if (r.kind == Kind::Digit)
+                exitX = W + (r.character == U'\u06F0' ? 10 : 100);
+            row.cells[4] = "f:" + std::to_string(exitX) + "-0.7f";
+            row.cells[5] = "f:0+0.3f";
+        } else if (r.kind == Kind::Digit) {
+            const long entryX = -(r.character == U'\u06F0' ? 5 : 10) * W;
+            row.cells[2] = wholeCell(entryX);
+            row.cells[3] = wholeCell(0);
+            row.cells[4] = wholeCell(-entryX);
+            row.cells[5] = wholeCell(0);
+        } else {
+            long entryX = 0;
+            if (e.pen <= 4)
+                entryX = -5;
+            else if (e.pen == 5) {
+                const std::string name = e.fileName;
+                entryX = (name.find("twodot") != std::string::npos || name.find("threedot") != std::string::npos)
+                        && name.find('2') == std::string::npos
+                    ? -8
+                    : 0;
+            }
+            row.cells[2] = wholeCell(entryX);
+            row.cells[3] = wholeCell(0);
+            row.cells[4] = wholeCell(0);
+            row.cells[5] = wholeCell(0);
+        }
+        Drawing d = toDrawing(shape.outline, ink.left, ink.top, ink.width(), ink.height(), double(W) * unit,
+                              double(H) * unit);
+        d.reference = Point{d.width / 2, d.height / 2};
+        store(row, std::move(d));
+    }
+
+    void ornament(const catalogue::CatalogueEntry &e, const Recipe &r)
+    {
+        Shape shape = ornamentShape(r.ornament);
+        const Box ink = boxOf(shape.outline);
+        const double unit = e.pen < 0 ? double(factorOf(e.glyph)) : unitOf(e.pen, e.glyph);
+        const double height = e.pen == kPen10 ? kSymbolHeight * 2 : kSymbolHeight;
+        const double scale = height / ink.height();
+        const long W = std::max(1L, roundCoefficient(ink.width() * scale / unit));
+        const long H = std::max(1L, roundCoefficient(ink.height() * scale / unit));
+        Row row;
+        row.glyph = e.glyph;
+        row.factor = factorOf(e.glyph);
+        row.cells[0] = wholeCell(W);
+        row.cells[1] = wholeCell(H);
+        row.cells[2] = wholeCell(0);
+        row.cells[3] = wholeCell(0);
+        row.cells[4] = e.pen == kPen10 ? "f:0-0.7f" : wholeCell(0);
+        row.cells[5] = e.pen == kPen10 ? "f:0+0.3f" : wholeCell(0);
+        Drawing d = toDrawing(shape.outline, ink.left, ink.top, ink.width(), ink.height(), double(W) * unit,
+                              double(H) * unit);
+        d.reference = Point{d.width / 2, d.height / 2};
+        store(row, std::move(d));
+    }
+
+    // The n-th distinct ornament over all ornament faces and characters.
+    Shape ornamentShape(int index)
+    {
+        while (int(m_ornaments.size()) <= index) {
+            const auto &faces = ornamentFaces();
+            const std::u32string &chars = ornamentCharacters();
+            if (m_ornamentCursor >= faces.size() * chars.size())
+                throw std::runtime_error("not enough distinct ornaments in the fonts");
+            const size_t f = m_ornamentCursor % faces.size();
+            const size_t c = m_ornamentCursor / faces.size();
+            ++m_ornamentCursor;
+            auto &face = m_ornamentFonts[f];
+            if (!face)
+                face = std::make_unique<FontFace>(faces[f].file);
+            if (!face->hasChar(chars[c]))
+                continue;
+            LetterShapes shapes(*face);
+            Shape s = shapes.character(chars[c], true);
+            const Box box = boxOf(s.outline);
+            if (s.outline.empty() || box.width() < 1 || box.height() < 1)
+                continue;
+            m_ornaments.push_back(std::move(s));
+        }
+        return m_ornaments[size_t(index)];
+    }
+
+    void store(Row row, Drawing drawing)
+    {
+        m_set.drawings[row.glyph] = std::move(drawing);
+        m_set.rows[row.glyph] = std::move(row);
+    }
+
+    // Rows given exactly and groups of equal rows: the drawings are fitted to their boxes.
+    void applyFixedRows()
+    {
+        std::map<int, Row> fixed = m_inputs.fixedRows;
+        for (const std::vector<int> &group : m_inputs.identical) {
+            const Row *source = nullptr;
+            for (int g : group)
+                if (fixed.count(g))
+                    source = &fixed.at(g);
+            if (source == nullptr && m_set.rows.count(group.front()))
+                source = &m_set.rows.at(group.front());
+            if (source == nullptr)
+                continue;
+            const Row copy = *source;
+            for (int g : group) {
+                Row r = copy;
+                r.glyph = g;
+                if (!fixed.count(g))
+                    fixed[g] = r;
+            }
+        }
+        for (const auto &[glyph, row] : fixed) {
+            m_set.rows[glyph] = row;
+            auto it = m_set.drawings.find(glyph);
+            if (it == m_set.drawings.end())
+                continue;
+            const catalogue::CatalogueEntry *entry = catalogue::findByGlyph(glyph);
+            const int penIndex = entry ? entry->pen : -1;
+            const double unit = penIndex < 0 ? double(row.factor) : double(row.factor) * (penIndex == kPen9 ? 20.0 : 1.0);
+            const double width = row.number(0) * unit, height = row.number(1) * unit;
+            const double entryX = row.number(2) * unit, entryY = row.number(3) * unit;
+            Point target{width / 2, height / 2};
+            if (entryX < 0 && std::abs(entryX + width) < 1e-6)
+                target = Point{width, -entryY};       // end and alone forms: the baseline end
+            else if (entryY < 0)
+                target = Point{-entryX, -entryY};     // start and middle forms: the join
+            const auto exit = m_exits.find(glyph);
+            if (exit != m_exits.end() && entryY < 0 && !(entryX < 0 && std::abs(entryX + width) < 1e-6)) {
+                // A given middle form: stretch the drawing between its two joins
+                // so that both meet the given entry and exit.
+                const Drawing &d = it->second;
+                const double span = exit->second.x - d.reference.x;
+                const double wanted = row.number(4) * unit - (-entryX);
+                if (span > 1 && wanted > 1) {
+                    Drawing out;
+                    out.width = width;
+                    out.height = height;
+                    out.reference = target;
+                    out.outline = d.outline;
+                    const double sx = wanted / span;
+                    const double sy = std::min(sx, height / std::max(d.height, 1e-9));
+                    double oy = target.y - sy * d.reference.y;
+                    oy = std::clamp(oy, 0.0, std::max(0.0, height - sy * d.height));
+                    mapLinear(out.outline, sx, target.x - sx * d.reference.x, sy, oy);
+                    it->second = std::move(out);
+                    continue;
+                }
+            }
+            it->second = fitted(it->second, width, height, target);
+        }
+    }
+
+    const GlyphSetInputs &m_inputs;
+    GlyphSet &m_set;
+    std::map<int, PenContext> m_pens;
+    std::map<size_t, std::unique_ptr<FontFace>> m_ornamentFonts;
+    std::vector<Shape> m_ornaments;
+    std::map<int, Point> m_exits;  // middle forms: their exit point in their own drawing
+    size_t m_ornamentCursor = 0;
+};
+
+} // namespace
+
+int factorOf(int glyph)
+{
+    if (glyph >= 3000 && glyph <= 4333)
+        return glyph == 4271 ? 4 : 8;
+    if (glyph >= 10001 && glyph <= 10016)
+        return (glyph == 10003 || (glyph >= 10010 && glyph <= 10014)) ? 8 : 4;
+    return 1;
+}
+
+GlyphSet buildGlyphSet(const GlyphSetInputs &inputs, std::ostream &progress)
+{
+    GlyphSet set;
+    Builder builder(inputs, set);
+    // Marks first, so that letters without a mark place know the mark's size.
+    for (int penIndex = 0; penIndex < catalogue::kPenCount; ++penIndex) {
+        const auto entries = catalogue::penEntries(penIndex);
+        for (bool marks : {true, false})
+            for (const catalogue::CatalogueEntry &e : entries) {
+                const Recipe r = recipeFor(e.pen, e.fileName);
+                if ((r.kind == Kind::Mark) != marks)
+                    continue;
+                try {
+                    if (r.kind == Kind::Letter)
+                        builder.letter(e, r);
+                    else if (r.kind == Kind::Ornament)
+                        builder.ornament(e, r);
+                    else
+                        builder.plain(e, r);
+                } catch (const std::exception &error) {
+                    throw std::runtime_error(std::string(e.fileName) + ": " + error.what());
+                }
+            }
+        progress << "pen " << penIndex + 1 << ": " << entries.size() << " drawings from "
+                 << penFace(penIndex).name << "\n";
+    }
+    for (const catalogue::CatalogueEntry &e : catalogue::symbolEntries())
+        builder.ornament(e, recipeFor(-1, e.fileName));
+    builder.applyFixedRows();
+    return set;
+}
+
+} // namespace zenvok::glyphgen

@@ -1,0 +1,403 @@
+#include "letter_shapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+namespace zenvok::glyphgen {
+
+namespace {
+
+constexpr char32_t kTatweel = 0x0640;
+
+const std::map<std::string, char32_t> &neighbourLetters()
+{
+    static const std::map<std::string, char32_t> letters{
+        {"alef", U'\u0627'}, {"be", U'\u066E'}, {"dal", U'\u062F'}, {"fe", U'\u06A1'}, {"h", U'\u0647'},
+        {"he", U'\u062D'},   {"mim", U'\u0645'}, {"noon", U'\u06BA'}, {"re", U'\u0631'}, {"sad", U'\u0635'},
+        {"sin", U'\u0633'},  {"waw", U'\u0648'}, {"ya", U'\u0649'},  {"kaf", U'\u06A9'}, {"lam", U'\u0644'},
+        {"ain", U'\u0639'},  {"ta", U'\u0637'},  {"ghaf", U'\u066F'}, {"gaf", U'\u06AF'},
+    };
+    return letters;
+}
+
+// Letters tried after and before a letter to reach the font's contextual forms.
+const std::u32string kAfter = U"\u062F\u066E\u0627\u0631\u0645\u062D\u0633\u0647\u0639\u0635\u0637\u06A9\u0644\u0648\u0649\u06A1\u06D2";
+const std::u32string kBefore = U"\u066E\u062D\u0633\u0639\u0644\u0645\u06A9\u06A1\u0635\u0637\u0647";
+const std::vector<std::vector<std::string>> kFeatures{
+    {}, {"salt"}, {"ss01"}, {"ss02"}, {"ss03"}, {"ss04"}, {"ss05"}, {"swsh"},
+};
+
+// The dotted letter whose dots show where a mark sits on a letter group.
+char32_t dottedLetter(const std::string &group, int form, Anchor anchor)
+{
+    const bool joinsLeft = form == kStart || form == kMiddle;
+    struct Row { const char *group; Anchor anchor; char32_t letter; };
+    static const Row rows[] = {
+        {"alef", Anchor::Madda, U'\u0622'}, {"be", Anchor::DotBelow, U'\u0628'},
+        {"be", Anchor::TwoDotsAbove, U'\u062A'}, {"be", Anchor::ThreeDotsAbove, U'\u062B'},
+        {"be", Anchor::ThreeDotsBelow, U'\u067E'}, {"he", Anchor::DotAbove, U'\u062E'},
+        {"he", Anchor::DotBelow, U'\u062C'}, {"he", Anchor::ThreeDotsBelow, U'\u0686'},
+        {"ain", Anchor::DotAbove, U'\u063A'}, {"fe", Anchor::DotAbove, U'\u0641'},
+        {"fe", Anchor::TwoDotsAbove, U'\u0642'}, {"ghaf", Anchor::TwoDotsAbove, U'\u0642'},
+        {"sad", Anchor::DotAbove, U'\u0636'}, {"ta", Anchor::DotAbove, U'\u0638'},
+        {"sin", Anchor::ThreeDotsAbove, U'\u0634'}, {"kaf", Anchor::GafStroke, U'\u06AF'},
+        {"noon", Anchor::DotAbove, U'\u0646'}, {"dal", Anchor::DotAbove, U'\u0630'},
+        {"re", Anchor::DotAbove, U'\u0632'}, {"re", Anchor::ThreeDotsAbove, U'\u0698'},
+    };
+    if (group == "be" && joinsLeft && anchor == Anchor::DotAbove)
+        return U'\u0646';
+    if (group == "be" && joinsLeft && anchor == Anchor::TwoDotsBelow)
+        return U'\u06CC';
+    for (const Row &row : rows)
+        if (group == row.group && anchor == row.anchor)
+            return row.letter;
+    return 0;
+}
+
+// The ink intervals where the vertical line x meets the outline, bottom up.
+std::vector<std::pair<double, double>> crossings(const Outline &outline, double x)
+{
+    std::vector<double> ys;
+    for (const Contour &c : outline)
+        for (size_t i = 0, n = c.size(); i < n; ++i) {
+            const Point &a = c[i];
+            const Point &b = c[(i + 1) % n];
+            if ((a.x <= x && b.x > x) || (b.x <= x && a.x > x))
+                ys.push_back(a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y));
+        }
+    std::sort(ys.begin(), ys.end());
+    std::vector<std::pair<double, double>> intervals;
+    for (size_t i = 0; i + 1 < ys.size(); i += 2)
+        intervals.emplace_back(ys[i], ys[i + 1]);
+    return intervals;
+}
+
+// The join point on a boundary x: the cursive anchor when the font has one,
+// otherwise the middle of the stroke that crosses the boundary and goes on
+// into the neighbour's ink.
+Point joinAt(const FontFace &face, const std::vector<ShapedGlyph> &glyphs, const Outline &outline,
+             const Outline &neighbour, double x, bool entry, double inward)
+{
+    for (const ShapedGlyph &g : glyphs) {
+        const CursiveAnchors &anchors = face.cursive(g.gid);
+        for (const Point &a : entry ? anchors.entries : anchors.exits)
+            if (std::abs(g.x + a.x - x) <= 2)
+                return Point{x, g.y + a.y};
+    }
+    for (double step : {0.01, 0.03, 0.06, 0.1}) {
+        const double d = step * face.unitsPerEm();
+        const auto own = crossings(outline, x + inward * d);
+        if (own.empty())
+            continue;
+        const auto other = crossings(neighbour, x - inward * d);
+        const std::pair<double, double> *best = &own.front();
+        double bestOverlap = 0;
+        for (const auto &o : own)
+            for (const auto &n : other) {
+                const double overlap = std::min(o.second, n.second) - std::max(o.first, n.first);
+                if (overlap > bestOverlap) {
+                    bestOverlap = overlap;
+                    best = &o;
+                }
+            }
+        return Point{x, (best->first + best->second) / 2};
+    }
+    const Box box = boxOf(outline);
+    return Point{x, box.empty ? 0 : box.bottom};
+}
+
+} // namespace
+
+char32_t bodyLetter(const std::string &group)
+{
+    if (group == "h1" || group == "h2")
+        return U'\u0647';
+    auto it = neighbourLetters().find(group);
+    if (it == neighbourLetters().end())
+        throw std::invalid_argument("unknown letter group " + group);
+    return it->second;
+}
+
+std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) const
+{
+    const bool joinsRight = r.form == kEnd || r.form == kMiddle;
+    const bool joinsLeft = r.form == kStart || r.form == kMiddle;
+    const bool kashidaBefore = r.form == kEnd;
+    char32_t body = bodyLetter(r.group);
+    if (r.yaBack && r.group == "ya")
+        body = U'\u06D2';
+    int kashida = r.kashida + (r.lengthened && r.group != "ya" ? 2 : 0);
+    if (r.lengthened && r.group == "ya")
+        kashida += 2;
+    std::u32string afters;
+    std::u32string befores;
+    std::u32string fixedAfter;
+    if (joinsLeft) {
+        if (r.neighbour == "allah")
+            fixedAfter = U"\u0644\u0647";
+        else if (!r.neighbour.empty())
+            fixedAfter = std::u32string(1, r.yaBack && r.neighbour == "ya" ? U'\u06D2' : bodyLetter(r.neighbour));
+        afters = fixedAfter.empty() ? kAfter : std::u32string(1, U'*');
+    } else {
+        afters = U"-";
+    }
+    if (joinsRight) {
+        befores = (r.form == kEnd && !r.neighbour.empty()) ? std::u32string(1, bodyLetter(r.neighbour)) : kBefore;
+    } else {
+        befores = U"-";
+    }
+    std::vector<Context> result;
+    for (const auto &features : kFeatures)
+        for (char32_t a : afters)
+            for (char32_t b : befores) {
+                Context c;
+                c.body = body;
+                c.features = features;
+                if (a == U'*')
+                    c.after = fixedAfter;
+                else if (a != U'-')
+                    c.after = std::u32string(1, a);
+                if (b != U'-')
+                    c.before = std::u32string(1, b);
+                (kashidaBefore ? c.kashidaBefore : c.kashidaAfter) = kashida;
+                result.push_back(std::move(c));
+            }
+    return result;
+}
+
+bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signature) const
+{
+    std::u32string text = c.before + std::u32string(c.kashidaBefore, kTatweel) + c.body
+        + std::u32string(c.kashidaAfter, kTatweel) + c.after;
+    const unsigned first = unsigned(c.before.size());
+    const unsigned last = first + unsigned(c.kashidaBefore + c.kashidaAfter);
+    const std::vector<ShapedGlyph> glyphs = m_face.shape(text, c.features);
+    std::vector<ShapedGlyph> span;
+    std::vector<ShapedGlyph> others;
+    for (const ShapedGlyph &g : glyphs)
+        (g.cluster >= first && g.cluster <= last ? span : others).push_back(g);
+    if (span.empty())
+        return false;
+    // The letter's clusters must not have been merged with a neighbour's.
+    std::set<unsigned> clusters;
+    for (const ShapedGlyph &g : span)
+        clusters.insert(g.cluster);
+    if (!clusters.count(first + unsigned(c.kashidaBefore)))
+        return false;
+    shape = Shape{};
+    signature.clear();
+    double left = 1e18, right = -1e18;
+    for (const ShapedGlyph &g : span) {
+        if (g.mark)
+            continue;
+        Outline o = m_face.outline(g.gid);
+        translate(o, g.x, g.y);
+        append(shape.outline, o);
+        left = std::min(left, g.penX);
+        right = std::max(right, g.penX + g.advance);
+        signature += std::to_string(g.gid) + "@" + std::to_string(long(std::lround(g.x - span.front().x))) + ","
+            + std::to_string(long(std::lround(g.y))) + ";";
+    }
+    if (shape.outline.empty())
+        return false;
+    Outline rightNeighbour, leftNeighbour;
+    for (const ShapedGlyph &g : others) {
+        if (g.mark)
+            continue;
+        Outline o = m_face.outline(g.gid);
+        translate(o, g.x, g.y);
+        append(g.cluster < first ? rightNeighbour : leftNeighbour, o);
+    }
+    if (!c.before.empty() || c.kashidaBefore > 0) {
+        shape.hasRightJoin = true;
+        shape.rightJoin = joinAt(m_face, span, shape.outline, rightNeighbour, right, true, -1);
+    }
+    if (!c.after.empty() || c.kashidaAfter > 0) {
+        shape.hasLeftJoin = true;
+        shape.leftJoin = joinAt(m_face, span, shape.outline, leftNeighbour, left, false, 1);
+    }
+    return true;
+}
+
+Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &body) const
+{
+    Context c = context;
+    c.body = dotted;
+    std::u32string text = c.before + std::u32string(c.kashidaBefore, kTatweel) + c.body
+        + std::u32string(c.kashidaAfter, kTatweel) + c.after;
+    const unsigned first = unsigned(c.before.size());
+    const unsigned last = first + unsigned(c.kashidaBefore + c.kashidaAfter);
+    Outline marks, letter;
+    for (const ShapedGlyph &g : m_face.shape(text, c.features)) {
+        if (g.cluster < first || g.cluster > last)
+            continue;
+        Outline o = m_face.outline(g.gid);
+        translate(o, g.x, g.y);
+        append(g.mark ? marks : letter, o);
+    }
+    Box bodyBox = boxOf(body.outline);
+    if (marks.empty()) {
+        marks = contoursNotIn(letter, body.outline, 3);
+    } else {
+        // The dotted letter may stand a little apart from the dotless one.
+        const Box dottedBox = boxOf(letter);
+        if (!dottedBox.empty && !bodyBox.empty)
+            translate(marks, bodyBox.left - dottedBox.left, bodyBox.top - dottedBox.top);
+    }
+    Box box = boxOf(marks);
+    if (box.empty || bodyBox.empty || box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height())
+        return Box{};
+    return box;
+}
+
+const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recipe &r, size_t wanted)
+{
+    const std::string key = r.group + "/" + std::to_string(r.form) + "/" + r.neighbour + "/"
+        + std::to_string(r.kashida) + (r.yaBack ? "/back" : "") + (r.lengthened ? "/long" : "");
+    std::vector<Candidate> &found = m_found[key];
+    size_t &tried = m_tried[key];
+    if (found.size() >= wanted)
+        return found;
+    const std::vector<Context> contexts = contextsFor(r);
+    std::set<std::string> seen;
+    for (const Candidate &c : found)
+        seen.insert(c.signature);
+    while (found.size() < wanted && tried < contexts.size()) {
+        const Context &c = contexts[tried++];
+        Shape shape;
+        std::string signature;
+        if (!extract(c, shape, signature) || !seen.insert(signature).second)
+            continue;
+        found.push_back(Candidate{c, std::move(shape), signature});
+    }
+    return found;
+}
+
+Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anchors)
+{
+    const size_t wanted = size_t(recipe.variant) + 1;
+    const std::vector<Candidate> &found = candidates(recipe, wanted);
+    if (found.empty())
+        throw std::runtime_error("the font draws no " + recipe.group + " in form " + std::to_string(recipe.form));
+    const bool fresh = found.size() >= wanted;
+    const Candidate &chosen = fresh ? found[wanted - 1] : found[(wanted - 1) % found.size()];
+    Shape shape = chosen.shape;
+    for (Anchor anchor : anchors) {
+        const char32_t dotted = dottedLetter(recipe.group, recipe.form, anchor);
+        shape.marks[anchor] = dotted != 0 ? markBox(chosen.context, dotted, shape) : Box{};
+    }
+    if (!fresh) {
+        // The font has no further forms: lengthen the drawing instead.
+        const double factor = 1.0 + 0.12 * double((wanted - 1) / found.size());
+        const Box ink = boxOf(shape.outline);
+        const double pivot = shape.hasLeftJoin ? shape.leftJoin.x : ink.left;
+        auto stretchX = [&](double x) { return pivot + (x - pivot) * factor; };
+        mapLinear(shape.outline, factor, pivot - pivot * factor, 1, 0);
+        shape.rightJoin.x = stretchX(shape.rightJoin.x);
+        shape.leftJoin.x = stretchX(shape.leftJoin.x);
+        for (auto &[kind, box] : shape.marks)
+            if (!box.empty) {
+                const double w = box.width();
+                const double centre = stretchX((box.left + box.right) / 2);
+                box.left = centre - w / 2;
+                box.right = centre + w / 2;
+            }
+    }
+    return shape;
+}
+
+Shape LetterShapes::mark(MarkKind kind, int variant)
+{
+    // Sources of each mark: a dotted letter against its dotless body, in the
+    // forms and contexts that the font draws with differently placed marks.
+    struct Source { char32_t dotted; char32_t body; };
+    std::vector<Source> sources;
+    switch (kind) {
+    case MarkKind::Dot: sources = {{U'\u0628', U'\u066E'}, {U'\u0646', U'\u06BA'}, {U'\u062E', U'\u062D'}, {U'\u0641', U'\u06A1'}, {U'\u0630', U'\u062F'}, {U'\u0632', U'\u0631'}, {U'\u063A', U'\u0639'}, {U'\u0636', U'\u0635'}}; break;
+    case MarkKind::TwoDots: sources = {{U'\u062A', U'\u066E'}, {U'\u0642', U'\u066F'}, {U'\u064A', U'\u0649'}, {U'\u0629', U'\u0647'}}; break;
+    case MarkKind::ThreeDotsAbove: sources = {{U'\u062B', U'\u066E'}, {U'\u0634', U'\u0633'}, {U'\u0698', U'\u0631'}}; break;
+    case MarkKind::ThreeDotsBelow: sources = {{U'\u067E', U'\u066E'}, {U'\u0686', U'\u062D'}}; break;
+    case MarkKind::Madda: sources = {{U'\u0622', U'\u0627'}}; break;
+    case MarkKind::GafStroke: case MarkKind::KafStroke: sources = {{U'\u06AF', U'\u06A9'}}; break;
+    case MarkKind::Hamza: sources = {{U'\u0621', 0}}; break;
+    }
+    const std::u32string joiners[] = {U"\u066E", U""};
+    std::vector<Outline> distinct;
+    std::set<std::string> seen;
+    Outline fallback;
+    for (const Source &s : sources)
+        for (const std::u32string &before : joiners) {
+            if (s.body == 0 && !before.empty())
+                continue;
+            Outline marks, letter, body;
+            auto collect = [&](char32_t c, Outline &all, Outline *markGlyphs) {
+                const std::u32string text = before + std::u32string(1, c);
+                for (const ShapedGlyph &g : m_face.shape(text)) {
+                    if (g.cluster != before.size())
+                        continue;
+                    Outline o = m_face.outline(g.gid);
+                    translate(o, g.x, g.y);
+                    append(markGlyphs && g.mark ? *markGlyphs : all, o);
+                }
+            };
+            if (s.body == 0) {
+                collect(s.dotted, marks, nullptr);
+            } else {
+                collect(s.dotted, letter, &marks);
+                if (marks.empty()) {
+                    collect(s.body, body, nullptr);
+                    marks = contoursNotIn(letter, body, 3);
+                }
+            }
+            if (marks.empty())
+                continue;
+            const Box box = boxOf(marks);
+            const Box whole = boxOf(letter);
+            if (!whole.empty && box.width() * box.height() > 0.6 * whole.width() * whole.height()) {
+                if (fallback.empty())
+                    fallback = marks;
+                continue;  // the dotted letter is drawn apart from its body: no clean mark
+            }
+
+            translate(marks, -box.left, -box.bottom);
+            std::string signature;
+            for (const Contour &c : marks)
+                for (const Point &p : c)
+                    signature += std::to_string(long(std::lround(p.x))) + "," + std::to_string(long(std::lround(p.y))) + ";";
+            if (seen.insert(signature).second)
+                distinct.push_back(marks);
+        }
+    if (distinct.empty() && !fallback.empty()) {
+        const Box box = boxOf(fallback);
+        translate(fallback, -box.left, -box.bottom);
+        distinct.push_back(fallback);
+    }
+    if (distinct.empty())
+        throw std::runtime_error("the font draws no such mark");
+    Shape shape;
+    const size_t index = size_t(variant) % distinct.size();
+    shape.outline = distinct[index];
+    const int round = variant / int(distinct.size());
+    if (round > 0) {
+        // More variants than the font has: tilt and widen the mark a little.
+        const Box box = boxOf(shape.outline);
+        shear(shape.outline, (round % 2 ? 0.18 : -0.18) * ((round + 1) / 2), (box.bottom + box.top) / 2);
+        mapLinear(shape.outline, 1.0 + 0.06 * round, 0, 1, 0);
+    }
+    return shape;
+}
+
+Shape LetterShapes::character(char32_t c, bool leftToRight)
+{
+    Shape shape;
+    for (const ShapedGlyph &g : m_face.shape(std::u32string(1, c), {}, leftToRight)) {
+        Outline o = m_face.outline(g.gid);
+        translate(o, g.x, g.y);
+        append(shape.outline, o);
+    }
+    return shape;
+}
+
+} // namespace zenvok::glyphgen

@@ -1,0 +1,67 @@
+#pragma once
+// Finds the drawing a recipe describes in one font: shapes a short Persian
+// string that puts the letter in its form and context, keeps the letter's
+// own outline without its dots, and finds its join points and mark places.
+#include "font_face.h"
+#include "recipe.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace zenvok::glyphgen {
+
+// A drawing's geometry in font units, y up, baseline at y = 0.
+struct Shape {
+    Outline outline;
+    bool hasRightJoin = false;  // where the letter before it (to the right) attaches
+    bool hasLeftJoin = false;   // where the letter after it (to the left) attaches
+    Point rightJoin;
+    Point leftJoin;
+    std::map<Anchor, Box> marks;  // where the font puts each mark on this letter
+};
+
+// The dotless letter drawn for a letter group (U+066E for be, U+06BA for noon ...).
+char32_t bodyLetter(const std::string &group);
+
+class LetterShapes {
+public:
+    explicit LetterShapes(const FontFace &face) : m_face(face) {}
+
+    // The letter drawing of a recipe (kind Letter), with the places of the
+    // marks asked for.
+    Shape letter(const Recipe &recipe, const std::vector<Anchor> &anchors);
+
+    // A mark drawing: the dots, madda or stroke as the font draws them on a
+    // letter; `variant` picks another letter or context for the same mark.
+    Shape mark(MarkKind kind, int variant);
+
+    // A character drawn on its own (digits, punctuation, ornaments).
+    Shape character(char32_t c, bool leftToRight);
+
+private:
+    struct Context {
+        std::u32string before;
+        int kashidaBefore = 0;
+        char32_t body = 0;
+        int kashidaAfter = 0;
+        std::u32string after;
+        std::vector<std::string> features;
+    };
+    struct Candidate {
+        Context context;
+        Shape shape;
+        std::string signature;
+    };
+
+    bool extract(const Context &context, Shape &shape, std::string &signature) const;
+    Box markBox(const Context &context, char32_t dotted, const Shape &body) const;
+    std::vector<Context> contextsFor(const Recipe &recipe) const;
+    const std::vector<Candidate> &candidates(const Recipe &recipe, size_t wanted);
+
+    const FontFace &m_face;
+    std::map<std::string, std::vector<Candidate>> m_found;
+    std::map<std::string, size_t> m_tried;
+};
+
+} // namespace zenvok::glyphgen

@@ -1,0 +1,129 @@
+#include "outline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zenvok::glyphgen {
+
+void Box::add(Point p)
+{
+    if (empty) {
+        left = right = p.x;
+        bottom = top = p.y;
+        empty = false;
+        return;
+    }
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    bottom = std::min(bottom, p.y);
+    top = std::max(top, p.y);
+}
+
+void Box::add(const Box &other)
+{
+    if (other.empty)
+        return;
+    add(Point{other.left, other.bottom});
+    add(Point{other.right, other.top});
+}
+
+Box boxOf(const Contour &contour)
+{
+    Box box;
+    for (const Point &p : contour)
+        box.add(p);
+    return box;
+}
+
+Box boxOf(const Outline &outline)
+{
+    Box box;
+    for (const Contour &c : outline)
+        box.add(boxOf(c));
+    return box;
+}
+
+double signedArea(const Contour &contour)
+{
+    double sum = 0;
+    for (size_t i = 0, n = contour.size(); i < n; ++i) {
+        const Point &a = contour[i];
+        const Point &b = contour[(i + 1) % n];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return sum / 2;
+}
+
+void translate(Outline &outline, double dx, double dy)
+{
+    for (Contour &c : outline)
+        for (Point &p : c) {
+            p.x += dx;
+            p.y += dy;
+        }
+}
+
+void append(Outline &to, const Outline &from)
+{
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+Outline clipHorizontal(const Outline &outline, double cut, bool keepAbove)
+{
+    auto inside = [&](const Point &p) { return keepAbove ? p.y >= cut : p.y <= cut; };
+    Outline result;
+    for (const Contour &c : outline) {
+        Contour out;
+        for (size_t i = 0, n = c.size(); i < n; ++i) {
+            const Point &a = c[i];
+            const Point &b = c[(i + 1) % n];
+            const bool ia = inside(a);
+            const bool ib = inside(b);
+            if (ia)
+                out.push_back(a);
+            if (ia != ib) {
+                const double t = (cut - a.y) / (b.y - a.y);
+                out.push_back(Point{a.x + t * (b.x - a.x), cut});
+            }
+        }
+        if (out.size() >= 3 && std::abs(signedArea(out)) > 1e-6)
+            result.push_back(std::move(out));
+    }
+    return result;
+}
+
+Outline contoursNotIn(const Outline &with, const Outline &without, double tolerance)
+{
+    Outline result;
+    for (const Contour &c : with) {
+        const Box bc = boxOf(c);
+        const bool matched = std::any_of(without.begin(), without.end(), [&](const Contour &o) {
+            if (o.size() != c.size())
+                return false;
+            const Box bo = boxOf(o);
+            return std::abs(bo.left - bc.left) <= tolerance && std::abs(bo.right - bc.right) <= tolerance
+                && std::abs(bo.top - bc.top) <= tolerance && std::abs(bo.bottom - bc.bottom) <= tolerance;
+        });
+        if (!matched)
+            result.push_back(c);
+    }
+    return result;
+}
+
+void mapLinear(Outline &outline, double ax, double bx, double ay, double by)
+{
+    for (Contour &c : outline)
+        for (Point &p : c) {
+            p.x = ax * p.x + bx;
+            p.y = ay * p.y + by;
+        }
+}
+
+void shear(Outline &outline, double factor, double pivotY)
+{
+    for (Contour &c : outline)
+        for (Point &p : c)
+            p.x += factor * (p.y - pivotY);
+}
+
+} // namespace zenvok::glyphgen

@@ -1,0 +1,50 @@
+#pragma once
+// Plain polygon geometry for glyph outlines: contours of points in font units
+// (y up) until they are turned into drawings.
+#include <vector>
+
+namespace zenvok::glyphgen {
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+using Contour = std::vector<Point>;
+using Outline = std::vector<Contour>;
+
+struct Box {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+    bool empty = true;
+
+    void add(Point p);
+    void add(const Box &other);
+    double width() const { return right - left; }
+    double height() const { return top - bottom; }
+};
+
+Box boxOf(const Contour &contour);
+Box boxOf(const Outline &outline);
+double signedArea(const Contour &contour);
+
+void translate(Outline &outline, double dx, double dy);
+void append(Outline &to, const Outline &from);
+
+// Keeps the part of every contour on the side y >= cut (keepAbove) or y <= cut.
+// Fill-equivalent for non-zero and even-odd filling.
+Outline clipHorizontal(const Outline &outline, double cut, bool keepAbove);
+
+// Contours of `with` that have no equal contour (same point count, corners
+// within `tolerance`) in `without`.
+Outline contoursNotIn(const Outline &with, const Outline &without, double tolerance);
+
+// Affine map x' = ax*x + bx, y' = ay*y + by applied to every point.
+void mapLinear(Outline &outline, double ax, double bx, double ay, double by);
+
+// Every point moved by x += shear * (y - pivotY).
+void shear(Outline &outline, double factor, double pivotY);
+
+} // namespace zenvok::glyphgen
