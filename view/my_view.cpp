@@ -6,8 +6,8 @@
 #include "platform/settings.h"
 #include "view/page_copy.h"
 #include "view/view_commands.h"
+#include "typeset/word_size.h"
 #include "view/view_frame.h"
-#include "view/word_size.h"
 
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
@@ -96,7 +96,7 @@ void CMyView::UpdateScaleFromToolbar()
     if (!m_pFrame)
         return;
     if (const std::optional<int> index = m_pFrame->scaleComboSelection())
-        m_fScale = scaleForSelectorIndex(*index);
+        m_fScale = zenvok::typeset::WordSizeFromSelectorIndex(*index);
 }
 
 // ---- undo history ----

@@ -65,6 +65,14 @@ public:
     // Number of undo snapshots that Undo can still take back.
     int undoDepth() const;
 
+    // ---- the typesetting engines, working on this view ----
+    // pen 0 to 8; the text is never empty.
+    void TypesetText(const QString &text, int pen);
+    void TypesetTextPen10(const QString &text);
+    void SegmentText(const QString &text, int pen);
+    static GlyphId SelectGlyph(int ch, int form, bool &hasAlternates, int nextCh, int prevCh, int wordLen,
+                               int nextForm, int pen);
+
     // ---- TypesetHost ----
     Page &page() override { return m_arWords; }
     float &scale() override { return m_fScale; }

@@ -323,3 +323,24 @@ TEST(ViewState, PushWithoutAnyDocumentStillRecords)
     EXPECT_EQ(v.undoDepth(), 1);
     EXPECT_FALSE(v.m_bClean);
 }
+
+TEST(UndoHistory, TypingThroughTheEnginesIsOneUndoStep)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    s.frame.selection = 4; // word size 0.05 on the toolbar
+    v.TypesetText(QString::fromUtf16(u"\u0633\u0644\u0627\u0645 \u0628\u0627"), 0);
+    ASSERT_FALSE(v.m_arWords.empty());
+    EXPECT_EQ(v.m_fScale, 0.05f);
+    EXPECT_EQ(v.undoDepth(), 1);
+    EXPECT_NE(v.m_fInsertX, 500.0f);
+    const size_t words = v.m_arWords.size();
+    v.TypesetTextPen10(QString::fromUtf16(u"\u0628\u0633\u0645"));
+    EXPECT_GT(v.m_arWords.size(), words);
+    EXPECT_EQ(v.undoDepth(), 2);
+    EXPECT_EQ(v.m_arWords.back()->m_arLetters.front()->m_nPen, 9);
+    v.OnEditUndo();
+    EXPECT_EQ(v.m_arWords.size(), words);
+    v.OnEditUndo();
+    EXPECT_TRUE(v.m_arWords.empty());
+}
