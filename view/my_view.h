@@ -58,6 +58,8 @@ public:
     void OnZoomChanged() override;
 
     static GlyphMetrics GetGlyphMetrics(GlyphId glyph, float scale);
+    // The text of a letter code when a word is edited (see view/text_entry.h).
+    static QString LetterToText(int code);
     // The metrics used for secondary glyphs in drawing and bounds (the program's
     // table unless replaced, as tests do with a table of their own).
     void setMetricsLookup(zenvok::view::MetricsLookup lookup) { m_metricsLookup = lookup; }
@@ -155,6 +157,8 @@ protected:
     void OnBeforeDraw() override;
     void OnDraw(QPainter &painter) override;
     void OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point) override;
+    // Right-click text entry and word editing (view/right_click_entry.cpp).
+    void OnRButtonUp(Qt::KeyboardModifiers flags, QPoint point) override;
     void OnContextMenu(QPoint screenPoint);
     void contextMenuEvent(QContextMenuEvent *event) override;
 

@@ -1,0 +1,714 @@
+#include "app/main_frame.h"
+
+#include "app/app_icons.h"
+#include "app/app_look.h"
+#include "app/bar_tables.h"
+#include "app/child_frame.h"
+#include "app/eprt_qualty_dlg.h"
+#include "app/my_app.h"
+#include "app/resource_ids.h"
+#include "app/scale_combo.h"
+#include "app/toolbar_customize_dlg.h"
+#include "app/windows_manager_dlg.h"
+#include "platform/settings.h"
+#include "view/my_view.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QUrl>
+
+using namespace zenvok;
+using namespace zenvok::app;
+
+namespace {
+
+const QString kFnt = QStringLiteral("fnt");
+const QString kWorkspace = QStringLiteral("Workspace");
+const QString kLookEntry = QStringLiteral("ZenvokLook");
+
+std::vector<int> resourceItems(std::span<const int> items)
+{
+    return {items.begin(), items.end()};
+}
+
+} // namespace
+
+CMainFrame::CMainFrame()
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    theApp.m_nAppLook = static_cast<unsigned>(Settings::GetProfileInt(kWorkspace, kLookEntry, CMyApp::kDefaultLook));
+    m_router.setTargets([this] { return routeTargets(); });
+}
+
+CMainFrame::~CMainFrame()
+{
+    // The documents go before what they share: first every drawing, then
+    // every word of the clipboard.
+    m_bDestroying = true;
+    m_router.setIdleUpdates(false);
+    for (CChildFrame *child : childFrames())
+        delete child;
+    m_mapImages.clear();
+    m_arClipboard.clear();
+}
+
+bool CMainFrame::LoadFrame()
+{
+    // The caption is the program's name whichever document is active.
+    setWindowTitle(QStringLiteral("Zenvok"));
+    setWindowIcon(applicationIcon());
+
+    OnApplicationLook(theApp.m_nAppLook);
+
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setViewMode(QMdiArea::TabbedView);
+    m_mdiArea->setTabPosition(QTabWidget::North);
+    m_mdiArea->setTabShape(QTabWidget::Rounded);
+    m_mdiArea->setTabsClosable(true); // the close button sits on the tabs
+    m_mdiArea->setTabsMovable(true);
+    m_mdiArea->setDocumentMode(false);
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
+        if (m_bDestroying)
+            return;
+        rebuildMenuBar();
+        m_router.activeTargetChanged();
+        emit activeViewChanged();
+    });
+
+    m_wndMenuBar = menuBar();
+    if (!m_wndMenuBar)
+        return false;
+    m_wndMenuBar->setNativeMenuBar(false);
+
+    m_wndToolBar = new QToolBar(QStringLiteral("Standard"), this);
+    m_wndToolBar->setObjectName(QStringLiteral("toolbar%1").arg(IDR_MAINTOOLBAR));
+    m_wndToolBar->setIconSize(QSize(24, 24));
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    registerToolbar(m_wndToolBar);
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    m_layouts.emplace_back(m_wndToolBar, resourceItems(mainToolbarItems()));
+    buildToolbar(m_wndToolBar, resourceItems(mainToolbarItems()), true);
+    OnToolbarReset(IDR_MAINTOOLBAR);
+
+    m_wndSymbolBar = new QToolBar(QStringLiteral("Symbols"), this);
+    m_wndSymbolBar->setObjectName(QStringLiteral("toolbar%1").arg(IDR_MAINFRAME));
+    m_wndSymbolBar->setIconSize(QSize(25, 25));
+    m_wndSymbolBar->setAllowedAreas(Qt::BottomToolBarArea);
+    m_wndSymbolBar->setMovable(false); // locked
+    registerToolbar(m_wndSymbolBar);
+    addToolBar(Qt::BottomToolBarArea, m_wndSymbolBar);
+    buildToolbar(m_wndSymbolBar, resourceItems(symbolToolbarItems()), false);
+
+    buildCommandTable();
+    rebuildMenuBar();
+
+    loadSymbolDrawings();
+    m_nFirstLaunchWidth = Settings::GetProfileInt(kFnt, QStringLiteral("first_launch_width"), 1);
+    m_nFirstLaunchHeight = Settings::GetProfileInt(kFnt, QStringLiteral("first_launch_height"), 1);
+
+    m_router.setIdleUpdates(true);
+    m_router.updateCommands();
+    return true;
+}
+
+void CMainFrame::loadSymbolDrawings()
+{
+    m_mapImages.loadSymbols(QDir::currentPath());
+}
+
+void CMainFrame::LoadGlyphCatalogue()
+{
+    // Views shown before the glyphs arrived repaint with them.
+    m_mapImages.setLoadedHook([this] {
+        for (CChildFrame *child : childFrames())
+            if (child->view())
+                child->view()->viewport()->update();
+    });
+    m_mapImages.loadCatalogue(QDir::currentPath());
+}
+
+CommandRouter::TargetList CMainFrame::routeTargets() const
+{
+    CommandRouter::TargetList targets;
+    if (CChildFrame *child = activeChild()) {
+        if (CMyView *view = child->view()) {
+            targets.push_back(&view->commands());
+            targets.push_back(&view->documentCommands());
+        }
+        targets.push_back(&child->frameCommands());
+    }
+    targets.push_back(&m_commands);
+    if (m_appCommands)
+        targets.push_back(m_appCommands);
+    return targets;
+}
+
+void CMainFrame::buildCommandTable()
+{
+    m_commands.on(ID_WINDOW_MANAGER, [this] { OnWindowManager(); });
+    m_commands.on(ID_VIEW_CUSTOMIZE, [this] { OnViewCustomize(); });
+    m_commands.onUpdate(ID_VIEW_CUSTOMIZE, &CMainFrame::OnUpdateAlwaysEnabled);
+    for (unsigned id = ID_VIEW_APPLOOK_FIRST; id <= ID_VIEW_APPLOOK_LAST; ++id) {
+        m_commands.on(static_cast<int>(id), [this, id] { OnApplicationLook(id); });
+        m_commands.onUpdate(static_cast<int>(id), [this, id](CmdUI &ui) { OnUpdateApplicationLook(ui, id); });
+    }
+    m_commands.on(ID_TYPE_MODE, [this] { OnTypeMode(); });
+    m_commands.onUpdate(ID_TYPE_MODE, [this](CmdUI &ui) { OnUpdateTypeMode(ui); });
+    m_commands.on(ID_ZOOM_IN, [this] { OnZoomIn(); });
+    m_commands.onUpdate(ID_ZOOM_IN, [this](CmdUI &ui) { OnUpdateZoomIn(ui); });
+    m_commands.on(ID_ZOOM_OUT, [this] { OnZoomOut(); });
+    m_commands.onUpdate(ID_ZOOM_OUT, [this](CmdUI &ui) { OnUpdateZoomOut(ui); });
+    m_commands.on(ID_SHOW_FULL_PAGE, [this] { OnShowFullPage(); });
+    m_commands.onUpdate(ID_SHOW_FULL_PAGE, [this](CmdUI &ui) { OnUpdateShowFullPage(ui); });
+    m_commands.on(ID_HELP_PDF, [this] { OnHelpPdf(); });
+    m_commands.onUpdate(ID_HELP_PDF, &CMainFrame::OnUpdateAlwaysEnabled);
+    m_commands.on(ID_EXPORT_QUALITY, [this] { OnExportQuality(); });
+    m_commands.onUpdate(ID_EXPORT_QUALITY, &CMainFrame::OnUpdateAlwaysEnabled);
+    // Next and previous pane move between the document windows.
+    m_commands.on(ID_NEXT_PANE, [this] { m_mdiArea->activateNextSubWindow(); });
+    m_commands.on(ID_PREV_PANE, [this] { m_mdiArea->activatePreviousSubWindow(); });
+    m_commands.on(ID_APP_EXIT, [this] { close(); });
+    // The word-size selector runs nothing; a view enables it. With no view
+    // nothing does, so it is disabled. (The router disables a command that no
+    // target handles, hence the empty handler.)
+    m_commands.on(ID_WORD_SIZE, [] {});
+    m_commands.onUpdate(ID_WORD_SIZE, [this](CmdUI &ui) { ui.Enable(activeView() != nullptr); });
+}
+
+// ---- what the views ask of the frame
+
+std::optional<int> CMainFrame::scaleComboSelection() const
+{
+    if (QComboBox *combo = GetScaleComboButton())
+        return combo->currentIndex();
+    return std::nullopt;
+}
+
+const GlyphImageSource *CMainFrame::glyphImages() const
+{
+    return &m_imageSource;
+}
+
+QSize CMainFrame::firstLaunchSize() const
+{
+    return {m_nFirstLaunchWidth, m_nFirstLaunchHeight};
+}
+
+void CMainFrame::setFirstLaunchSize(QSize size)
+{
+    m_nFirstLaunchWidth = size.width();
+    m_nFirstLaunchHeight = size.height();
+}
+
+CMyDoc *CMainFrame::activeDocument() const
+{
+    CChildFrame *child = activeChild();
+    return child ? child->document() : nullptr;
+}
+
+// ---- children
+
+CChildFrame *CMainFrame::activeChild() const
+{
+    if (!m_mdiArea)
+        return nullptr;
+    QMdiSubWindow *sub = m_mdiArea->activeSubWindow();
+    if (!sub) {
+        const auto list = m_mdiArea->subWindowList();
+        sub = list.isEmpty() ? nullptr : list.last();
+    }
+    return qobject_cast<CChildFrame *>(sub);
+}
+
+CMyView *CMainFrame::activeView() const
+{
+    CChildFrame *child = activeChild();
+    return child ? child->view() : nullptr;
+}
+
+QList<CChildFrame *> CMainFrame::childFrames() const
+{
+    QList<CChildFrame *> children;
+    if (!m_mdiArea)
+        return children;
+    for (QMdiSubWindow *sub : m_mdiArea->subWindowList())
+        if (auto *child = qobject_cast<CChildFrame *>(sub))
+            children << child;
+    return children;
+}
+
+void CMainFrame::addChild(CChildFrame *child)
+{
+    m_mdiArea->addSubWindow(child);
+    connect(child, &QObject::destroyed, this, [this] {
+        if (m_bDestroying)
+            return;
+        rebuildMenuBar();
+        m_router.activeTargetChanged();
+        emit activeViewChanged();
+    });
+    child->showMaximized();
+    m_mdiArea->setActiveSubWindow(child);
+    rebuildMenuBar();
+    m_router.activeTargetChanged();
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    for (CChildFrame *child : childFrames()) {
+        if (!child->SaveModified()) {
+            event->ignore();
+            return;
+        }
+    }
+    for (CChildFrame *child : childFrames())
+        child->setAttribute(Qt::WA_DeleteOnClose, false);
+    for (CChildFrame *child : childFrames())
+        delete child;
+    QMainWindow::closeEvent(event);
+}
+
+// ---- menus and accelerators
+
+void CMainFrame::refreshMenus()
+{
+    m_documentMenu = !m_documentMenu; // force a rebuild
+    rebuildMenuBar();
+}
+
+void CMainFrame::rebuildMenuBar()
+{
+    if (!m_wndMenuBar)
+        return;
+    // Menu 128 while no document is open, 130 while one is.
+    const bool documentOpen = !childFrames().isEmpty();
+    m_wndMenuBar->clear();
+    const MenuTable &table = documentOpen ? documentMenu() : frameMenu();
+    for (int i = 0; i < static_cast<int>(table.size()); ++i) {
+        QMenu *menu = m_wndMenuBar->addMenu(QString::fromUtf8(table[static_cast<size_t>(i)].title));
+        fillMenu(menu, i, documentOpen);
+        m_router.watchMenu(menu);
+    }
+    m_documentMenu = documentOpen;
+    updateAccelerators();
+    updateToolTips();
+    m_router.updateCommands();
+}
+
+void CMainFrame::fillMenu(QMenu *menu, int popupIndex, bool documentOpen)
+{
+    const MenuPopup &popup = (documentOpen ? documentMenu() : frameMenu())[static_cast<size_t>(popupIndex)];
+    for (const MenuItem &item : popup.items) {
+        if (item.command == kSeparator) {
+            menu->addSeparator();
+            continue;
+        }
+        if (item.command == ID_FILE_MRU_FILE1) {
+            addRecentFiles(menu);
+            continue;
+        }
+        auto *action = new QAction(QString::fromUtf8(item.text), menu);
+        action->setProperty("commandId", item.command);
+        const QIcon icon = commandIcon(item.command); // menus show the toolbar pictures
+        if (!icon.isNull())
+            action->setIcon(icon);
+        menu->addAction(action);
+        m_router.bindAction(action, item.command);
+    }
+}
+
+void CMainFrame::addRecentFiles(QMenu *menu)
+{
+    const QStringList files = theApp.recentFiles();
+    if (files.isEmpty()) {
+        QAction *placeholder = menu->addAction(QStringLiteral("Recent File"));
+        placeholder->setEnabled(false);
+        placeholder->setProperty("commandId", ID_FILE_MRU_FILE1);
+        return;
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction *action = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+        action->setProperty("commandId", ID_FILE_MRU_FILE1 + i);
+        connect(action, &QAction::triggered, this, [path] { theApp.OpenDocumentFile(path); });
+    }
+}
+
+void CMainFrame::updateAccelerators()
+{
+    // Accelerator table 130 works only while a document is open.
+    if (m_accelerators.empty()) {
+        for (const Accelerator &entry : documentAccelerators()) {
+            auto *action = new QAction(this);
+            action->setShortcut(QKeySequence(QString::fromLatin1(entry.keys), QKeySequence::PortableText));
+            action->setShortcutContext(Qt::WindowShortcut);
+            action->setProperty("commandId", entry.command);
+            m_router.bindAction(action, entry.command);
+            m_accelerators.push_back(action);
+        }
+    }
+    const bool active = !childFrames().isEmpty();
+    if (active == m_acceleratorsActive)
+        return;
+    for (QAction *action : m_accelerators) {
+        if (active)
+            addAction(action);
+        else
+            removeAction(action);
+    }
+    m_acceleratorsActive = active;
+}
+
+static void setRuleToolTip(QAction *action, const QString &tip)
+{
+    action->setProperty("ruleToolTip", tip);
+    action->setToolTip(tip);
+}
+
+QString CMainFrame::toolTipOf(const QAction *action)
+{
+    return action ? action->property("ruleToolTip").toString() : QString();
+}
+
+bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    // A button whose command string has no line break shows no tooltip at all
+    // (Qt would fall back to the button's text).
+    if (event->type() == QEvent::ToolTip) {
+        if (auto *button = qobject_cast<QToolButton *>(watched); button && button->defaultAction()) {
+            const QString tip = toolTipOf(button->defaultAction());
+            if (tip.isEmpty()) {
+                QToolTip::hideText();
+            } else {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), tip, button);
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+static QString acceleratorText(int command, bool active)
+{
+    if (!active)
+        return {};
+    for (const Accelerator &entry : documentAccelerators())
+        if (entry.command == command)
+            return QKeySequence(QString::fromLatin1(entry.keys), QKeySequence::PortableText)
+                .toString(QKeySequence::NativeText);
+    return {};
+}
+
+void CMainFrame::updateToolTips()
+{
+    const QList<QToolBar *> bars = findChildren<QToolBar *>();
+    for (QToolBar *bar : bars) {
+        for (QAction *action : bar->actions()) {
+            const int command = action->property("commandId").toInt();
+            if (command == 0 || command == ID_WORD_SIZE)
+                continue;
+            setRuleToolTip(action, toolTipFor(command, acceleratorText(command, m_acceleratorsActive)));
+        }
+    }
+}
+
+// ---- toolbars
+
+QAction *CMainFrame::toolbarAction(int command, QObject *parent)
+{
+    auto *action = new QAction(commandIcon(command), commandLabel(command), parent);
+    action->setProperty("commandId", command);
+    setRuleToolTip(action, toolTipFor(command, acceleratorText(command, m_acceleratorsActive)));
+    m_router.bindAction(action, command);
+    return action;
+}
+
+void CMainFrame::buildToolbar(QToolBar *bar, const std::vector<int> &items, bool customizable)
+{
+    bar->clear();
+    for (const int command : items) {
+        if (command == kSeparator) {
+            bar->addSeparator();
+        } else if (command == ID_WORD_SIZE) {
+            // The placeholder's place; the reset notice puts the selector here.
+            QAction *action = bar->addWidget(makeScaleCombo(
+                bar == m_wndToolBar ? toolbarScaleLabels() : dialogScaleLabels(), bar == m_wndToolBar ? 0 : 2, bar));
+            action->setProperty("commandId", ID_WORD_SIZE);
+            m_router.bindAction(action, ID_WORD_SIZE);
+        } else {
+            QAction *action = toolbarAction(command, bar);
+            bar->addAction(action);
+            if (QWidget *button = bar->widgetForAction(action))
+                button->installEventFilter(this);
+        }
+    }
+    if (customizable)
+        addCustomizeButton(bar);
+    for (auto &[layoutBar, layout] : m_layouts)
+        if (layoutBar == bar)
+            layout = items;
+}
+
+void CMainFrame::addCustomizeButton(QToolBar *bar)
+{
+    // The quick menu: every button of the toolbar's layout to show or hide, then "Customize...".
+    auto *button = new QToolButton(bar);
+    button->setObjectName(QStringLiteral("customizeButton"));
+    button->setText(QStringLiteral("»"));
+    button->setToolTip(QString());
+    button->setPopupMode(QToolButton::InstantPopup);
+    auto *menu = new QMenu(button);
+    connect(menu, &QMenu::aboutToShow, this, [this, bar, menu] {
+        menu->clear();
+        QMenu *addRemove = menu->addMenu(QStringLiteral("Add or Remove Buttons"));
+        const std::vector<int> current = toolbarItems(bar);
+        const std::vector<int> base = bar == m_wndToolBar ? resourceItems(mainToolbarItems()) : current;
+        for (const int command : base) {
+            if (command == kSeparator)
+                continue;
+            QAction *toggle = addRemove->addAction(commandIcon(command), commandLabel(command));
+            toggle->setCheckable(true);
+            toggle->setChecked(std::find(current.begin(), current.end(), command) != current.end());
+            connect(toggle, &QAction::toggled, this, [this, bar, command, base](bool on) {
+                std::vector<int> items = toolbarItems(bar);
+                if (on) {
+                    // Back in its place among the resource's buttons.
+                    std::vector<int> rebuilt;
+                    for (const int c : base)
+                        if (c == kSeparator || c == command || std::find(items.begin(), items.end(), c) != items.end())
+                            rebuilt.push_back(c);
+                    items = rebuilt;
+                } else {
+                    std::erase(items, command);
+                }
+                setToolbarItems(bar, items);
+            });
+        }
+        QAction *customize = menu->addAction(QStringLiteral("Customize..."));
+        connect(customize, &QAction::triggered, this, [this] { m_router.execute(ID_VIEW_CUSTOMIZE); });
+    });
+    button->setMenu(menu);
+    bar->addWidget(button);
+}
+
+std::vector<int> CMainFrame::toolbarItems(QToolBar *bar) const
+{
+    for (const auto &[layoutBar, layout] : m_layouts)
+        if (layoutBar == bar)
+            return layout;
+    return {};
+}
+
+void CMainFrame::setToolbarItems(QToolBar *bar, const std::vector<int> &items)
+{
+    // Selections of the selectors that stay are kept.
+    QList<int> selections;
+    for (QAction *action : bar->actions())
+        if (auto *combo = qobject_cast<QComboBox *>(bar->widgetForAction(action)))
+            selections << combo->currentIndex();
+    buildToolbar(bar, items, true);
+    int i = 0;
+    for (QAction *action : bar->actions())
+        if (auto *combo = qobject_cast<QComboBox *>(bar->widgetForAction(action)); combo && i < selections.size())
+            combo->setCurrentIndex(selections[i++]);
+    updateToolTips();
+    m_router.updateCommands();
+}
+
+void CMainFrame::resetToolbar(QToolBar *bar)
+{
+    if (bar != m_wndToolBar)
+        return; // user toolbars have no resource to go back to
+    buildToolbar(bar, resourceItems(mainToolbarItems()), true);
+    OnToolbarReset(IDR_MAINTOOLBAR);
+    updateToolTips();
+    m_router.updateCommands();
+}
+
+QList<QToolBar *> CMainFrame::customizableToolbars() const
+{
+    QList<QToolBar *> bars{m_wndToolBar};
+    for (QToolBar *bar : m_userToolbars)
+        bars << bar;
+    return bars;
+}
+
+QToolBar *CMainFrame::OnToolbarCreateNew(const QString &name)
+{
+    auto *bar = new QToolBar(name, this);
+    bar->setObjectName(QStringLiteral("userToolbar%1").arg(m_userToolbars.size() + 1));
+    bar->setIconSize(QSize(24, 24));
+    registerToolbar(bar);
+    addToolBar(Qt::TopToolBarArea, bar);
+    m_userToolbars.push_back(bar);
+    m_layouts.emplace_back(bar, std::vector<int>{});
+    buildToolbar(bar, {}, true);
+    bar->show();
+    return bar;
+}
+
+void CMainFrame::deleteUserToolbar(QToolBar *bar)
+{
+    if (std::find(m_userToolbars.begin(), m_userToolbars.end(), bar) == m_userToolbars.end())
+        return;
+    std::erase(m_userToolbars, bar);
+    std::erase_if(m_layouts, [bar](const auto &entry) { return entry.first == bar; });
+    removeToolBar(bar);
+    bar->deleteLater();
+}
+
+int CMainFrame::OnToolbarReset(int resourceId)
+{
+    if (resourceId != IDR_MAINTOOLBAR || !m_wndToolBar)
+        return 0;
+    // Every selector on the main toolbar comes back as a fresh one showing "10".
+    for (QAction *action : m_wndToolBar->actions()) {
+        auto *old = qobject_cast<QComboBox *>(m_wndToolBar->widgetForAction(action));
+        if (!old || old->property("commandId").toInt() != ID_WORD_SIZE)
+            continue;
+        QAction *fresh = m_wndToolBar->insertWidget(action, makeScaleCombo(toolbarScaleLabels(), 0, m_wndToolBar));
+        fresh->setProperty("commandId", ID_WORD_SIZE);
+        m_router.bindAction(fresh, ID_WORD_SIZE);
+        m_wndToolBar->removeAction(action);
+        old->deleteLater();
+    }
+    return 0;
+}
+
+QComboBox *CMainFrame::GetScaleComboButton()
+{
+    const QList<QComboBox *> combos = allScaleCombos();
+    return combos.isEmpty() ? nullptr : combos.first();
+}
+
+void CMainFrame::SelectScaleComboItem(int index)
+{
+    for (QComboBox *combo : allScaleCombos())
+        if (index >= 0 && index < combo->count())
+            combo->setCurrentIndex(index);
+}
+
+// ---- frame commands
+
+void CMainFrame::OnApplicationLook(unsigned id)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    theApp.m_nAppLook = id;
+    const Look look = lookForId(id, m_office2007Style);
+    m_office2007Style = look.office2007Style;
+    if (QStyle *style = QStyleFactory::create(look.styleName))
+        QApplication::setStyle(style);
+    QApplication::setPalette(look.palette);
+    m_bSmartDocking = look.smartDocking;
+    setAnimated(look.smartDocking);
+    setDockOptions(look.smartDocking ? (AnimatedDocks | AllowTabbedDocks | AllowNestedDocks) : AllowTabbedDocks);
+    if (m_mdiArea)
+        m_mdiArea->setBackground(look.palette.color(QPalette::Dark));
+    update();
+    QApplication::restoreOverrideCursor();
+    Settings::WriteProfileInt(kWorkspace, kLookEntry, static_cast<int>(theApp.m_nAppLook));
+}
+
+void CMainFrame::OnUpdateApplicationLook(CmdUI &ui, unsigned id) const
+{
+    ui.SetCheck(theApp.m_nAppLook == id);
+}
+
+void CMainFrame::OnTypeMode()
+{
+    if (CMyView *view = activeView())
+        view->m_bTypeOnRightClick = !view->m_bTypeOnRightClick;
+}
+
+void CMainFrame::OnUpdateTypeMode(CmdUI &ui) const
+{
+    CMyView *view = activeView();
+    ui.Enable(view != nullptr);
+    ui.SetCheck(view && view->m_bTypeOnRightClick);
+}
+
+void CMainFrame::OnZoomIn()
+{
+    if (CMyView *view = activeView())
+        view->m_nZoomTool = view->m_nZoomTool == 1 ? 0 : 1;
+}
+
+void CMainFrame::OnUpdateZoomIn(CmdUI &ui) const
+{
+    CMyView *view = activeView();
+    ui.Enable(view != nullptr);
+    ui.SetCheck(view && view->m_nZoomTool == 1);
+}
+
+void CMainFrame::OnZoomOut()
+{
+    if (CMyView *view = activeView())
+        view->m_nZoomTool = view->m_nZoomTool == 2 ? 0 : 2;
+}
+
+void CMainFrame::OnUpdateZoomOut(CmdUI &ui) const
+{
+    CMyView *view = activeView();
+    ui.Enable(view != nullptr);
+    ui.SetCheck(view && view->m_nZoomTool == 2);
+}
+
+void CMainFrame::OnShowFullPage()
+{
+    if (CMyView *view = activeView())
+        view->ZoomToWindow();
+}
+
+void CMainFrame::OnUpdateShowFullPage(CmdUI &ui) const
+{
+    ui.Enable(activeView() != nullptr);
+}
+
+void CMainFrame::OnHelpPdf()
+{
+    // Opened by the desktop's handler for PDF files; a missing file changes nothing.
+    const QString path = QDir::current().absoluteFilePath(QStringLiteral("Help_Zenvok.pdf"));
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void CMainFrame::OnExportQuality()
+{
+    Eprt_Qualty_Dlg dialog(this);
+    dialog.m_nQuality = Settings::GetProfileInt(kFnt, QStringLiteral("exprt_q"), Eprt_Qualty_Dlg::kDefaultQuality);
+    dialog.m_strQuality = QString::number(dialog.m_nQuality);
+    if (dialog.DoModal() == QDialog::Accepted)
+        Settings::WriteProfileInt(kFnt, QStringLiteral("exprt_q"), dialog.m_nQuality);
+}
+
+void CMainFrame::OnUpdateAlwaysEnabled(CmdUI &ui)
+{
+    ui.Enable(true);
+}
+
+void CMainFrame::OnViewCustomize()
+{
+    auto *dialog = new ToolbarCustomizeDlg(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    m_customizeDialog = dialog;
+    dialog->show(); // modeless
+}
+
+void CMainFrame::OnWindowManager()
+{
+    WindowsManagerDlg dialog(this);
+    dialog.exec();
+}

@@ -1,0 +1,18 @@
+#include "app/text_entry_prompt.h"
+
+#include "app/enetr_text_dlg.h"
+
+namespace zenvok::app {
+
+std::optional<view::TextEntryResult> TextEntryDialogPrompt::askText(QPoint screenPoint, const QString &text)
+{
+    EnetrTextDlg dialog(m_owner);
+    dialog.m_nPlaceX = screenPoint.x();
+    dialog.m_nPlaceY = screenPoint.y();
+    dialog.m_strText = text;
+    if (dialog.DoModal() != QDialog::Accepted)
+        return std::nullopt;
+    return view::TextEntryResult{dialog.GetEnteredText(), dialog.m_strPenName};
+}
+
+} // namespace zenvok::app

@@ -1,0 +1,410 @@
+// The main frame as a user meets it: menus, bars, accelerators, the word-size
+// selector, the frame commands and the looks.
+#include "app_fixture.h"
+
+#include "app/bar_tables.h"
+#include "app/resource_ids.h"
+#include "app/scale_combo.h"
+#include "app/toolbar_customize_dlg.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QLabel>
+#include <QSlider>
+#include <QToolBar>
+
+#include <limits>
+
+using namespace zenvok::app;
+
+namespace {
+
+QStringList menuTexts(QMenuBar *bar)
+{
+    QStringList texts;
+    for (QAction *top : bar->actions()) {
+        texts << top->text();
+        for (QAction *item : top->menu()->actions())
+            texts << (item->isSeparator() ? QStringLiteral("-") : QStringLiteral("  ") + item->text());
+    }
+    return texts;
+}
+
+QAction *menuAction(QMenuBar *bar, int command)
+{
+    for (QAction *top : bar->actions())
+        for (QAction *item : top->menu()->actions())
+            if (item->property("commandId").toInt() == command)
+                return item;
+    return nullptr;
+}
+
+QAction *barAction(QToolBar *bar, int command)
+{
+    for (QAction *action : bar->actions())
+        if (action->property("commandId").toInt() == command)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(AppTest, MenusFollowTheDocumentState)
+{
+    CMainFrame *frame = start(1);
+    const QStringList noDocument = {
+        "&File", "  &New\tCtrl+N", "  &Open...\tCtrl+O", "  &Close", "-", "  Recent File", "-", "  E&xit",
+        "&Help", "  &About Zenvok...",
+    };
+    EXPECT_EQ(menuTexts(frame->m_wndMenuBar), noDocument);
+    EXPECT_FALSE(menuAction(frame->m_wndMenuBar, ID_FILE_MRU_FILE1)->isEnabled());
+
+    theApp.OnFileNew();
+    const QStringList withDocument = {
+        "&File", "  &New\tCtrl+N", "  &Open...\tCtrl+O", "  &Close", "  &Save\tCtrl+S", "  Save &As...", "-",
+        "  Export PNG", "  Export EMF", "-", "  Recent File", "-", "  E&xit",
+        "&Edit", "  Type", "  &Undo\tCtrl+Z", "  &Redo\tCtrl+Shift+Z", "  Cu&t\tCtrl+X", "  &Copy\tCtrl+C",
+        "  &Paste\tCtrl+V", "  Edit Word", "  Change Letters", "  Show Changeables", "  Select All", "  DeSelectAll", "-",
+        "  Lock Letters", "  UnLock Letters", "-", "  Delete Letters", "-", "  Export Quality",
+        "&Help", "  Help", "  &About Zenvok...",
+    };
+    EXPECT_EQ(menuTexts(frame->m_wndMenuBar), withDocument);
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Zenvok"));
+
+    frame->activeChild()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(menuTexts(frame->m_wndMenuBar), noDocument);
+}
+
+TEST_F(AppTest, MainToolbarButtonsSeparatorsAndTooltips)
+{
+    CMainFrame *frame = start(1);
+    QToolBar *bar = frame->m_wndToolBar;
+    EXPECT_EQ(bar->windowTitle(), QStringLiteral("Standard"));
+    QList<int> commands;
+    int separators = 0;
+    for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            ++separators;
+        else if (auto *combo = qobject_cast<QComboBox *>(bar->widgetForAction(action)))
+            commands << combo->property("commandId").toInt();
+        else if (action->property("commandId").toInt() != 0)
+            commands << action->property("commandId").toInt();
+    }
+    const QList<int> expected = {57600, 57601, 57603, 57635, 57634, 57637, 37786, 32771, 32772, 32775, 32777, 32782, 32783,
+                                 32841, 32807, 32808, 32809, 32837, 32780, 32815, 32810, 32835, 32816, 32817, 32819, 57664};
+    EXPECT_EQ(commands, expected);
+    EXPECT_EQ(separators, 9);
+    EXPECT_NE(bar->findChild<QWidget *>(QStringLiteral("customizeButton")), nullptr);
+
+    // Only the six framework commands have tooltips; with a document open
+    // they carry their accelerator.
+    int withTip = 0;
+    for (QAction *action : bar->actions())
+        if (!CMainFrame::toolTipOf(action).isEmpty() && action->property("commandId").toInt() != 0)
+            ++withTip;
+    EXPECT_EQ(withTip, 6);
+    EXPECT_EQ(CMainFrame::toolTipOf(barAction(bar, ID_FILE_NEW)), QStringLiteral("New"));
+    theApp.OnFileNew();
+    EXPECT_EQ(CMainFrame::toolTipOf(barAction(bar, ID_FILE_NEW)), QStringLiteral("New (Ctrl+N)"));
+    EXPECT_EQ(CMainFrame::toolTipOf(barAction(bar, ID_EDIT_PASTE)), QStringLiteral("Paste (Ctrl+V)"));
+    EXPECT_TRUE(CMainFrame::toolTipOf(barAction(bar, ID_TYPE_MODE)).isEmpty());
+
+    // Every button has a picture, and no two pictures are alike.
+    QList<QImage> pictures;
+    for (QAction *action : bar->actions()) {
+        if (action->property("commandId").toInt() == 0 || action->property("commandId").toInt() == ID_WORD_SIZE)
+            continue;
+        const QImage image = action->icon().pixmap(24, 24).toImage();
+        EXPECT_FALSE(image.isNull()) << action->property("commandId").toInt();
+        EXPECT_FALSE(pictures.contains(image)) << action->property("commandId").toInt();
+        pictures << image;
+    }
+}
+
+TEST_F(AppTest, SymbolToolbarIsLockedAlongTheBottom)
+{
+    CMainFrame *frame = start(1);
+    QToolBar *bar = frame->m_wndSymbolBar;
+    EXPECT_EQ(frame->toolBarArea(bar), Qt::BottomToolBarArea);
+    EXPECT_EQ(bar->allowedAreas(), Qt::BottomToolBarArea);
+    EXPECT_FALSE(bar->isMovable());
+    int buttons = 0;
+    int separators = 0;
+    for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            ++separators;
+        else if (action->property("commandId").toInt() != 0) {
+            ++buttons;
+            EXPECT_TRUE(CMainFrame::toolTipOf(action).isEmpty());
+        }
+    }
+    EXPECT_EQ(buttons, 16);
+    EXPECT_EQ(separators, 1);
+    EXPECT_EQ(bar->findChild<QWidget *>(QStringLiteral("customizeButton")), nullptr);
+    EXPECT_FALSE(frame->customizableToolbars().contains(bar));
+}
+
+TEST_F(AppTest, AcceleratorsWorkOnlyWithADocument)
+{
+    CMainFrame *frame = start(1);
+    QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->childFrames().isEmpty());
+
+    theApp.OnFileNew();
+    ASSERT_EQ(frame->childFrames().size(), 1);
+    QList<QKeySequence> keys;
+    for (QAction *action : frame->actions())
+        keys << action->shortcut();
+    for (const char *key : {"Ctrl+N", "Ctrl+O", "Ctrl+S", "Ctrl+X", "Shift+Del", "Ctrl+C", "Ctrl+Ins", "Ctrl+V",
+                            "Shift+Ins", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+A", "Ctrl+D", "Ctrl+T", "Alt+A", "Alt+Z",
+                            "Alt+C", "Alt+X", "Alt+V", "Alt+B", "F6", "Shift+F6"})
+        EXPECT_TRUE(keys.contains(QKeySequence(QString::fromLatin1(key)))) << key;
+
+    CMyView *view = frame->activeView();
+    ASSERT_NE(view, nullptr);
+    frame->activateWindow();
+    view->setFocus();
+    EXPECT_TRUE(view->m_bTypeOnRightClick);
+    QTest::keyClick(view, Qt::Key_A, Qt::AltModifier); // type mode off
+    EXPECT_FALSE(view->m_bTypeOnRightClick);
+    QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(frame->childFrames().size(), 2);
+}
+
+TEST_F(AppTest, LaunchCounterDecidesTheEmptyDocument)
+{
+    struct Case {
+        int stored;
+        bool opensDocument;
+        int written;
+    };
+    const Case cases[] = {
+        {1, false, 2}, {2, false, 3}, {3, true, 4}, {0, false, 1}, {-5, false, -4},
+        {std::numeric_limits<int>::max(), true, std::numeric_limits<int>::max()},
+    };
+    for (const Case &c : cases) {
+        CMainFrame *frame = start(c.stored);
+        EXPECT_EQ(frame->childFrames().size(), c.opensDocument ? 1 : 0) << c.stored;
+        if (c.opensDocument) {
+            EXPECT_EQ(frame->activeChild()->documentTitle(), QStringLiteral("Qarvel1"));
+        }
+        EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), c.written);
+        EXPECT_TRUE(frame->isMaximized());
+        theApp.ExitInstance();
+    }
+}
+
+TEST_F(AppTest, FirstStartWithNoSettingsCountsFromOne)
+{
+    ASSERT_TRUE(theApp.InitInstance({}));
+    EXPECT_TRUE(theApp.mainFrame()->childFrames().isEmpty());
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), 2);
+}
+
+TEST_F(AppTest, NewDocumentsAreNumbered)
+{
+    CMainFrame *frame = start(3);
+    theApp.OnFileNew();
+    theApp.OnFileNew();
+    QStringList titles;
+    for (CChildFrame *child : frame->childFrames())
+        titles << child->documentTitle();
+    EXPECT_EQ(titles, (QStringList{"Qarvel1", "Qarvel2", "Qarvel3"}));
+    for (CChildFrame *child : frame->childFrames())
+        EXPECT_EQ(child->windowTitle(), QStringLiteral("MyZenvok"));
+    EXPECT_EQ(frame->mdiArea()->viewMode(), QMdiArea::TabbedView);
+    EXPECT_TRUE(frame->mdiArea()->tabsClosable());
+}
+
+TEST_F(AppTest, WordSizeSelectorItemsResetAndSelection)
+{
+    CMainFrame *frame = start(3);
+    QComboBox *combo = CMainFrame::GetScaleComboButton();
+    ASSERT_NE(combo, nullptr);
+    QStringList labels;
+    for (int i = 0; i < combo->count(); ++i)
+        labels << combo->itemText(i);
+    EXPECT_EQ(labels, (QStringList{"10", "20", "25", "30", "35", "40", "45", "50", "+60"}));
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_FALSE(combo->isEditable());
+    EXPECT_TRUE(combo->isEnabled());
+
+    CMainFrame::SelectScaleComboItem(8);
+    EXPECT_EQ(CMainFrame::GetScaleComboButton()->currentIndex(), 8);
+    CMainFrame::SelectScaleComboItem(9); // beyond the items: unchanged
+    EXPECT_EQ(CMainFrame::GetScaleComboButton()->currentIndex(), 8);
+
+    frame->resetToolbar(frame->m_wndToolBar);
+    EXPECT_EQ(CMainFrame::GetScaleComboButton()->currentIndex(), 0);
+
+    // Without a document nothing handles the selector: it is disabled.
+    frame->activeChild()->close();
+    QApplication::processEvents();
+    frame->router().updateCommands();
+    EXPECT_FALSE(CMainFrame::GetScaleComboButton()->isEnabled());
+}
+
+TEST_F(AppTest, ScaleToIndexMapping)
+{
+    EXPECT_EQ(scaleComboIndexFor(0.015f), 0);
+    EXPECT_EQ(scaleComboIndexFor(0.02f), 1);
+    EXPECT_EQ(scaleComboIndexFor(0.045f), 3);
+    EXPECT_EQ(scaleComboIndexFor(0.089999f), 7);
+    EXPECT_EQ(scaleComboIndexFor(0.09f), 8);
+    EXPECT_EQ(scaleComboIndexFor(0.12f), 8);
+    EXPECT_EQ(scaleComboIndexFor(std::numeric_limits<float>::quiet_NaN()), -1);
+    const float sizes[] = {0.01f, 0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f, 0.09f};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(scaleComboIndexFor(sizes[i]), i) << i;
+}
+
+TEST_F(AppTest, CustomizeDialogUserToolbarsAndReset)
+{
+    CMainFrame *frame = start(3);
+    frame->router().execute(ID_VIEW_CUSTOMIZE);
+    auto *dialog = qobject_cast<ToolbarCustomizeDlg *>(frame->m_customizeDialog.data());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(dialog->scaleComboCopy()->currentIndex(), 2);
+    EXPECT_EQ(dialog->scaleComboCopy()->itemText(8), QStringLiteral("60"));
+
+    // A toolbar of the user's own with a second selector.
+    QToolBar *mine = dialog->newToolbar(QStringLiteral("Mine"));
+    dialog->addCommand(ID_LOCK_LETTERS);
+    dialog->addCommand(ID_WORD_SIZE);
+    EXPECT_EQ(frame->toolbarItems(mine), (std::vector<int>{ID_LOCK_LETTERS, ID_WORD_SIZE}));
+    EXPECT_NE(mine->findChild<QWidget *>(QStringLiteral("customizeButton")), nullptr);
+    const QList<QComboBox *> combos = allScaleCombos();
+    ASSERT_EQ(combos.size(), 2);
+    EXPECT_EQ(combos[1]->itemText(8), QStringLiteral("60"));
+    // Selecting reaches both lists; reading takes the first toolbar's.
+    CMainFrame::SelectScaleComboItem(4);
+    EXPECT_EQ(combos[0]->currentIndex(), 4);
+    EXPECT_EQ(combos[1]->currentIndex(), 4);
+    combos[1]->setCurrentIndex(7);
+    EXPECT_EQ(CMainFrame::GetScaleComboButton(), combos[0]);
+
+    // Remove the selector from the main toolbar, then reset it.
+    dialog->selectToolbar(frame->m_wndToolBar);
+    std::vector<int> items = frame->toolbarItems(frame->m_wndToolBar);
+    const auto at = std::find(items.begin(), items.end(), ID_WORD_SIZE);
+    ASSERT_NE(at, items.end());
+    dialog->removeItem(static_cast<int>(at - items.begin()));
+    EXPECT_EQ(CMainFrame::GetScaleComboButton(), combos[1]);
+    dialog->resetSelected();
+    EXPECT_EQ(frame->toolbarItems(frame->m_wndToolBar), std::vector<int>(mainToolbarItems().begin(), mainToolbarItems().end()));
+    ASSERT_NE(CMainFrame::GetScaleComboButton(), nullptr);
+    EXPECT_EQ(CMainFrame::GetScaleComboButton()->currentIndex(), 0);
+    EXPECT_EQ(CMainFrame::GetScaleComboButton()->itemText(8), QStringLiteral("+60"));
+
+    dialog->selectToolbar(mine);
+    dialog->deleteSelected();
+    EXPECT_EQ(frame->customizableToolbars().size(), 1);
+    dialog->close();
+}
+
+TEST_F(AppTest, FrameCommandsWithoutADocument)
+{
+    CMainFrame *frame = start(1);
+    for (int command : {ID_TYPE_MODE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_SHOW_FULL_PAGE}) {
+        const zenvok::CmdUI ui = frame->router().query(command);
+        EXPECT_FALSE(ui.enabled()) << command;
+        EXPECT_FALSE(ui.checked()) << command;
+    }
+    EXPECT_TRUE(frame->router().query(ID_EXPORT_QUALITY).enabled());
+    EXPECT_TRUE(frame->router().query(ID_HELP_PDF).enabled());
+    frame->router().execute(ID_HELP_PDF); // no help file here: nothing happens
+}
+
+TEST_F(AppTest, ZoomToolsToggleAndSwitch)
+{
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    ASSERT_NE(view, nullptr);
+    auto &router = frame->router();
+    router.execute(ID_ZOOM_OUT);
+    EXPECT_EQ(view->m_nZoomTool, 2);
+    EXPECT_TRUE(router.query(ID_ZOOM_OUT).checked());
+    router.execute(ID_ZOOM_IN);
+    EXPECT_EQ(view->m_nZoomTool, 1);
+    EXPECT_TRUE(router.query(ID_ZOOM_IN).checked());
+    EXPECT_FALSE(router.query(ID_ZOOM_OUT).checked());
+    router.execute(ID_ZOOM_OUT);
+    EXPECT_EQ(view->m_nZoomTool, 2);
+    router.execute(ID_ZOOM_OUT);
+    EXPECT_EQ(view->m_nZoomTool, 0);
+    router.execute(ID_TYPE_MODE);
+    EXPECT_FALSE(view->m_bTypeOnRightClick);
+    EXPECT_FALSE(router.query(ID_TYPE_MODE).checked());
+    router.execute(ID_TYPE_MODE);
+    EXPECT_TRUE(router.query(ID_TYPE_MODE).checked());
+    EXPECT_TRUE(router.query(ID_SHOW_FULL_PAGE).enabled());
+    EXPECT_FALSE(router.query(ID_SHOW_FULL_PAGE).checked());
+}
+
+TEST_F(AppTest, ExportQualityCommandStoresOnlyOnOk)
+{
+    CMainFrame *frame = start(1);
+    onNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    frame->router().execute(ID_EXPORT_QUALITY);
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), -1), -1);
+
+    onNextModal([](QWidget *modal) {
+        auto *slider = modal->findChild<QSlider *>();
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_End);
+        static_cast<QDialog *>(modal)->accept();
+    });
+    frame->router().execute(ID_EXPORT_QUALITY);
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), -1), 1000);
+
+    // A stored value out of range is shown as stored and written back unchanged.
+    zenvok::Settings::WriteProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), 5000);
+    QString shown;
+    int sliderAt = -1;
+    onNextModal([&](QWidget *modal) {
+        sliderAt = modal->findChild<QSlider *>()->value();
+        for (QLabel *label : modal->findChildren<QLabel *>())
+            if (label->text() == QStringLiteral("5000"))
+                shown = label->text();
+        static_cast<QDialog *>(modal)->accept();
+    });
+    frame->router().execute(ID_EXPORT_QUALITY);
+    EXPECT_EQ(sliderAt, 1000);
+    EXPECT_EQ(shown, QStringLiteral("5000"));
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), -1), 5000);
+}
+
+TEST_F(AppTest, LooksAreStoredAndDistinct)
+{
+    zenvok::Settings::WriteProfileInt(QStringLiteral("Workspace"), QStringLiteral("ZenvokLook"), 212);
+    CMainFrame *frame = start(1);
+    EXPECT_EQ(theApp.m_nAppLook, 212u);
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("Workspace"), QStringLiteral("ZenvokLook"), 0), 212);
+    EXPECT_TRUE(frame->m_bSmartDocking);
+    EXPECT_TRUE(frame->router().query(212).checked());
+    EXPECT_FALSE(frame->router().query(210).checked());
+
+    // Every look that the table makes distinct has a window colour of its own.
+    QList<QRgb> windows;
+    for (unsigned id : {205u, 206u, 207u, 208u, 209u, 210u, 215u, 216u, 217u, 218u, 219u}) {
+        frame->router().execute(static_cast<int>(id));
+        EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("Workspace"), QStringLiteral("ZenvokLook"), 0),
+                  static_cast<int>(id));
+        const QRgb window = QApplication::palette().color(QPalette::Window).rgb();
+        EXPECT_FALSE(windows.contains(window)) << id;
+        windows << window;
+        EXPECT_EQ(frame->m_bSmartDocking, id >= 208) << id;
+    }
+    // 211 to 214 and unknown values keep the Office 2007 colour style last chosen (218: aqua).
+    frame->router().execute(213);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgb(), windows[9]);
+    frame->OnApplicationLook(500);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgb(), windows[9]);
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("Workspace"), QStringLiteral("ZenvokLook"), 0), 500);
+    frame->OnApplicationLook(210);
+}

@@ -1,0 +1,311 @@
+// Typing by right click, the word size, saving, reopening and the close prompt,
+// through the real main window.
+#include "app_fixture.h"
+
+#include "app/enetr_text_dlg.h"
+#include "app/resource_ids.h"
+#include "model/my_doc.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QPlainTextEdit>
+
+using namespace zenvok::app;
+
+namespace {
+
+const QString kText = QStringLiteral("سلام بر تو");
+
+struct Typed {
+    QPoint dialogTopCentre;
+    bool opened = false;
+};
+
+// Right-clicks the view at `at`, types `text` with the pen of list index `pen`
+// (or leaves the list alone for -1) and confirms.
+Typed typeAt(CMyView *view, QPoint at, const QString &text, int pen)
+{
+    Typed result;
+    AppTest::onNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<EnetrTextDlg *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        result.opened = true;
+        const QRect frame = dialog->frameGeometry();
+        result.dialogTopCentre = QPoint(frame.left() + frame.width() / 2, frame.top());
+        if (pen >= 0)
+            dialog->m_comboPen->setCurrentIndex(pen);
+        dialog->textEdit()->setPlainText(text);
+        dialog->accept();
+    });
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, at);
+    return result;
+}
+
+} // namespace
+
+TEST_F(AppTest, RightClickTypesWithPenOneAndPenTen)
+{
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    ASSERT_NE(view, nullptr);
+    const int undoBefore = view->undoDepth();
+
+    const QPoint click(400, 150);
+    const Typed first = typeAt(view, click, kText, 0);
+    ASSERT_TRUE(first.opened);
+    const QPoint screen = view->viewport()->mapToGlobal(click);
+    EXPECT_EQ(first.dialogTopCentre.y(), screen.y());
+    EXPECT_LE(std::abs(first.dialogTopCentre.x() - screen.x()), 1);
+
+    ASSERT_FALSE(view->m_arWords.empty());
+    const size_t wordsAfterFirst = view->m_arWords.size();
+    for (const auto &word : view->m_arWords)
+        for (const auto &letter : word->m_arLetters) {
+            EXPECT_EQ(letter->m_nPen, 0);
+            if (letter->m_nChar != u' ') {
+                EXPECT_TRUE(letter->m_nGlyph >= 1 && letter->m_nGlyph <= 2179) << letter->m_nGlyph;
+            }
+        }
+    EXPECT_EQ(view->undoDepth(), undoBefore + 1);
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("font_name"), QStringLiteral("Font_n"), -1), 0);
+    EXPECT_EQ(zenvok::Settings::GetProfileString(QStringLiteral("last_typebox_value"), QStringLiteral("typebox_value")),
+              kText);
+
+    const Typed tenth = typeAt(view, QPoint(400, 300), kText, 9);
+    ASSERT_TRUE(tenth.opened);
+    ASSERT_GT(view->m_arWords.size(), wordsAfterFirst);
+    for (size_t w = wordsAfterFirst; w < view->m_arWords.size(); ++w)
+        for (const auto &letter : view->m_arWords[w]->m_arLetters) {
+            EXPECT_EQ(letter->m_nPen, 9);
+            if (letter->m_nGlyph != -1) {
+                EXPECT_TRUE(letter->m_nGlyph >= 3000 && letter->m_nGlyph <= 4333) << letter->m_nGlyph;
+            }
+        }
+    EXPECT_EQ(view->undoDepth(), undoBefore + 2);
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("font_name"), QStringLiteral("Font_n"), -1), 9);
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("font_id"), QStringLiteral("Font_q"), -1), 9);
+}
+
+TEST_F(AppTest, DialogOpensWithTheLastTextAndCancelChangesNothing)
+{
+    zenvok::Settings::WriteProfileString(QStringLiteral("last_typebox_value"), QStringLiteral("typebox_value"),
+                                         QStringLiteral("قبلی"));
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    QString prefilled;
+    onNextModal([&](QWidget *modal) {
+        prefilled = modal->findChild<QPlainTextEdit *>()->toPlainText();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(300, 100));
+    EXPECT_EQ(prefilled, QStringLiteral("قبلی"));
+    EXPECT_TRUE(view->m_arWords.empty());
+    EXPECT_EQ(view->undoDepth(), 0);
+}
+
+TEST_F(AppTest, NoDialogWhileTypingIsOff)
+{
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    frame->router().execute(ID_TYPE_MODE);
+    bool opened = false;
+    onNextModal([&](QWidget *modal) {
+        opened = true;
+        modal->close();
+    });
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(300, 100));
+    QTest::qWait(50);
+    EXPECT_FALSE(opened);
+}
+
+TEST_F(AppTest, WordSizeChangesTheNextText)
+{
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    const Typed typed = typeAt(view, QPoint(500, 100), QStringLiteral("ب"), 0);
+    ASSERT_TRUE(typed.opened);
+    ASSERT_EQ(view->m_arWords.size(), 1u) << view->viewport()->size().width() << "x" << view->viewport()->size().height();
+    EXPECT_EQ(view->m_arWords[0]->m_arLetters[0]->m_fScale, 0.01f); // "10" after start-up
+
+    CMainFrame::GetScaleComboButton()->setCurrentIndex(2); // "25"
+    typeAt(view, QPoint(500, 200), QStringLiteral("ب"), 0);
+    ASSERT_EQ(view->m_arWords.size(), 2u);
+    EXPECT_EQ(view->m_arWords[1]->m_arLetters[0]->m_fScale, 0.03f);
+
+    CMainFrame::GetScaleComboButton()->setCurrentIndex(8); // "+60"
+    typeAt(view, QPoint(500, 300), QStringLiteral("ب"), 0);
+    EXPECT_EQ(view->m_arWords[2]->m_arLetters[0]->m_fScale, 0.09f);
+}
+
+TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
+{
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    CMainFrame::GetScaleComboButton()->setCurrentIndex(3);
+    typeAt(view, QPoint(600, 200), QStringLiteral("بس"), 4);
+    ASSERT_EQ(view->m_arWords.size(), 1u);
+    const Letters &first = *view->m_arWords[0]->m_arLetters[0];
+    ASSERT_GT(first.m_metrics.m_width, 0.0f);
+    const QPoint inside(static_cast<int>(first.m_fX + first.m_metrics.m_width / 2),
+                        static_cast<int>(first.m_fY + first.m_metrics.m_height / 2));
+
+    view->m_bEditWordMode = true;
+    view->m_ptLastClick = inside;
+    QString shown;
+    onNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<EnetrTextDlg *>(modal);
+        shown = dialog->textEdit()->toPlainText();
+        dialog->m_comboPen->setCurrentIndex(0); // not used for the edit
+        dialog->textEdit()->setPlainText(QStringLiteral("سب"));
+        dialog->accept();
+    });
+    const int undoBefore = view->undoDepth();
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_EQ(shown, QStringLiteral("بس"));
+    ASSERT_EQ(view->m_arWords.size(), 2u);
+    for (const auto &letter : view->m_arWords[0]->m_arLetters) {
+        EXPECT_TRUE(letter->m_bDeleted);
+        EXPECT_EQ(letter->m_fX, 100000.0f);
+    }
+    for (const auto &letter : view->m_arWords[1]->m_arLetters)
+        EXPECT_EQ(letter->m_nPen, 4);
+    EXPECT_EQ(view->undoDepth(), undoBefore + 1);
+}
+
+TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
+{
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    CMainFrame::GetScaleComboButton()->setCurrentIndex(3);
+    typeAt(view, QPoint(600, 200), QStringLiteral("ب"), 0);
+    ASSERT_EQ(view->m_arWords.size(), 1u);
+    const Letters &letter = *view->m_arWords[0]->m_arLetters[0];
+    view->m_bEditWordMode = true;
+    view->m_ptLastClick = QPoint(static_cast<int>(letter.m_fX + letter.m_metrics.m_width / 2),
+                                 static_cast<int>(letter.m_fY + letter.m_metrics.m_height / 2));
+    // Saved and clean before the edit.
+    view->m_bClean = true;
+    frame->activeDocument()->SetModifiedFlag(false);
+    const int undoBefore = view->undoDepth();
+    onNextModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<EnetrTextDlg *>(modal);
+        dialog->textEdit()->clear();
+        dialog->accept();
+    });
+    QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_TRUE(view->m_arWords[0]->m_arLetters[0]->m_bDeleted);
+    EXPECT_EQ(view->undoDepth(), undoBefore + 1);
+    EXPECT_FALSE(view->m_bClean);
+    EXPECT_TRUE(frame->activeDocument()->IsModified());
+}
+
+TEST_F(AppTest, SaveAsReopenAndRecentFiles)
+{
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    typeAt(view, QPoint(500, 150), kText, 1);
+    ASSERT_FALSE(view->m_arWords.empty());
+    const QString target = path(QStringLiteral("page"));
+
+    QString title;
+    onNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        dialog->selectFile(target);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    frame->router().execute(ID_FILE_SAVE_AS);
+    EXPECT_EQ(title, QStringLiteral("Save as a Pelmo (*.znvk) file"));
+    const QString saved = target + QStringLiteral(".znvk");
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    EXPECT_FALSE(frame->activeDocument()->IsModified());
+
+    Page before = clonePage(view->m_arWords);
+    frame->activeChild()->close(); // nothing to ask: the document was saved
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->childFrames().isEmpty());
+
+    CChildFrame *reopened = theApp.OpenDocumentFile(saved);
+    ASSERT_NE(reopened, nullptr);
+    CMyView *again = reopened->view();
+    ASSERT_EQ(again->m_arWords.size(), before.size());
+    for (size_t w = 0; w < before.size(); ++w) {
+        ASSERT_EQ(again->m_arWords[w]->letterCount(), before[w]->letterCount());
+        for (int l = 0; l < before[w]->letterCount(); ++l) {
+            const Letters &a = again->m_arWords[w]->letterAt(l);
+            const Letters &b = before[w]->letterAt(l);
+            EXPECT_EQ(a.m_nGlyph, b.m_nGlyph);
+            EXPECT_EQ(a.m_fX, b.m_fX);
+            EXPECT_EQ(a.m_fY, b.m_fY);
+            EXPECT_EQ(a.m_nPen, 1);
+        }
+    }
+    EXPECT_EQ(reopened->documentTitle(), QStringLiteral("page.znvk"));
+    EXPECT_EQ(theApp.recentFiles().value(0), QFileInfo(saved).absoluteFilePath());
+}
+
+TEST_F(AppTest, RecentFileListHoldsFour)
+{
+    start(1);
+    for (int i = 0; i < 6; ++i)
+        theApp.addToRecentFileList(path(QStringLiteral("f%1.znvk").arg(i)));
+    const QStringList files = theApp.recentFiles();
+    ASSERT_EQ(files.size(), 4);
+    EXPECT_EQ(files[0], path(QStringLiteral("f5.znvk")));
+    EXPECT_EQ(files[3], path(QStringLiteral("f2.znvk")));
+}
+
+TEST_F(AppTest, ClosingAModifiedDocumentAsks)
+{
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    typeAt(view, QPoint(500, 150), QStringLiteral("ب"), 0);
+    ASSERT_TRUE(frame->activeDocument()->IsModified());
+
+    QString question;
+    onNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        question = box->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    frame->activeChild()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(question, QStringLiteral("Save changes to Qarvel1?"));
+    EXPECT_EQ(frame->childFrames().size(), 1); // cancelled: still open
+
+    onNextModal([](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->button(QMessageBox::No)->click(); });
+    frame->activeChild()->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(frame->childFrames().isEmpty());
+}
+
+TEST_F(AppTest, CommandLineDocumentOpensOnTheFirstStart)
+{
+    CMyDoc document;
+    QString error;
+    ASSERT_TRUE(document.WritePageTo(path(QStringLiteral("given.znvk")), &error));
+    CMainFrame *frame = start(1, {path(QStringLiteral("given.znvk"))});
+    ASSERT_EQ(frame->childFrames().size(), 1);
+    EXPECT_EQ(frame->activeChild()->documentTitle(), QStringLiteral("given.znvk"));
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), 2);
+}
+
+TEST_F(AppTest, UnreadableCommandLineDocumentEndsTheStart)
+{
+    QFile broken(path(QStringLiteral("broken.znvk")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x05\x00\x00\x00", 4); // five words promised, none there
+    broken.close();
+    onNextModal([](QWidget *modal) { modal->close(); }); // the error message
+    zenvok::Settings::WriteProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 7);
+    EXPECT_FALSE(theApp.InitInstance({broken.fileName()}));
+    EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), 8);
+}

@@ -1,0 +1,95 @@
+// The view's right-button release: cancel a symbol tool, retype the word
+// under the last left click (Edit Word), or open the text dialog at the
+// pointer and set the typed text at the insertion point of the right press.
+#include "view/my_view.h"
+
+#include "platform/settings.h"
+#include "typeset/typeset_pen10.h"
+#include "typeset/typeset_text.h"
+#include "view/text_entry.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr int kPen10 = 9;
+
+void typeset(CMyView &view, const QString &text, int pen)
+{
+    const std::u16string_view units(reinterpret_cast<const char16_t *>(text.utf16()),
+                                    static_cast<size_t>(text.size()));
+    if (pen == kPen10)
+        zenvok::typeset::TypesetTextPen10(view, units);
+    else
+        zenvok::typeset::TypesetText(view, units, pen);
+}
+
+} // namespace
+
+QString CMyView::LetterToText(int code)
+{
+    return zenvok::view::LetterToText(code);
+}
+
+void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
+{
+    try {
+        const QPoint screen = viewport()->mapToGlobal(point);
+
+        bool toolCancelled = false;
+        if (std::any_of(m_bSymbolTool.begin(), m_bSymbolTool.end(), [](bool on) { return on; })) {
+            m_bSymbolTool.fill(false);
+            viewport()->setCursor(m_hCurDefault);
+            toolCancelled = true;
+        }
+
+        ClearSelection();
+        m_bHasSelection = false;
+        m_bDotSelected = false;
+        m_bResizeBox = false;
+
+        zenvok::view::TextEntryPrompt *prompt = zenvok::view::textEntryPrompt();
+        bool typed = false;
+        if (!toolCancelled && m_bEditWordMode && !m_bRightClickHandled) {
+            const int wordIndex = zenvok::view::wordIndexAt(m_arWords, m_ptLastClick);
+            if (wordIndex >= 0 && wordIndex < static_cast<int>(m_arWords.size())) {
+                typed = true; // the word's edit, not normal typing
+                const QString oldText = zenvok::view::wordText(*m_arWords[static_cast<size_t>(wordIndex)]);
+                if (const auto entered = prompt ? prompt->askText(screen, oldText) : std::nullopt) {
+                    const zenvok::view::HiddenWord hidden = zenvok::view::hideWordForEdit(m_arWords, wordIndex);
+                    if (hidden.insertSet) {
+                        m_fInsertX = hidden.insertX;
+                        m_fInsertY = hidden.insertY;
+                    }
+                    if (!entered->text.isEmpty()) {
+                        typeset(*this, entered->text, hidden.pen);
+                    } else {
+                        // Hiding the word is a change of its own: it can be undone and saved.
+                        PushUndoSnapshot();
+                        InvalidateAll();
+                    }
+                }
+            }
+        }
+
+        const bool zoomTool = m_nZoomTool == 1 || m_nZoomTool == 2;
+        if (!toolCancelled && !typed && !m_bRightClickHandled && m_bTypeOnRightClick && !zoomTool && prompt) {
+            const QString last = zenvok::Settings::GetProfileString(QStringLiteral("last_typebox_value"),
+                                                                    QStringLiteral("typebox_value"));
+            if (const auto entered = prompt->askText(screen, last); entered && !entered->text.isEmpty()) {
+                int pen = 0;
+                if (const auto named = zenvok::view::penIndexFromName(entered->penName)) {
+                    pen = *named;
+                    zenvok::Settings::WriteProfileInt(QStringLiteral("font_name"), QStringLiteral("Font_n"), pen);
+                }
+                typeset(*this, entered->text, pen);
+                zenvok::Settings::WriteProfileString(QStringLiteral("last_typebox_value"),
+                                                     QStringLiteral("typebox_value"), entered->text);
+            }
+        }
+    } catch (const std::exception &e) {
+        qWarning("Right-click text entry failed: %s", e.what());
+    }
+    m_bRightClickHandled = false;
+}
