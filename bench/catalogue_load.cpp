@@ -22,11 +22,15 @@ using namespace zenvok::catalogue;
 
 namespace {
 
-// One tree for the whole run.
+// One tree for the whole run; ZENVOK_GLYPH_DIR names a real glyph set
+// (scripts/make-glyphs.sh DIR) to load instead of the generated tree.
 const QString &treeBase()
 {
     static QTemporaryDir dir;
     static const QString base = [] {
+        const QString real = qEnvironmentVariable("ZENVOK_GLYPH_DIR");
+        if (!real.isEmpty())
+            return real;
         test::writeCatalogueTree(dir.path());
         return dir.path();
     }();
