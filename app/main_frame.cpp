@@ -38,6 +38,13 @@ const QString kFnt = QStringLiteral("fnt");
 const QString kWorkspace = QStringLiteral("Workspace");
 const QString kLookEntry = QStringLiteral("ZenvokLook");
 
+QIcon blankIcon()
+{
+    QPixmap pixmap(1, 1);
+    pixmap.fill(Qt::transparent);
+    return QIcon(pixmap);
+}
+
 std::vector<int> resourceItems(std::span<const int> items)
 {
     return {items.begin(), items.end()};
@@ -260,7 +267,12 @@ void CMainFrame::addChild(CChildFrame *child)
         m_router.activeTargetChanged();
         emit activeViewChanged();
     });
+    child->setWindowIcon(blankIcon()); // no document icons on the tabs
     child->showMaximized();
+    if (auto *tabs = m_mdiArea->findChild<QTabBar *>()) {
+        tabs->setExpanding(false);
+        tabs->setElideMode(Qt::ElideNone);
+    }
     m_mdiArea->setActiveSubWindow(child);
     rebuildMenuBar();
     m_router.activeTargetChanged();

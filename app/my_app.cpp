@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -76,8 +77,12 @@ bool CMyApp::InitInstance(const QStringList &arguments)
         OnFileNew();
     }
 
+    // Maximised whatever the start asked for; the geometry is set as well, for
+    // desktops without a window manager that would do it.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        frame->setGeometry(screen->availableGeometry());
     frame->showMaximized();
-    frame->update();
+    frame->repaint();
     frame->LoadGlyphCatalogue();
     return true;
 }

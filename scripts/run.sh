@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the program and starts it.
+# Sets up a Debian 12 machine, builds the program, writes the glyph drawings
+# and the user manual into the folder the program starts in (build/run, once)
+# and starts zenvok there. Arguments go to zenvok (a document path to open).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
-# The glyph drawings are made once into the folder the program starts in.
-if [ ! -d build/run/font010 ]; then
-  bash scripts/make-glyphs.sh "$(pwd)/build/run"
-fi
-if [ -x build/zenvok ]; then
-  cd build/run
-  exec ../zenvok "$@"
-fi
-echo "The program is built; the application window arrives with the application itself."
+cmake --build build -j "$(nproc)" --target zenvok zenvok_helpgen glyphgen
+bash scripts/prepare-run-folder.sh build "$root/build/run"
+cd "$root/build/run"
+exec "$root/build/zenvok" "$@"

@@ -4,8 +4,6 @@
 #include "view/my_view.h"
 
 #include "platform/settings.h"
-#include "typeset/typeset_pen10.h"
-#include "typeset/typeset_text.h"
 #include "view/text_entry.h"
 
 #include <algorithm>
@@ -15,14 +13,13 @@ namespace {
 
 constexpr int kPen10 = 9;
 
+// Pen 10 has its own typesetter; pens 1 to 9 share the other.
 void typeset(CMyView &view, const QString &text, int pen)
 {
-    const std::u16string_view units(reinterpret_cast<const char16_t *>(text.utf16()),
-                                    static_cast<size_t>(text.size()));
     if (pen == kPen10)
-        zenvok::typeset::TypesetTextPen10(view, units);
+        view.TypesetTextPen10(text);
     else
-        zenvok::typeset::TypesetText(view, units, pen);
+        view.TypesetText(text, pen);
 }
 
 } // namespace
