@@ -1,0 +1,191 @@
+// Exact positions of typeset letters with real metrics rows, worked out by hand
+// in single precision, step by step, and compared bit for bit.
+#include "fake_typeset_host.h"
+#include "typeset/typeset_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+using zenvok::typeset::TypesetText;
+
+namespace {
+
+// Pen 1 at word size 0.04 (selector index 3), metrics at s = 0.04f, each field the
+// double product s * coefficient rounded once to single precision:
+//   glyph 10, start jeem:  entry (-0.19999999, -127.12), exit (107.94, 0), dot below (0, 235.2)
+//   glyph 5, middle beh:   entry (-0.19999999, -60.727997), exit (63.8, 60.8), dot below (-8, 120.8)
+//   glyph 2, end alef:     entry (-69.6, -153.2), exit (69.2, 124.028)
+//   glyph 3, alone beh:    entry (-260.75998, -97.2), exit (0, 97.2), dot below (101.6, 131.2)
+//   glyph 1, alone alef:   entry (-31.2, -153.32), exit (0, 153.32), madda (-72, -59.2)
+// Space width: 0.04f * 1300 = 52, / 3 = 17.333334.
+//
+// Word 1, jeem beh alef, advance (last letter first, truncating end and middle shares):
+//   alef: trunc(0 + 69.2) = 69;  beh: trunc((63.8 - 0.2) + 69) = 132;
+//   jeem: m_fAdvance = (107.94 - 0.2) + 132 = 239.74
+// Layout from the pen (500, 200):
+//   alef: x = 500 - 239.74 = 260.26, y = 200 - 153.2 = 46.8; pen (329.46, 170.828)
+//   beh:  x = 329.46 - 0.2 = 329.26, y = 170.828 - 60.728 = 110.1; pen (393.06, 170.9)
+//   jeem: x = 393.06 - 0.2 = 392.86, y = 170.9 - 127.12 = 43.78;
+//         pen x = ((107.94 - 17.333334) + 392.86) - 239.74 = 243.72665
+// Word 2, beh alone after one blank: pen x = 243.72665 - 17.333334 = 226.39333;
+//   x = 226.39333 - 260.75998 = -34.366653, y = 200 - 97.2 = 102.8; pen x = (0 - 17.333334) + x
+// Word 3, alef with madda alone after two blanks: pen x = -51.699986 - 34.666668 = -86.36665;
+//   x = -86.36665 - 31.2 = -117.56665, y = 200 - 153.32 = 46.680008; pen x = -134.89998
+struct Expected {
+    float x, y;
+    GlyphId mark;
+    float markX, markY;
+};
+
+TEST(TypesetPositions, Pen1WordsFromTheInsertionPointBitForBit)
+{
+    FakeTypesetHost host;
+    // jeem beh alef, one blank, beh, two blanks, alef with madda
+    TypesetText(host, u"\u062C\u0628\u0627 \u0628  \u0622", 0);
+    ASSERT_EQ(host.m_page.size(), 3u);
+    ASSERT_EQ(host.m_page[0]->letterCount(), 3);
+
+    EXPECT_EQ(host.m_spaceWidth, 0x1.155556p+4f); // 17.333334
+    EXPECT_EQ(host.m_page[0]->m_arLetters[0]->m_fAdvance, 0x1.df7aep+7f); // 239.74
+    EXPECT_EQ(host.m_page[0]->m_arLetters[1]->m_fAdvance, 0.0f);
+    EXPECT_EQ(host.m_page[0]->m_arLetters[2]->m_fAdvance, 0.0f);
+
+    const Expected word1[] = {
+        {0x1.88dc28p+8f, 0x1.5e3d78p+5f, 220, 0x1.88dc28p+8f, 0x1.16fae2p+8f}, // jeem 392.86, 43.780014; dot 278.98
+        {0x1.494290p+8f, 0x1.b86668p+6f, 220, 0x1.414290p+8f, 0x1.cdccccp+7f}, // beh 329.26, 110.100006; dot 321.26, 230.9
+        {0x1.044290p+8f, 0x1.766668p+5f, -1, 0.0f, 0.0f},                      // alef 260.26, 46.800003
+    };
+    const Expected beh = {-0x1.12eee8p+5f, 0x1.9b3334p+6f, 220, 0x1.0ceef2p+6f, 0x1.d4p+7f};     // -34.366653, 102.8
+    const Expected madda = {-0x1.d64440p+6f, 0x1.7570a8p+5f, 219, -0x1.7b2220p+7f, -0x1.90a3c0p+3f}; // -117.56665, 46.68
+
+    auto check = [](const Letters &l, const Expected &e, const char *what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(l.m_fX, e.x);
+        EXPECT_EQ(l.m_fY, e.y);
+        EXPECT_EQ(l.m_fScale, 0.04f);
+        EXPECT_EQ(l.m_fSecondaryScale, 0.04f);
+        EXPECT_EQ(l.m_bHasSecondary, e.mark != -1);
+        EXPECT_EQ(l.m_nSecondaryGlyph, e.mark);
+        EXPECT_EQ(l.m_fSecondaryX, e.markX);
+        EXPECT_EQ(l.m_fSecondaryY, e.markY);
+    };
+    check(*host.m_page[0]->m_arLetters[0], word1[0], "jeem");
+    check(*host.m_page[0]->m_arLetters[1], word1[1], "beh");
+    check(*host.m_page[0]->m_arLetters[2], word1[2], "alef");
+    check(*host.m_page[1]->m_arLetters[0], beh, "alone beh");
+    check(*host.m_page[2]->m_arLetters[0], madda, "alef with madda");
+
+    EXPECT_EQ(host.m_insertX, -0x1.0dcccap+7f); // -134.89998
+    EXPECT_EQ(host.m_insertY, 200.0f);
+    EXPECT_EQ(host.m_snapshots, 1);
+    EXPECT_EQ(host.m_repaints, 1);
+}
+
+TEST(TypesetPositions, SecondTextContinuesLeftOnTheSameBaseline)
+{
+    FakeTypesetHost once;
+    TypesetText(once, u"\u062C\u0628\u0627 \u0628", 0);
+    FakeTypesetHost twice;
+    TypesetText(twice, u"\u062C\u0628\u0627", 0);
+    TypesetText(twice, u" \u0628", 0);
+    ASSERT_EQ(twice.m_page.size(), 2u);
+    const Letters &a = *once.m_page[1]->m_arLetters[0];
+    const Letters &b = *twice.m_page[1]->m_arLetters[0];
+    EXPECT_EQ(a.m_fX, b.m_fX);
+    EXPECT_EQ(a.m_fY, b.m_fY);
+    EXPECT_EQ(once.m_insertX, twice.m_insertX);
+    EXPECT_EQ(twice.m_snapshots, 2);
+}
+
+TEST(TypesetPositions, BlankBetweenWordsLeavesTwoSpaceWidths)
+{
+    FakeTypesetHost host;
+    TypesetText(host, u"\u0628 \u0628", 0);
+    ASSERT_EQ(host.m_page.size(), 2u);
+    const Letters &first = *host.m_page[0]->m_arLetters[0];
+    const Letters &second = *host.m_page[1]->m_arLetters[0];
+    // An alone beh hangs with its right edge on the pen.
+    EXPECT_EQ(first.m_fX + first.m_metrics.m_width, 500.0f);
+    EXPECT_NEAR(first.m_fX - (second.m_fX + second.m_metrics.m_width), 2 * 17.333334f, 1e-4);
+}
+
+TEST(TypesetPositions, MarkOffsetsScaleWithTheWordSize)
+{
+    FakeTypesetHost small, large;
+    small.m_selectorIndex = 1; // 0.02
+    large.m_selectorIndex = 7; // 0.08
+    TypesetText(small, u"\u0628", 0);
+    TypesetText(large, u"\u0628", 0);
+    const Letters &s = *small.m_page[0]->m_arLetters[0];
+    const Letters &l = *large.m_page[0]->m_arLetters[0];
+    EXPECT_NEAR(l.m_fSecondaryX - l.m_fX, 4.0f * (s.m_fSecondaryX - s.m_fX), 1e-3);
+    EXPECT_NEAR(l.m_fSecondaryY - l.m_fY, 4.0f * (s.m_fSecondaryY - s.m_fY), 1e-3);
+    EXPECT_NE(s.m_fSecondaryX - s.m_fX, 0.0f);
+}
+
+TEST(TypesetPositions, Pen5EndRehGivesBackAFifthOfItsExit)
+{
+    FakeTypesetHost host;
+    TypesetText(host, u"\u0628\u0631 \u0628\u062F", 4); // beh reh, beh dal with pen 5
+    ASSERT_EQ(host.m_page.size(), 2u);
+    const Word &reh = *host.m_page[0];
+    const Word &dal = *host.m_page[1];
+    ASSERT_EQ(reh.m_arLetters[1]->m_nGlyph, 1070);
+    ASSERT_NE(dal.m_arLetters[1]->m_nGlyph, 1070);
+
+    auto shareOfStart = [](const Letters &start) {
+        return start.m_metrics.m_exitX - std::fabs(start.m_metrics.m_entryX);
+    };
+    // Only the end reh gives back a fifth of its exit, truncated again afterwards.
+    const float rehExit = reh.m_arLetters[1]->m_metrics.m_exitX;
+    const int32_t rehRunning = static_cast<int32_t>(static_cast<float>(static_cast<int32_t>(rehExit)) - rehExit / 5.0f);
+    EXPECT_EQ(reh.m_arLetters[0]->m_fAdvance, shareOfStart(*reh.m_arLetters[0]) + static_cast<float>(rehRunning));
+    const float dalExit = dal.m_arLetters[1]->m_metrics.m_exitX;
+    EXPECT_EQ(dal.m_arLetters[0]->m_fAdvance,
+              shareOfStart(*dal.m_arLetters[0]) + static_cast<float>(static_cast<int32_t>(dalExit)));
+    EXPECT_GT(rehExit, 5.0f);
+    // The end letter hangs one advance left of the pen.
+    EXPECT_EQ(reh.m_arLetters[1]->m_fX, 500.0f - reh.m_arLetters[0]->m_fAdvance);
+}
+
+TEST(TypesetPositions, WordWithUndrawnLettersKeepsThemUnplaced)
+{
+    FakeTypesetHost host;
+    // beh, tatweel (no drawing), meem: one word whose middle letter is passed over
+    TypesetText(host, u"\u0628\u0640\u0645", 0);
+    ASSERT_EQ(host.m_page.size(), 1u);
+    const Word &w = *host.m_page[0];
+    EXPECT_EQ(w.m_arLetters[1]->m_nGlyph, -1);
+    EXPECT_EQ(w.m_arLetters[1]->m_fX, 0.0f);
+    EXPECT_EQ(w.m_arLetters[1]->m_fY, 0.0f);
+    // The start beh attaches straight to the meem's exit.
+    const Letters &meem = *w.m_arLetters[2];
+    const Letters &beh = *w.m_arLetters[0];
+    EXPECT_EQ(beh.m_fX, (meem.m_fX + meem.m_metrics.m_exitX) + beh.m_metrics.m_entryX);
+}
+
+} // namespace
+
+namespace {
+
+TEST(TypesetPositions, Pen7DigitsRunRightToLeft)
+{
+    FakeTypesetHost host;
+    TypesetText(host, u"00", 6);
+    ASSERT_EQ(host.m_page.size(), 2u);
+    const Letters &first = *host.m_page[0]->m_arLetters[0];
+    const Letters &second = *host.m_page[1]->m_arLetters[0];
+    // f7_zero at 0.04: entry x -252.8, exit x 252.8.
+    const float entry = static_cast<float>(static_cast<double>(0.04f) * -6320.0);
+    EXPECT_EQ(first.m_metrics.m_entryX, entry);
+    EXPECT_EQ(first.m_fX, 500.0f + entry);
+    // The second digit starts one space width left of the first one's exit point.
+    const float pen = (first.m_metrics.m_exitX - 0x1.155556p+4f) + first.m_fX;
+    EXPECT_EQ(second.m_fX, pen + second.m_metrics.m_entryX);
+    EXPECT_LT(second.m_fX, first.m_fX);
+    EXPECT_EQ(host.m_insertX, (second.m_metrics.m_exitX - 0x1.155556p+4f) + second.m_fX);
+}
+
+} // namespace
