@@ -11,12 +11,19 @@ GlyphImage GlyphImage::fromFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return failed(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-    // size() is 0 for devices and pipes; the read below is capped either way.
+    // size() is 0 for devices and pipes, so the reading itself stops at the cap too.
     if (file.size() > kMaxEmfFileSize)
         return failed(QStringLiteral("%1 is too large for a drawing").arg(path));
-    const QByteArray bytes = file.read(kMaxEmfFileSize + 1);
-    if (bytes.size() > kMaxEmfFileSize)
-        return failed(QStringLiteral("%1 is too large for a drawing").arg(path));
+    QByteArray bytes;
+    bytes.reserve(qsizetype(file.size()));
+    while (true) {
+        const QByteArray chunk = file.read(64 * 1024);
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+        if (bytes.size() > kMaxEmfFileSize)
+            return failed(QStringLiteral("%1 is too large for a drawing").arg(path));
+    }
     GlyphImage image = fromBytes(bytes);
     if (!image.isLoaded())
         image.m_error = path + QStringLiteral(": ") + image.m_error;

@@ -161,3 +161,16 @@ TEST(EmfBrokenFiles, FailedFilesLoadAsFailedImagesThatDrawNothing)
         EXPECT_TRUE(drawsNothing(img));
     }
 }
+
+TEST(EmfBrokenFiles, OversizedFilesAreRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.emf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(f.resize(kMaxEmfFileSize + 1)); // sparse: nothing is written
+    f.close();
+    const GlyphImage img = GlyphImage::fromFile(path);
+    EXPECT_FALSE(img.isLoaded());
+    EXPECT_TRUE(img.error().contains("too large")) << img.error().toStdString();
+}
