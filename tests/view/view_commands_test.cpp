@@ -168,11 +168,11 @@ TEST(ViewCommands, CommandsWithoutAHandlerStayDisabled)
 
 TEST(ViewCommands, AcceleratorsMenusAndToolbarsRunOnlyEnabledCommands)
 {
-    QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    CMyDoc doc;
+    CMyDoc doc; // outlives the window and its view
     FakeFrame frame;
     QTemporaryDir dir;
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
     zenvok::Settings::useFile(dir.filePath("zenvok.ini"));
     auto *view = new CMyView(&doc, &frame);
     view->setMetricsLookup(&fakeMetrics);
