@@ -65,8 +65,11 @@ CMainFrame::~CMainFrame()
     // every word of the clipboard.
     m_bDestroying = true;
     m_router.setIdleUpdates(false);
-    for (CChildFrame *child : childFrames())
-        delete child;
+    for (const QMetaObject::Connection &connection : m_connections)
+        disconnect(connection);
+    // Closed windows whose deletion is still pending are children too.
+    if (m_mdiArea)
+        qDeleteAll(m_mdiArea->findChildren<CChildFrame *>());
     m_mapImages.clear();
     m_arClipboard.clear();
 }
@@ -87,7 +90,7 @@ bool CMainFrame::LoadFrame()
     m_mdiArea->setTabsMovable(true);
     m_mdiArea->setDocumentMode(false);
     setCentralWidget(m_mdiArea);
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
+    m_connections << connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
         if (m_bDestroying)
             return;
         rebuildMenuBar();
@@ -260,7 +263,7 @@ QList<CChildFrame *> CMainFrame::childFrames() const
 void CMainFrame::addChild(CChildFrame *child)
 {
     m_mdiArea->addSubWindow(child);
-    connect(child, &QObject::destroyed, this, [this] {
+    m_connections << connect(child, &QObject::destroyed, this, [this] {
         if (m_bDestroying)
             return;
         rebuildMenuBar();

@@ -136,4 +136,5 @@ private:
     std::vector<std::pair<QToolBar *, std::vector<int>>> m_layouts;
     int m_office2007Style = 0;
     bool m_bDestroying = false;
+    QList<QMetaObject::Connection> m_connections;
 };
