@@ -15,8 +15,9 @@ GlyphImage GlyphImage::fromFile(const QString &path)
     if (file.size() > kMaxEmfFileSize)
         return failed(QStringLiteral("%1 is too large for a drawing").arg(path));
     QByteArray bytes;
-    bytes.reserve(qsizetype(file.size()));
-    while (true) {
+    if (!file.isSequential())
+        bytes = file.readAll(); // a regular file: its size is known and within the cap
+    while (file.isSequential()) {
         const QByteArray chunk = file.read(64 * 1024);
         if (chunk.isEmpty())
             break;
