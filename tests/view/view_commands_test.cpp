@@ -6,6 +6,9 @@
 #include "view_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QTimer>
 #include <QMenu>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -215,4 +218,40 @@ TEST(ViewCommands, AcceleratorsMenusAndToolbarsRunOnlyEnabledCommands)
     EXPECT_FALSE(edit.actions().at(1)->isEnabled());
     edit.actions().at(1)->trigger();
     EXPECT_EQ(view->m_arWords.size(), 2u);
+}
+
+namespace {
+
+// Sends a context-menu event and reports the popup that opened, if any, closing it.
+QStringList contextMenuOf(CMyView &view, QContextMenuEvent::Reason reason, QList<bool> *enabled)
+{
+    QStringList texts;
+    bool opened = false;
+    QTimer::singleShot(100, [&] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            opened = true;
+            for (QAction *action : menu->actions()) {
+                texts << action->text();
+                enabled->append(action->isEnabled());
+            }
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(reason, QPoint(20, 20), view.viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(view.viewport(), &event);
+    if (!opened)
+        QTest::qWait(150); // the timer still fires, finding nothing
+    return texts;
+}
+
+} // namespace
+
+TEST(ViewCommands, ContextMenuComesFromTheKeyboardOnly)
+{
+    ShownView s;
+    QList<bool> enabled;
+    EXPECT_TRUE(contextMenuOf(*s.view, QContextMenuEvent::Mouse, &enabled).isEmpty());
+    const QStringList texts = contextMenuOf(*s.view, QContextMenuEvent::Keyboard, &enabled);
+    EXPECT_EQ(texts, (QStringList{"Cu&t", "&Copy", "&Paste"}));
+    EXPECT_EQ(enabled, (QList<bool>{false, false, false})); // nothing selected, no handlers yet
 }
