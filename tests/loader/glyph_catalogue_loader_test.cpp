@@ -216,3 +216,15 @@ TEST(GlyphCatalogueLoader, TheLoadedHookRunsOnceAfterTheCatalogue)
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(sizeSeen, 3525u);
 }
+
+TEST(GlyphCatalogueLoader, DrawingUsesTheLoadedDrawingsNotTheFiles)
+{
+    ImageTable table;
+    {
+        QTemporaryDir dir;
+        test::writeEntries(dir.path(), symbolEntries(), squareDrawing());
+        table.loadSymbols(dir.path());
+    } // the files are gone from here on
+    EXPECT_EQ(paintedPixels(table, 10046), 400);
+    EXPECT_EQ(paintedPixels(table, 10046), 400);
+}
