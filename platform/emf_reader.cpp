@@ -391,9 +391,10 @@ private:
         obj->pen.null = (style & PS_STYLE_MASK) == PS_NULL;
         obj->pen.style = penStyle(style);
         obj->pen.color = colorRef(color);
-        // A simple pen wider than one unit is geometric, with round ends and joins.
-        obj->pen.cosmetic = width <= 1;
-        obj->pen.width = width > 1 ? width : 0;
+        // Width 0 is one pixel whatever the transform; any other width is in
+        // logical units, with round ends and joins.
+        obj->pen.cosmetic = width <= 0;
+        obj->pen.width = width > 0 ? width : 0;
     }
 
     void extCreatePen(const Record &r)
