@@ -90,6 +90,25 @@ bool CMainFrame::LoadFrame()
     m_mdiArea->setTabsMovable(true);
     m_mdiArea->setDocumentMode(false);
     setCentralWidget(m_mdiArea);
+    // The menu of the open documents at the right end of the tab row.
+    m_documentsButton = new QToolButton(m_mdiArea);
+    m_documentsButton->setObjectName(QStringLiteral("documentsButton"));
+    m_documentsButton->setArrowType(Qt::DownArrow);
+    m_documentsButton->setAutoRaise(true);
+    m_documentsButton->setPopupMode(QToolButton::InstantPopup);
+    auto *documents = new QMenu(m_documentsButton);
+    connect(documents, &QMenu::aboutToShow, this, [this, documents] {
+        documents->clear();
+        for (CChildFrame *child : childFrames()) {
+            QAction *item = documents->addAction(child->documentTitle());
+            item->setCheckable(true);
+            item->setChecked(child == activeChild());
+            connect(item, &QAction::triggered, this, [this, child] { m_mdiArea->setActiveSubWindow(child); });
+        }
+    });
+    m_documentsButton->setMenu(documents);
+    m_documentsButton->hide();
+    m_mdiArea->installEventFilter(this);
     m_connections << connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
         if (m_bDestroying)
             return;
@@ -266,6 +285,7 @@ void CMainFrame::addChild(CChildFrame *child)
     m_connections << connect(child, &QObject::destroyed, this, [this] {
         if (m_bDestroying)
             return;
+        placeDocumentsButton();
         rebuildMenuBar();
         m_router.activeTargetChanged();
         emit activeViewChanged();
@@ -276,6 +296,7 @@ void CMainFrame::addChild(CChildFrame *child)
         tabs->setExpanding(false);
         tabs->setElideMode(Qt::ElideNone);
     }
+    placeDocumentsButton();
     m_mdiArea->setActiveSubWindow(child);
     rebuildMenuBar();
     m_router.activeTargetChanged();
@@ -398,8 +419,24 @@ QString CMainFrame::toolTipOf(const QAction *action)
     return action ? action->property("ruleToolTip").toString() : QString();
 }
 
+void CMainFrame::placeDocumentsButton()
+{
+    if (!m_documentsButton)
+        return;
+    const bool any = !childFrames().isEmpty();
+    m_documentsButton->setVisible(any);
+    if (!any)
+        return;
+    const QTabBar *tabs = m_mdiArea->findChild<QTabBar *>();
+    const int height = tabs && tabs->isVisible() ? tabs->height() : m_documentsButton->sizeHint().height();
+    m_documentsButton->setGeometry(m_mdiArea->width() - height, 0, height, height);
+    m_documentsButton->raise();
+}
+
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_mdiArea && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        placeDocumentsButton();
     // A button whose command string has no line break shows no tooltip at all
     // (Qt would fall back to the button's text).
     if (event->type() == QEvent::ToolTip) {

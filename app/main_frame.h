@@ -22,6 +22,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class QToolButton;
 
 class CMainFrame : public QMainWindow, public ViewFrame {
     Q_OBJECT
@@ -121,6 +122,7 @@ private:
     void updateAccelerators();
     void updateToolTips();
     void loadSymbolDrawings();
+    void placeDocumentsButton();
     zenvok::CommandRouter::TargetList routeTargets() const;
 
     ImageTableGlyphs m_imageSource{m_mapImages}; // the image table as the views draw from it
@@ -129,6 +131,7 @@ private:
     zenvok::CommandTable m_commands;
     const zenvok::CommandTable *m_appCommands = nullptr;
     QMdiArea *m_mdiArea = nullptr;
+    QToolButton *m_documentsButton = nullptr;
     std::vector<QAction *> m_accelerators;
     bool m_acceleratorsActive = false;
     bool m_documentMenu = false;
