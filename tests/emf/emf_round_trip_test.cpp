@@ -6,7 +6,9 @@
 #include "platform/glyph_image.h"
 
 #include <QImage>
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -210,4 +212,25 @@ TEST(EmfRoundTrip, SaveWritesTheFileAndFailsClearly)
     w.save(path);
     EXPECT_TRUE(GlyphImage::fromFile(path).isLoaded());
     EXPECT_THROW(w.save(dir.filePath("missing/folder/a.emf")), FileError);
+}
+
+TEST(EmfRoundTrip, DrawsOnAPdfPainterAsVectors)
+{
+    EmfWriter w;
+    w.setFrame(QRectF(0, 0, 100, 100));
+    w.fillPath(square(10, 10, 80), Qt::black);
+    const GlyphImage img = GlyphImage::fromBytes(w.toBytes());
+    ASSERT_TRUE(img.isLoaded());
+    QBuffer empty, drawn;
+    for (QBuffer *buffer : {&empty, &drawn}) {
+        buffer->open(QIODevice::WriteOnly);
+        QPdfWriter pdf(buffer);
+        QPainter painter(&pdf);
+        if (buffer == &drawn)
+            img.draw(painter, QRectF(100, 100, 2000, 2000));
+        painter.end();
+    }
+    EXPECT_TRUE(drawn.data().startsWith("%PDF"));
+    // The square adds a page content of its own to an otherwise empty page.
+    EXPECT_GT(drawn.data().size(), empty.data().size());
 }
