@@ -3,7 +3,10 @@
 #include "app/app_icons.h"
 #include "app/dialog_units.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QPushButton>
 
 namespace {
@@ -42,11 +45,15 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
     maker->setGeometry(du.rect(7, 50, 277, 12));
     maker->setAlignment(Qt::AlignCenter);
 
-    const QString readme = QStringLiteral("file:README.md");
-    linkLabel(QStringLiteral("Zenvok"), readme, this)->setGeometry(du.rect(239, 12, 52, 14));
-    linkLabel(QStringLiteral("User manual"), QStringLiteral("file:Help_Zenvok.pdf"), this)
-        ->setGeometry(du.rect(186, 25, 105, 14));
-    linkLabel(QStringLiteral("Glyph folders"), QStringLiteral("file:."), this)->setGeometry(du.rect(221, 132, 70, 14));
+    // The links open the program's own files through the desktop.
+    const QDir here = QDir::current();
+    const QString manual = QUrl::fromLocalFile(here.absoluteFilePath(QStringLiteral("Help_Zenvok.pdf"))).toString();
+    const QString glyphs = QUrl::fromLocalFile(here.absolutePath()).toString();
+    const QString settings =
+        QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).toString();
+    linkLabel(QStringLiteral("Manual"), manual, this)->setGeometry(du.rect(239, 12, 52, 14));
+    linkLabel(QStringLiteral("Glyph drawings folder"), glyphs, this)->setGeometry(du.rect(186, 25, 105, 14));
+    linkLabel(QStringLiteral("Settings folder"), settings, this)->setGeometry(du.rect(221, 132, 70, 14));
 
     m_ok = new QPushButton(QStringLiteral("OK"), this);
     m_ok->setGeometry(du.rect(115, 131, 50, 14));
