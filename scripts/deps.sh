@@ -12,7 +12,7 @@ packages=(
   emf2svg
   fonts-noto-core fonts-sil-awami-nastaliq fonts-hosny-amiri
   fonts-sil-scheherazade fonts-sil-lateef fonts-sil-harmattan
-  xdg-utils xvfb xauth
+  xdg-utils xvfb xauth adwaita-icon-theme
 )
 
 missing=()
