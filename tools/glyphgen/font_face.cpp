@@ -141,6 +141,7 @@ std::vector<ShapedGlyph> FontFace::shape(const std::u32string &text,
     hb_buffer_set_direction(buffer, leftToRight ? HB_DIRECTION_LTR : HB_DIRECTION_RTL);
     hb_buffer_set_script(buffer, HB_SCRIPT_ARABIC);
     hb_buffer_set_language(buffer, hb_language_from_string("fa", -1));
+    hb_buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_MONOTONE_CHARACTERS);
     std::vector<hb_feature_t> hbFeatures;
     for (const std::string &f : features) {
         hb_feature_t feature;

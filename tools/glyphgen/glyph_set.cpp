@@ -25,6 +25,10 @@ constexpr double kAlefHeight = 3833;
 constexpr double kAlefHeightPen10 = 6000;
 constexpr double kSymbolHeight = 1600;
 
+// Pen 10's kaf and gaf: the part above this fraction of the letter's height
+// is its stroke, drawn as a mark of its own.
+constexpr double kPen10KafCut = 0.6;
+
 // The join overlap of pens 1 to 9 in value units (the entry x of start and middle forms).
 double joinOverlap(int pen)
 {
@@ -153,7 +157,12 @@ public:
     {
         PenContext &p = pen(e.pen);
         const std::vector<Anchor> anchors = anchorSet(e.pen, r, e.fileName);
-        const Shape shape = p.shapes->letter(r, anchors);
+        Shape shape = p.shapes->letter(r, anchors);
+        if (e.pen == kPen10 && r.group == "kaf") {
+            // Pen 10 draws the strokes of kaf and gaf as marks of their own.
+            const Box whole = boxOf(shape.outline);
+            shape.outline = clipHorizontal(shape.outline, whole.bottom + kPen10KafCut * whole.height(), false);
+        }
         const double k = p.scale;
         const double unit = unitOf(e.pen, e.glyph);
         const bool pen10 = e.pen == kPen10;
@@ -291,7 +300,9 @@ public:
     {
         PenContext &p = pen(e.pen);
         Shape shape;
-        if (r.kind == Kind::Mark) {
+        if (r.kind == Kind::Mark && e.pen == kPen10 && (r.mark == MarkKind::KafStroke || r.mark == MarkKind::GafStroke)) {
+            shape = p.shapes->strokes(r.mark == MarkKind::GafStroke, r.variant, kPen10KafCut);
+        } else if (r.kind == Kind::Mark) {
             shape = p.shapes->mark(r.mark, r.variant);
             if (r.variant == 0)
                 p.markSizes[r.mark] = boxOf(shape.outline);
@@ -353,6 +364,7 @@ public:
 
     void ornament(const catalogue::CatalogueEntry &e, const Recipe &r)
     {
+        m_ornamentGlyphs.insert(e.glyph);
         Shape shape = ornamentShape(r.ornament);
         const Box ink = boxOf(shape.outline);
         const double unit = e.pen < 0 ? double(factorOf(e.glyph)) : unitOf(e.pen, e.glyph);
@@ -416,6 +428,21 @@ public:
             for (int g : group)
                 if (fixed.count(g))
                     source = &fixed.at(g);
+            // Otherwise the group takes the row of its smallest drawing that is
+            // not an ornament: a mark grouped with an ornament or with a larger
+            // mark keeps a mark's size, and the others are fitted to it.
+            double smallest = 0;
+            const bool given = source != nullptr;
+            for (int g : group) {
+                if (given || !m_set.rows.count(g) || m_ornamentGlyphs.count(g))
+                    continue;
+                const Row &candidate = m_set.rows.at(g);
+                const double area = candidate.number(0) * candidate.number(1) * candidate.factor * candidate.factor;
+                if (source == nullptr || area < smallest) {
+                    source = &candidate;
+                    smallest = area;
+                }
+            }
             if (source == nullptr && m_set.rows.count(group.front()))
                 source = &m_set.rows.at(group.front());
             if (source == nullptr)
@@ -474,7 +501,8 @@ public:
     std::map<int, PenContext> m_pens;
     std::map<size_t, std::unique_ptr<FontFace>> m_ornamentFonts;
     std::vector<Shape> m_ornaments;
-    std::map<int, Point> m_exits;  // middle forms: their exit point in their own drawing
+    std::map<int, Point> m_exits;
+    std::set<int> m_ornamentGlyphs;  // middle forms: their exit point in their own drawing
     size_t m_ornamentCursor = 0;
 };
 

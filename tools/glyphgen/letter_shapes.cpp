@@ -11,6 +11,9 @@ namespace {
 
 constexpr char32_t kTatweel = 0x0640;
 
+// The stroke of keheh: the part of the letter above this fraction of its height.
+constexpr double kStrokeCut = 0.6;
+
 const std::map<std::string, char32_t> &neighbourLetters()
 {
     static const std::map<std::string, char32_t> letters{
@@ -108,6 +111,21 @@ Point joinAt(const FontFace &face, const std::vector<ShapedGlyph> &glyphs, const
     return Point{x, box.empty ? 0 : box.bottom};
 }
 
+// The madda of an alef drawn in one glyph with it: every contour but the
+// alef's stem, the tallest one.
+Outline withoutTallest(const Outline &outline)
+{
+    size_t tallest = 0;
+    for (size_t i = 1; i < outline.size(); ++i)
+        if (boxOf(outline[i]).height() > boxOf(outline[tallest]).height())
+            tallest = i;
+    Outline rest;
+    for (size_t i = 0; i < outline.size(); ++i)
+        if (i != tallest)
+            rest.push_back(outline[i]);
+    return rest;
+}
+
 } // namespace
 
 char32_t bodyLetter(const std::string &group)
@@ -131,6 +149,8 @@ std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) co
     int kashida = r.kashida + (r.lengthened && r.group != "ya" ? 2 : 0);
     if (r.lengthened && r.group == "ya")
         kashida += 2;
+    if (!m_face.hasChar(kTatweel))
+        kashida = 0;  // lengthened by stretching instead (letter())
     std::u32string afters;
     std::u32string befores;
     std::u32string fixedAfter;
@@ -167,7 +187,7 @@ std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) co
     return result;
 }
 
-bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signature) const
+bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signature, bool merged) const
 {
     std::u32string text = c.before + std::u32string(c.kashidaBefore, kTatweel) + c.body
         + std::u32string(c.kashidaAfter, kTatweel) + c.after;
@@ -182,9 +202,15 @@ bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signatur
         return false;
     // The letter's clusters must not have been merged with a neighbour's.
     std::set<unsigned> clusters;
-    for (const ShapedGlyph &g : span)
+    for (const ShapedGlyph &g : glyphs) {
+        if (g.gid == 0)
+            return false;  // a character the font does not draw
         clusters.insert(g.cluster);
+    }
     if (!clusters.count(first + unsigned(c.kashidaBefore)))
+        return false;
+    // A neighbour joined into one glyph with the letter is no context for it.
+    if (!merged && ((!c.before.empty() && !clusters.count(first - 1)) || (!c.after.empty() && !clusters.count(last + 1))))
         return false;
     shape = Shape{};
     signature.clear();
@@ -247,6 +273,8 @@ Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &
             translate(marks, bodyBox.left - dottedBox.left, bodyBox.top - dottedBox.top);
     }
     Box box = boxOf(marks);
+    if (dotted == U'\u0622' && (box.empty || box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height()))
+        box = boxOf(withoutTallest(letter));
     if (box.empty || bodyBox.empty || box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height())
         return Box{};
     return box;
@@ -268,9 +296,17 @@ const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recip
         const Context &c = contexts[tried++];
         Shape shape;
         std::string signature;
-        if (!extract(c, shape, signature) || !seen.insert(signature).second)
+        if (!extract(c, shape, signature, false) || !seen.insert(signature).second)
             continue;
         found.push_back(Candidate{c, std::move(shape), signature});
+    }
+    // Every context joins the letter into one glyph with its neighbour (lam
+    // before the word Allah): take the joined glyph.
+    for (size_t i = 0; found.empty() && i < contexts.size(); ++i) {
+        Shape shape;
+        std::string signature;
+        if (extract(contexts[i], shape, signature, true))
+            found.push_back(Candidate{contexts[i], std::move(shape), signature});
     }
     return found;
 }
@@ -286,11 +322,24 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
     Shape shape = chosen.shape;
     for (Anchor anchor : anchors) {
         const char32_t dotted = dottedLetter(recipe.group, recipe.form, anchor);
-        shape.marks[anchor] = dotted != 0 ? markBox(chosen.context, dotted, shape) : Box{};
+        Box box = dotted != 0 ? markBox(chosen.context, dotted, shape) : Box{};
+        if (box.empty && anchor == Anchor::GafStroke) {
+            // Gaf in one piece: its second stroke stands a little above keheh's.
+            const Box whole = boxOf(shape.outline);
+            box = boxOf(clipHorizontal(shape.outline, whole.bottom + kStrokeCut * whole.height(), true));
+            if (!box.empty) {
+                const double lift = 0.35 * box.height();
+                box.top += lift;
+                box.bottom += lift;
+            }
+        }
+        shape.marks[anchor] = box;
     }
-    if (!fresh) {
-        // The font has no further forms: lengthen the drawing instead.
-        const double factor = 1.0 + 0.12 * double((wanted - 1) / found.size());
+    const int kashida = recipe.kashida + (recipe.lengthened ? 2 : 0);
+    const bool noTatweel = kashida > 0 && !m_face.hasChar(kTatweel);
+    if (!fresh || noTatweel) {
+        // The font has no further forms, or no kashida: lengthen the drawing instead.
+        const double factor = (1.0 + 0.12 * double((wanted - 1) / found.size())) * (noTatweel ? 1.0 + 0.3 * kashida : 1.0);
         const Box ink = boxOf(shape.outline);
         const double pivot = shape.hasLeftJoin ? shape.leftJoin.x : ink.left;
         auto stretchX = [&](double x) { return pivot + (x - pivot) * factor; };
@@ -349,6 +398,10 @@ Shape LetterShapes::mark(MarkKind kind, int variant)
                 if (marks.empty()) {
                     collect(s.body, body, nullptr);
                     marks = contoursNotIn(letter, body, 3);
+                    const Box found = boxOf(marks), whole = boxOf(letter);
+                    if (kind == MarkKind::Madda && letter.size() > 1
+                        && (found.empty || found.width() * found.height() > 0.6 * whole.width() * whole.height()))
+                        marks = withoutTallest(letter);
                 }
             }
             if (marks.empty())
@@ -369,6 +422,11 @@ Shape LetterShapes::mark(MarkKind kind, int variant)
             if (seen.insert(signature).second)
                 distinct.push_back(marks);
         }
+    if (distinct.empty() && kind == MarkKind::GafStroke) {
+        // The font draws gaf in one piece: its second stroke is drawn like
+        // the stroke of keheh.
+        return strokes(false, variant, kStrokeCut);
+    }
     if (distinct.empty() && !fallback.empty()) {
         const Box box = boxOf(fallback);
         translate(fallback, -box.left, -box.bottom);
@@ -384,6 +442,51 @@ Shape LetterShapes::mark(MarkKind kind, int variant)
         // More variants than the font has: tilt and widen the mark a little.
         const Box box = boxOf(shape.outline);
         shear(shape.outline, (round % 2 ? 0.18 : -0.18) * ((round + 1) / 2), (box.bottom + box.top) / 2);
+        mapLinear(shape.outline, 1.0 + 0.06 * round, 0, 1, 0);
+    }
+    return shape;
+}
+
+Shape LetterShapes::strokes(bool gaf, int variant, double cut)
+{
+    const char32_t letter = gaf ? U'\u06AF' : U'\u06A9';
+    const std::u32string contexts[][2] = {{U"", U""}, {U"\u066E", U""}, {U"", U"\u066E"}, {U"\u066E", U"\u066E"},
+                                          {U"", U"\u0627"}, {U"\u066E", U"\u0627"}};
+    std::vector<Outline> distinct;
+    std::set<std::string> seen;
+    for (const auto &context : contexts) {
+        const std::u32string text = context[0] + std::u32string(1, letter) + context[1];
+        Outline outline;
+        for (const ShapedGlyph &g : m_face.shape(text)) {
+            if (g.cluster != context[0].size() || g.mark)
+                continue;
+            Outline o = m_face.outline(g.gid);
+            translate(o, g.x, g.y);
+            append(outline, o);
+        }
+        const Box box = boxOf(outline);
+        if (box.empty)
+            continue;
+        Outline top = clipHorizontal(outline, box.bottom + cut * box.height(), true);
+        const Box topBox = boxOf(top);
+        if (topBox.empty)
+            continue;
+        translate(top, -topBox.left, -topBox.bottom);
+        std::string signature;
+        for (const Contour &c : top)
+            for (const Point &p : c)
+                signature += std::to_string(long(std::lround(p.x))) + "," + std::to_string(long(std::lround(p.y))) + ";";
+        if (seen.insert(signature).second)
+            distinct.push_back(top);
+    }
+    if (distinct.empty())
+        throw std::runtime_error("the font draws no kaf");
+    Shape shape;
+    shape.outline = distinct[size_t(variant) % distinct.size()];
+    const int round = variant / int(distinct.size());
+    if (round > 0) {
+        const Box box = boxOf(shape.outline);
+        shear(shape.outline, (round % 2 ? 0.15 : -0.15) * ((round + 1) / 2), (box.bottom + box.top) / 2);
         mapLinear(shape.outline, 1.0 + 0.06 * round, 0, 1, 0);
     }
     return shape;

@@ -36,6 +36,10 @@ public:
     // letter; `variant` picks another letter or context for the same mark.
     Shape mark(MarkKind kind, int variant);
 
+    // The upper strokes of keheh (one) or gaf (two) drawn apart from the
+    // letter: the part of the letter above `cut` (a fraction of its height).
+    Shape strokes(bool gaf, int variant, double cut);
+
     // A character drawn on its own (digits, punctuation, ornaments).
     Shape character(char32_t c, bool leftToRight);
 
@@ -54,7 +58,7 @@ private:
         std::string signature;
     };
 
-    bool extract(const Context &context, Shape &shape, std::string &signature) const;
+    bool extract(const Context &context, Shape &shape, std::string &signature, bool merged) const;
     Box markBox(const Context &context, char32_t dotted, const Shape &body) const;
     std::vector<Context> contextsFor(const Recipe &recipe) const;
     const std::vector<Candidate> &candidates(const Recipe &recipe, size_t wanted);
