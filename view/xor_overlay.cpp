@@ -11,8 +11,23 @@ QRect XorShape::bounds() const
     return QPolygon(points).boundingRect().adjusted(-1, -1, 1, 1);
 }
 
-QRect XorOverlay::toggle(const XorShape &shape)
+namespace {
+
+// Far beyond any screen, yet with room for rectangle arithmetic in int.
+constexpr int kFarthestPixel = 1 << 24;
+
+XorShape heldOnScreenRange(XorShape shape)
 {
+    for (QPoint &p : shape.points)
+        p = QPoint(std::clamp(p.x(), -kFarthestPixel, kFarthestPixel), std::clamp(p.y(), -kFarthestPixel, kFarthestPixel));
+    return shape;
+}
+
+} // namespace
+
+QRect XorOverlay::toggle(const XorShape &original)
+{
+    const XorShape shape = heldOnScreenRange(original);
     const bool degenerate =
         std::all_of(shape.points.begin(), shape.points.end(), [&](const QPoint &p) { return p == shape.points.front(); });
     if (shape.points.isEmpty() || degenerate)

@@ -7,7 +7,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <exception>
 
 using namespace zenvok::view;
@@ -203,16 +205,22 @@ bool CZoomView::ZoomToBox(const LogicalRect *box)
         std::swap(r.left, r.right);
     if (r.top > r.bottom)
         std::swap(r.top, r.bottom);
-    const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    // Sums and differences in 64 bits: a box may reach the ends of the int range.
+    const auto half = [](int a, int b) { return static_cast<int>((static_cast<int64_t>(a) + b) / 2); };
+    const auto span = [](int from, int to) {
+        return static_cast<int>(std::min<int64_t>(static_cast<int64_t>(to) - from, std::numeric_limits<int>::max()));
+    };
+    const QPoint centre(half(r.left, r.right), half(r.top, r.bottom));
     const QPoint topLeft = LogicalToClient(QPoint(r.left, r.top));
     const QPoint bottomRight = LogicalToClient(QPoint(r.right, r.bottom));
-    const int dw = bottomRight.x() - topLeft.x();
-    const int dh = bottomRight.y() - topLeft.y();
+    const int dw = span(topLeft.x(), bottomRight.x());
+    const int dh = span(topLeft.y(), bottomRight.y());
     float zoom;
     if (std::max(dw, dh) < kSmallBoxPixels)
         zoom = m_fZoom * kSmallBoxZoomFactor;
     else
-        zoom = zoomToFillBox(clientSize().width(), clientSize().height(), r.right - r.left, r.bottom - r.top, m_fZoom);
+        zoom = zoomToFillBox(clientSize().width(), clientSize().height(), span(r.left, r.right), span(r.top, r.bottom),
+                             m_fZoom);
     return zoomStep(zoom, centre);
 }
 
@@ -246,15 +254,16 @@ bool CZoomView::ZoomToWindow()
 
 void CZoomView::ScrollToLogicalPoint(QPoint point)
 {
-    const QPoint inPage = LogicalToClient(point) + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
-    int x = inPage.x() - clientSize().width() / 2;
-    int y = inPage.y() - clientSize().height() / 2;
+    const QPoint client = LogicalToClient(point);
+    // The point's place in the zoomed page, less half the client area.
+    int64_t x = static_cast<int64_t>(client.x()) + horizontalScrollBar()->value() - clientSize().width() / 2;
+    int64_t y = static_cast<int64_t>(client.y()) + verticalScrollBar()->value() - clientSize().height() / 2;
     if (x < 0 || !m_bHorzBar)
         x = 0;
     if (y < 0 || !m_bVertBar)
         y = 0;
-    horizontalScrollBar()->setValue(std::min(x, horizontalScrollBar()->maximum()));
-    verticalScrollBar()->setValue(std::min(y, verticalScrollBar()->maximum()));
+    horizontalScrollBar()->setValue(static_cast<int>(std::min<int64_t>(x, horizontalScrollBar()->maximum())));
+    verticalScrollBar()->setValue(static_cast<int>(std::min<int64_t>(y, verticalScrollBar()->maximum())));
 }
 
 // ---- exclusive-or feedback ----

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
+#include <limits>
 
 using viewtest::ShownView;
 
@@ -232,4 +233,23 @@ TEST(ZoomView, ZoomBeyondTheLargestPageIsRefused)
     EXPECT_LE(v.m_totalDev.width(), zenvok::view::kMaxZoomedExtent);
     rightClick(v, QPoint(799, 599));
     EXPECT_GE(v.m_fInsertX, 0.0f);
+}
+
+TEST(ZoomView, BoxesAndPointsAtTheEndsOfTheIntRangeAreSafe)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    constexpr int lo = std::numeric_limits<int>::min();
+    constexpr int hi = std::numeric_limits<int>::max();
+    const LogicalRect everything{lo, lo, hi, hi};
+    EXPECT_FALSE(v.ZoomToBox(&everything)); // would leave less than a pixel of page
+    EXPECT_EQ(v.m_fZoom, 1.0f);
+    const LogicalRect corner{hi, hi, hi - 3, hi - 2};
+    v.ZoomToBox(&corner);
+    v.ScrollToLogicalPoint(QPoint(hi, lo));
+    QPoint far(hi, hi);
+    v.ClientToLogical(&far);
+    v.DrawDragFrame(everything);
+    v.DrawDragFrame(everything);
+    EXPECT_TRUE(v.xorOverlay().empty());
 }
