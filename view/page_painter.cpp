@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -41,8 +42,15 @@ struct Pens {
 
 // An outline as the platform's Rectangle draws it with a hollow brush: the
 // pixels from left to right - 1 and from top to bottom - 1.
+// Far beyond any screen, yet with room for rectangle arithmetic in int.
+constexpr int kFarthestPixel = 1 << 24;
+
 void outline(QPainter &painter, const QPen &pen, int left, int top, int right, int bottom)
 {
+    left = std::clamp(left, -kFarthestPixel, kFarthestPixel);
+    top = std::clamp(top, -kFarthestPixel, kFarthestPixel);
+    right = std::clamp(right, -kFarthestPixel, kFarthestPixel);
+    bottom = std::clamp(bottom, -kFarthestPixel, kFarthestPixel);
     if (left > right)
         std::swap(left, right);
     if (top > bottom)
@@ -67,6 +75,11 @@ ClientBounds clientBox(const PageDrawState &state, float x, float y, float width
     box.right = box.left + state.zoom * width;
     box.bottom = box.top + state.zoom * height;
     return box;
+}
+
+bool finite(float x, float y, float width, float height)
+{
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height);
 }
 
 bool outside(const QRect &visible, const ClientBounds &box)
@@ -99,7 +112,8 @@ void drawLetter(QPainter &painter, const PageDrawState &state, const Letters &le
     const bool changeables = markersAllowed && state.showChangeables;
     const bool pairAlternative = letter.m_fPairAlternative != 0.0f;
 
-    if (!outside(state.visible, box)) {
+    // A position or size that is not a number (a damaged file) has no place on the page.
+    if (finite(letter.m_fX, letter.m_fY, width, height) && !outside(state.visible, box)) {
         if (images && letter.m_nGlyph != kNoGlyph) {
             painter.setViewTransformEnabled(true);
             images->drawGlyph(painter, letter.m_nGlyph, QRectF(letter.m_fX, letter.m_fY, width, height));
@@ -120,7 +134,8 @@ void drawLetter(QPainter &painter, const PageDrawState &state, const Letters &le
     const GlyphMetrics secondary = metrics(letter.m_nSecondaryGlyph, letter.m_fSecondaryScale);
     const ClientBounds secondaryBox =
         clientBox(state, letter.m_fSecondaryX, letter.m_fSecondaryY, secondary.m_width, secondary.m_height);
-    if (outside(state.visible, secondaryBox))
+    if (!finite(letter.m_fSecondaryX, letter.m_fSecondaryY, secondary.m_width, secondary.m_height) ||
+        outside(state.visible, secondaryBox))
         return;
     if (images && letter.m_nSecondaryGlyph != kNoGlyph) {
         painter.setViewTransformEnabled(true);

@@ -8,6 +8,7 @@
 
 #include <QScrollBar>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace viewtest;
 using zenvok::view::colourFromColorRef;
@@ -254,4 +255,37 @@ TEST(PageDrawing, ExclusiveOrFrameErasesWhenDrawnAgain)
     EXPECT_EQ(QColor(shown.pixel(250, 125)), kGlyph);                     // inside the frame untouched
     p.view->DrawDragFrame(box);
     EXPECT_EQ(p.grab(), before);
+}
+
+TEST(PageDrawing, LettersFarOffOrNotANumberAreDrawnSafely)
+{
+    DrawnPage p;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float far = 1e30f;
+    struct Place {
+        float x, y, w, h;
+    } places[] = {{far, far, 10, 10}, {-far, 5, far, 10}, {nan, 5, 10, 10}, {5, 5, nan, 10}, {100000, 100000, 50, 50}};
+    std::vector<std::unique_ptr<Letters>> letters;
+    for (const Place &at : places) {
+        letters.push_back(letter(at.x, at.y, at.w, at.h));
+        letters.back()->m_bSelected = true;
+        letters.back()->m_bHasSecondary = true;
+        letters.back()->m_nSecondaryGlyph = 9;
+        letters.back()->m_fSecondaryX = at.x;
+        letters.back()->m_fSecondaryY = at.y;
+        letters.back()->m_fSecondaryScale = 0.05f;
+    }
+    p.view->m_arWords.push_back(word(std::move(letters)));
+    p.view->m_arGuides.push_back(QPoint(0, std::numeric_limits<int>::max()));
+    p.view->m_bShowSelRect = true;
+    p.view->m_fSelLeft = -far;
+    p.view->m_fSelRight = far;
+    p.view->m_fSelTop = nan;
+    p.view->m_fSelBottom = far;
+    const QPoint origin(0, 0);
+    ASSERT_TRUE(p.view->ZoomInAt(&origin, 1000.0f));
+    (void)p.grab();
+    p.view->ZoomToWindow();
+    const QImage image = p.grab();
+    EXPECT_EQ(image.size(), p.view->clientSize());
 }
