@@ -76,11 +76,11 @@ void CommandRouter::bindAction(QAction *action, CommandId id)
     updateAction(action, id);
 }
 
-QAction *CommandRouter::createAction(const CommandSpec &spec, QObject *parent)
+QAction *CommandRouter::createAction(const CommandInfo &info, QObject *parent)
 {
-    auto *action = new QAction(spec.text, parent);
-    action->setShortcuts(spec.shortcuts);
-    bindAction(action, spec.id);
+    auto *action = new QAction(info.text, parent);
+    action->setShortcuts(info.shortcuts);
+    bindAction(action, info.id);
     return action;
 }
 

@@ -39,7 +39,7 @@ public:
     // Triggering the action executes the command; update passes set its state.
     void bindAction(QAction *action, CommandId id);
     // A new action with the command's text and accelerators, already bound.
-    QAction *createAction(const CommandSpec &spec, QObject *parent);
+    QAction *createAction(const CommandInfo &info, QObject *parent);
     // Before the menu shows, its bound actions are updated.
     void watchMenu(QMenu *menu);
 

@@ -14,7 +14,7 @@
 namespace zenvok {
 
 // How a command presents itself: its menu or string text and its accelerators.
-struct CommandSpec {
+struct CommandInfo {
     CommandId id = 0;
     QString text;
     QList<QKeySequence> shortcuts;

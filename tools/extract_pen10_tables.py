@@ -102,9 +102,9 @@ def parse_groups(found):
 def parse_classes(found):
     _, header, rows = find_table(found, "class")
     names, members = [], []
-    for name, spec in rows:
+    for name, info in rows:
         names.append(name)
-        for part in spec.split(";"):
+        for part in info.split(";"):
             part = part.strip()
             m = re.fullmatch(r"((?:U\+[0-9A-F]{4}(?:, )?)+) (middle or end|middle|end)", part)
             if not m:

@@ -251,8 +251,8 @@ void CMyView::OnContextMenu(QPoint screenPoint)
     router.setTargets([this] { return zenvok::CommandRouter::TargetList{&m_commands}; });
     QMenu menu(this);
     for (const zenvok::CommandId id : cmd::kContextMenuCommands)
-        if (const zenvok::CommandSpec *spec = viewCommandSpec(id))
-            menu.addAction(router.createAction(*spec, &menu));
+        if (const zenvok::CommandInfo *info = viewCommandInfo(id))
+            menu.addAction(router.createAction(*info, &menu));
     router.watchMenu(&menu);
     menu.exec(screenPoint);
 }

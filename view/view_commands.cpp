@@ -14,10 +14,10 @@ QList<QKeySequence> keys(std::initializer_list<const char *> sequences)
     return list;
 }
 
-std::vector<CommandSpec> buildSpecs()
+std::vector<CommandInfo> buildSpecs()
 {
     using namespace cmd;
-    std::vector<CommandSpec> specs = {
+    std::vector<CommandInfo> infos = {
         {ResizeSelectedWords, "ReSize Selected Words", keys({"Ctrl+T"})},
         {EditCut, "Cu&t", keys({"Ctrl+X", "Shift+Del"})},
         {EditCopy, "&Copy", keys({"Ctrl+C", "Ctrl+Ins"})},
@@ -29,9 +29,9 @@ std::vector<CommandSpec> buildSpecs()
     };
     for (int k = 0; k < kSymbolToolCount; ++k) {
         const QString text = k == 0 ? QStringLiteral("Symbol1") : k == 1 ? QStringLiteral("Symbol 2") : QString();
-        specs.push_back({SymbolToolFirst + k, text, {}});
+        infos.push_back({SymbolToolFirst + k, text, {}});
     }
-    const std::vector<CommandSpec> rest = {
+    const std::vector<CommandInfo> rest = {
         {EditWordMode, "Edit Word", keys({"Alt+Z"})},
         {ChangeLettersMode, "Change Letters", keys({"Alt+C"})},
         {ShowChangeables, "Show Changeables", keys({"Alt+X"})},
@@ -53,23 +53,23 @@ std::vector<CommandSpec> buildSpecs()
         {DeselectAll, "DeSelectAll", keys({"Ctrl+D"})},
         {GuideTool, QString(), {}},
     };
-    specs.insert(specs.end(), rest.begin(), rest.end());
-    return specs;
+    infos.insert(infos.end(), rest.begin(), rest.end());
+    return infos;
 }
 
 } // namespace
 
-const std::vector<CommandSpec> &viewCommandSpecs()
+const std::vector<CommandInfo> &viewCommandInfos()
 {
-    static const std::vector<CommandSpec> specs = buildSpecs();
-    return specs;
+    static const std::vector<CommandInfo> infos = buildSpecs();
+    return infos;
 }
 
-const CommandSpec *viewCommandSpec(CommandId id)
+const CommandInfo *viewCommandInfo(CommandId id)
 {
-    const auto &specs = viewCommandSpecs();
-    const auto it = std::find_if(specs.begin(), specs.end(), [id](const CommandSpec &s) { return s.id == id; });
-    return it != specs.end() ? &*it : nullptr;
+    const auto &infos = viewCommandInfos();
+    const auto it = std::find_if(infos.begin(), infos.end(), [id](const CommandInfo &s) { return s.id == id; });
+    return it != infos.end() ? &*it : nullptr;
 }
 
 } // namespace zenvok::view

@@ -47,8 +47,8 @@ constexpr CommandId kContextMenuCommands[] = {EditCut, EditCopy, EditPaste};
 namespace zenvok::view {
 
 // Every command of the view's table with its text and accelerators, in table order.
-const std::vector<CommandSpec> &viewCommandSpecs();
-// The spec of one command; null when the view has no such command.
-const CommandSpec *viewCommandSpec(CommandId id);
+const std::vector<CommandInfo> &viewCommandInfos();
+// The info of one command; null when the view has no such command.
+const CommandInfo *viewCommandInfo(CommandId id);
 
 } // namespace zenvok::view

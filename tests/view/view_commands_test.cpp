@@ -30,10 +30,10 @@ std::optional<CmdUI> update(const CMyView &view, zenvok::CommandId id)
     return ui;
 }
 
-QString keysOf(const zenvok::CommandSpec &spec)
+QString keysOf(const zenvok::CommandInfo &info)
 {
     QStringList keys;
-    for (const QKeySequence &k : spec.shortcuts)
+    for (const QKeySequence &k : info.shortcuts)
         keys << k.toString();
     return keys.join(", ");
 }
@@ -78,20 +78,20 @@ TEST(ViewCommands, TextsAndAcceleratorsInTableOrder)
         {32844, "DeSelectAll", "Ctrl+D"},
         {32841, "", ""},
     };
-    const auto &specs = zenvok::view::viewCommandSpecs();
-    ASSERT_EQ(specs.size(), 8u + 19u + 20u);
+    const auto &infos = zenvok::view::viewCommandInfos();
+    ASSERT_EQ(infos.size(), 8u + 19u + 20u);
     size_t at = 0;
     for (const Row &row : rows) {
-        const auto it = std::find_if(specs.begin() + static_cast<long>(at), specs.end(),
-                                     [&](const zenvok::CommandSpec &s) { return s.id == row.id; });
-        ASSERT_NE(it, specs.end()) << row.id << " missing or out of order";
-        at = static_cast<size_t>(it - specs.begin());
+        const auto it = std::find_if(infos.begin() + static_cast<long>(at), infos.end(),
+                                     [&](const zenvok::CommandInfo &s) { return s.id == row.id; });
+        ASSERT_NE(it, infos.end()) << row.id << " missing or out of order";
+        at = static_cast<size_t>(it - infos.begin());
         EXPECT_EQ(it->text, QString::fromLatin1(row.text)) << row.id;
         EXPECT_EQ(keysOf(*it), QString::fromLatin1(row.keys)) << row.id;
     }
     for (int k = 0; k < 19; ++k)
-        EXPECT_NE(zenvok::view::viewCommandSpec(32787 + k), nullptr);
-    EXPECT_EQ(zenvok::view::viewCommandSpec(32806), nullptr);
+        EXPECT_NE(zenvok::view::viewCommandInfo(32787 + k), nullptr);
+    EXPECT_EQ(zenvok::view::viewCommandInfo(32806), nullptr);
 }
 
 TEST(ViewCommands, UpdateStatesOfANewView)
@@ -186,7 +186,7 @@ TEST(ViewCommands, AcceleratorsMenusAndToolbarsRunOnlyEnabledCommands)
     router.setTargets([&] { return CommandRouter::TargetList{&view->commands(), &view->documentCommands()}; });
     QMenu edit("&Edit");
     for (const zenvok::CommandId id : {cmd::EditUndo, cmd::EditRedo}) {
-        QAction *action = router.createAction(*zenvok::view::viewCommandSpec(id), &window);
+        QAction *action = router.createAction(*zenvok::view::viewCommandInfo(id), &window);
         window.addAction(action);
         edit.addAction(action);
     }
