@@ -331,6 +331,11 @@ void CMainFrame::rebuildMenuBar()
         return;
     // Menu 128 while no document is open, 130 while one is.
     const bool documentOpen = !childFrames().isEmpty();
+    // The old menus go once control is back in the event loop: one of their
+    // items may be the one being chosen right now.
+    for (QAction *top : m_wndMenuBar->actions())
+        if (QMenu *menu = top->menu())
+            menu->deleteLater();
     m_wndMenuBar->clear();
     const MenuTable &table = documentOpen ? documentMenu() : frameMenu();
     for (int i = 0; i < static_cast<int>(table.size()); ++i) {

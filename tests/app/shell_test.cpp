@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -142,6 +143,46 @@ TEST_F(AppTest, SavingThroughTheClosePromptNamesTheDocument)
     EXPECT_TRUE(QFileInfo::exists(target));
     EXPECT_TRUE(frame->childFrames().isEmpty());
     EXPECT_EQ(theApp.recentFiles().value(0), target);
+}
+
+TEST_F(AppTest, ClipboardWordsGoWithTheFrame)
+{
+    CMainFrame *frame = start(1);
+    for (int w = 0; w < 3; ++w) {
+        auto word = std::make_unique<Word>();
+        for (int l = 0; l < 4; ++l)
+            word->m_arLetters.push_back(std::make_unique<Letters>());
+        frame->m_arClipboard.push_back(std::move(word));
+    }
+    // Released with the frame: the sanitizer build reports any word or letter left behind.
+    theApp.ExitInstance();
+    EXPECT_EQ(theApp.mainFrame(), nullptr);
+}
+
+TEST_F(AppTest, RecentFilesAppearInTheFileMenu)
+{
+    CMyDoc document;
+    ASSERT_TRUE(document.WritePageTo(path(QStringLiteral("one.znvk"))));
+    CMainFrame *frame = start(1);
+    ASSERT_NE(theApp.OpenDocumentFile(path(QStringLiteral("one.znvk"))), nullptr);
+    QStringList items;
+    for (QAction *top : frame->m_wndMenuBar->actions())
+        if (top->text() == QStringLiteral("&File"))
+            for (QAction *item : top->menu()->actions())
+                items << item->text();
+    const QString entry = QStringLiteral("&1 ") + QDir::toNativeSeparators(path(QStringLiteral("one.znvk")));
+    EXPECT_TRUE(items.contains(entry)) << items.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(items.contains(QStringLiteral("Recent File")));
+
+    // Choosing the entry brings the open document forward rather than opening it twice.
+    theApp.OnFileNew();
+    for (QAction *top : frame->m_wndMenuBar->actions())
+        if (top->text() == QStringLiteral("&File"))
+            for (QAction *item : top->menu()->actions())
+                if (item->text() == entry)
+                    item->trigger();
+    EXPECT_EQ(frame->childFrames().size(), 2);
+    EXPECT_EQ(frame->activeChild()->documentTitle(), QStringLiteral("one.znvk"));
 }
 
 #include "shell_test.moc"
