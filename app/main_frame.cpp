@@ -206,9 +206,8 @@ void CMainFrame::buildCommandTable()
     m_commands.onUpdate(ID_HELP_PDF, &CMainFrame::OnUpdateAlwaysEnabled);
     m_commands.on(ID_EXPORT_QUALITY, [this] { OnExportQuality(); });
     m_commands.onUpdate(ID_EXPORT_QUALITY, &CMainFrame::OnUpdateAlwaysEnabled);
-    // Next and previous pane move between the document windows.
-    m_commands.on(ID_NEXT_PANE, [this] { m_mdiArea->activateNextSubWindow(); });
-    m_commands.on(ID_PREV_PANE, [this] { m_mdiArea->activatePreviousSubWindow(); });
+    // F6 and Shift+F6 name the next and previous pane; a document window has
+    // a single pane, so nothing handles them and they stay disabled.
     m_commands.on(ID_APP_EXIT, [this] { close(); });
     // The word-size selector runs nothing; a view enables it. With no view
     // nothing does, so it is disabled. (The router disables a command that no
