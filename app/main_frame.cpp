@@ -28,6 +28,7 @@
 #include <QToolTip>
 #include <QHelpEvent>
 #include <QUrl>
+#include <QWidgetAction>
 
 using namespace zenvok;
 using namespace zenvok::app;
@@ -494,24 +495,39 @@ QAction *CMainFrame::toolbarAction(int command, QObject *parent)
 
 void CMainFrame::buildToolbar(QToolBar *bar, const std::vector<int> &items, bool customizable)
 {
-    bar->clear();
+    // The customize button stays; everything before it is made anew. The old
+    // buttons go once control is back in the event loop, since a rebuild may
+    // be asked for from one of their own menus.
+    QAction *customize = bar->property("customizeAction").value<QAction *>();
+    for (QAction *action : bar->actions()) {
+        if (action == customize)
+            continue;
+        QWidget *widget = bar->widgetForAction(action);
+        const bool ownWidget = widget && qobject_cast<QWidgetAction *>(action);
+        bar->removeAction(action);
+        if (ownWidget)
+            widget->deleteLater();
+        if (action->parent() == bar)
+            action->deleteLater();
+    }
     for (const int command : items) {
         if (command == kSeparator) {
-            bar->addSeparator();
+            bar->insertSeparator(customize);
         } else if (command == ID_WORD_SIZE) {
             // The placeholder's place; the reset notice puts the selector here.
-            QAction *action = bar->addWidget(makeScaleCombo(
-                bar == m_wndToolBar ? toolbarScaleLabels() : dialogScaleLabels(), bar == m_wndToolBar ? 0 : 2, bar));
+            QAction *action = bar->insertWidget(
+                customize, makeScaleCombo(bar == m_wndToolBar ? toolbarScaleLabels() : dialogScaleLabels(),
+                                          bar == m_wndToolBar ? 0 : 2, bar));
             action->setProperty("commandId", ID_WORD_SIZE);
             m_router.bindAction(action, ID_WORD_SIZE);
         } else {
             QAction *action = toolbarAction(command, bar);
-            bar->addAction(action);
+            bar->insertAction(customize, action);
             if (QWidget *button = bar->widgetForAction(action))
                 button->installEventFilter(this);
         }
     }
-    if (customizable)
+    if (customizable && !customize)
         addCustomizeButton(bar);
     for (auto &[layoutBar, layout] : m_layouts)
         if (layoutBar == bar)
@@ -557,7 +573,7 @@ void CMainFrame::addCustomizeButton(QToolBar *bar)
         connect(customize, &QAction::triggered, this, [this] { m_router.execute(ID_VIEW_CUSTOMIZE); });
     });
     button->setMenu(menu);
-    bar->addWidget(button);
+    bar->setProperty("customizeAction", QVariant::fromValue(bar->addWidget(button)));
 }
 
 std::vector<int> CMainFrame::toolbarItems(QToolBar *bar) const
@@ -640,6 +656,7 @@ int CMainFrame::OnToolbarReset(int resourceId)
         m_router.bindAction(fresh, ID_WORD_SIZE);
         m_wndToolBar->removeAction(action);
         old->deleteLater();
+        action->deleteLater();
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <limits>
 
@@ -407,4 +408,36 @@ TEST_F(AppTest, LooksAreStoredAndDistinct)
     EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgb(), windows[9]);
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("Workspace"), QStringLiteral("ZenvokLook"), 0), 500);
     frame->OnApplicationLook(210);
+}
+
+TEST_F(AppTest, QuickMenuHidesAndRestoresButtonsInTheirPlace)
+{
+    CMainFrame *frame = start(1);
+    QToolBar *bar = frame->m_wndToolBar;
+    auto *button = bar->findChild<QToolButton *>(QStringLiteral("customizeButton"));
+    ASSERT_NE(button, nullptr);
+    QMenu *menu = button->menu();
+    auto toggle = [&](const QString &label) {
+        emit menu->aboutToShow();
+        for (QAction *top : menu->actions())
+            if (top->menu())
+                for (QAction *item : top->menu()->actions())
+                    if (item->text() == label)
+                        item->trigger();
+    };
+    const std::vector<int> original = frame->toolbarItems(bar);
+    toggle(QStringLiteral("Lock Letters"));
+    std::vector<int> without = original;
+    std::erase(without, ID_LOCK_LETTERS);
+    EXPECT_EQ(frame->toolbarItems(bar), without);
+    EXPECT_EQ(barAction(bar, ID_LOCK_LETTERS), nullptr);
+    toggle(QStringLiteral("Lock Letters"));
+    EXPECT_EQ(frame->toolbarItems(bar), original);
+    EXPECT_NE(barAction(bar, ID_LOCK_LETTERS), nullptr);
+
+    // "Customize..." at the end of the quick menu opens the dialog.
+    emit menu->aboutToShow();
+    menu->actions().last()->trigger();
+    ASSERT_FALSE(frame->m_customizeDialog.isNull());
+    frame->m_customizeDialog->close();
 }
