@@ -321,7 +321,6 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 
 void CMainFrame::refreshMenus()
 {
-    m_documentMenu = !m_documentMenu; // force a rebuild
     rebuildMenuBar();
 }
 
@@ -343,7 +342,6 @@ void CMainFrame::rebuildMenuBar()
         fillMenu(menu, i, documentOpen);
         m_router.watchMenu(menu);
     }
-    m_documentMenu = documentOpen;
     updateAccelerators();
     updateToolTips();
     m_router.updateCommands();
@@ -690,7 +688,8 @@ void CMainFrame::OnApplicationLook(unsigned id)
     setDockOptions(look.smartDocking ? (AnimatedDocks | AllowTabbedDocks | AllowNestedDocks) : AllowTabbedDocks);
     if (m_mdiArea)
         m_mdiArea->setBackground(look.palette.color(QPalette::Dark));
-    update();
+    if (isVisible())
+        repaint(); // at once, with every child
     QApplication::restoreOverrideCursor();
     Settings::WriteProfileInt(kWorkspace, kLookEntry, static_cast<int>(theApp.m_nAppLook));
 }

@@ -134,7 +134,6 @@ private:
     QToolButton *m_documentsButton = nullptr;
     std::vector<QAction *> m_accelerators;
     bool m_acceleratorsActive = false;
-    bool m_documentMenu = false;
     std::vector<QToolBar *> m_userToolbars;
     std::vector<std::pair<QToolBar *, std::vector<int>>> m_layouts;
     int m_office2007Style = 0;
