@@ -190,6 +190,11 @@ public:
             bottom = std::min(bottom, 0.0);  // the glyph stands on the baseline or reaches below it
             top = std::max(top, bottom + 1);
         }
+        // Ink that dips below the baseline by no more than a curve's overshoot
+        // still stands on it.
+        const bool onBaseline = (r.form == kEnd || r.form == kAlone) && bottom < 0
+            && bottom >= -0.03 * p.face->unitsPerEm();
+        const double baseline = onBaseline ? bottom : 0.0;
         const double w = right - left, h = top - bottom;
         const long W = std::max(1L, roundCoefficient(w * k / unit));
         const long H = std::max(2L, roundCoefficient(h * k / unit));
@@ -202,7 +207,7 @@ public:
         switch (r.form) {
         case kAlone:
             entryX = -W;
-            entryY = pen10 ? -H : -std::clamp(c(top), 1L, H);
+            entryY = pen10 ? -H : -std::clamp(c(top - baseline), 1L, H);
             exitX = 0;
             exitY = pen10 ? H : -entryY;
             if (!pen10)
@@ -210,7 +215,7 @@ public:
             break;
         case kEnd:
             entryX = -W;
-            entryY = pen10 ? -H : -std::clamp(c(top), 1L, H);
+            entryY = pen10 ? -H : -std::clamp(c(top - baseline), 1L, H);
             exitX = std::clamp(c(shape.rightJoin.x - left), 0L, W);
             exitY = std::clamp(c(top - shape.rightJoin.y), 0L, pen10 ? H : std::max(0L, -entryY - 1));
             if (!pen10) {
@@ -312,6 +317,15 @@ public:
                 shape = p.shapes->character(U'\u06DD', true);
         } else {
             shape = p.shapes->character(r.character, true);
+        }
+        if (shape.outline.empty() && r.kind != Kind::Mark) {
+            // A sign the pen's face lacks comes from the first ornament face.
+            auto &face = m_ornamentFonts[0];
+            if (!face)
+                face = std::make_unique<FontFace>(ornamentFaces().front().file);
+            LetterShapes other(*face);
+            shape = other.character(r.kind == Kind::LineBreak ? U'\u00B6' : r.character, true);
+            count("sign drawn from another face", true);
         }
         if (shape.outline.empty())
             throw std::runtime_error(std::string("the font draws nothing for ") + e.fileName);

@@ -495,6 +495,8 @@ Shape LetterShapes::strokes(bool gaf, int variant, double cut)
 Shape LetterShapes::character(char32_t c, bool leftToRight)
 {
     Shape shape;
+    if (!m_face.hasChar(c))
+        return shape;
     for (const ShapedGlyph &g : m_face.shape(std::u32string(1, c), {}, leftToRight)) {
         Outline o = m_face.outline(g.gid);
         translate(o, g.x, g.y);
