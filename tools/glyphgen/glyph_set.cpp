@@ -25,6 +25,9 @@ constexpr double kAlefHeight = 3833;
 constexpr double kAlefHeightPen10 = 6000;
 constexpr double kSymbolHeight = 1600;
 
+// The height of pen 10's dot in value units (71 coefficients at factor 8).
+constexpr double kPen10DotHeight = 568;
+
 // Pen 10's kaf and gaf: the part above this fraction of the letter's height
 // is its stroke, drawn as a mark of its own.
 constexpr double kPen10KafCut = 0.6;
@@ -331,8 +334,16 @@ public:
             throw std::runtime_error(std::string("the font draws nothing for ") + e.fileName);
         const Box ink = boxOf(shape.outline);
         const double unit = unitOf(e.pen, e.glyph);
-        const long W = std::max(1L, roundCoefficient(ink.width() * p.scale / unit));
-        const long H = std::max(1L, roundCoefficient(ink.height() * p.scale / unit));
+        double scale = p.scale;
+        if (e.pen == kPen10 && r.kind == Kind::Mark && r.mark != MarkKind::KafStroke && r.mark != MarkKind::GafStroke
+            && r.mark != MarkKind::Hamza) {
+            // Pen 10 places its dots a number of mark heights from the letter:
+            // its dots are drawn at the size that placement is made for.
+            const Box dot = boxOf(p.shapes->mark(MarkKind::Dot, 0).outline);
+            scale = kPen10DotHeight / dot.height();
+        }
+        const long W = std::max(1L, roundCoefficient(ink.width() * scale / unit));
+        const long H = std::max(1L, roundCoefficient(ink.height() * scale / unit));
         Row row;
         row.glyph = e.glyph;
         row.factor = factorOf(e.glyph);
