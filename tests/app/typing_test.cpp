@@ -309,3 +309,22 @@ TEST_F(AppTest, UnreadableCommandLineDocumentEndsTheStart)
     EXPECT_FALSE(theApp.InitInstance({broken.fileName()}));
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), 8);
 }
+
+TEST_F(AppTest, CtrlZUndoesTheTypedText)
+{
+    CMainFrame *frame = start(3);
+    CMyView *view = frame->activeView();
+    typeAt(view, QPoint(500, 150), QStringLiteral("بس"), 0);
+    const size_t first = view->m_arWords.size();
+    typeAt(view, QPoint(500, 300), QStringLiteral("بس"), 0);
+    ASSERT_GT(view->m_arWords.size(), first);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    view->setFocus();
+    EXPECT_EQ(view->undoDepth(), 1);
+    EXPECT_TRUE(frame->router().query(ID_EDIT_UNDO_LAST).enabled());
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view->m_arWords.size(), first);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_GT(view->m_arWords.size(), first);
+}
