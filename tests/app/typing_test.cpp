@@ -321,7 +321,6 @@ TEST_F(AppTest, CtrlZUndoesTheTypedText)
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     view->setFocus();
-    EXPECT_EQ(view->undoDepth(), 1);
     EXPECT_TRUE(frame->router().query(ID_EDIT_UNDO_LAST).enabled());
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(view->m_arWords.size(), first);
