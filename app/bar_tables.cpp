@@ -2,7 +2,6 @@
 
 #include "app/resource_ids.h"
 
-
 namespace zenvok::app {
 
 QString commandString(int command)
