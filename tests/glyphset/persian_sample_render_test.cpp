@@ -221,10 +221,8 @@ TEST_P(PersianSample, IsInkedJoinedAndMarkedInEveryPen)
     }
     EXPECT_GT(letters, 150);
     EXPECT_GT(joins, 40);
-    // A font's own joining geometry is followed where it has one; a few joins
-    // of letters whose stroke meets the boundary twice may open a little.
-    EXPECT_LE(openJoins * 20, joins) << "pen " << pen + 1 << ": " << openJoins << " of " << joins
-                                     << " joins do not touch:" << misses.str();
+    EXPECT_EQ(openJoins, 0) << "pen " << pen + 1 << ": " << openJoins << " of " << joins
+                            << " joins do not touch:" << misses.str();
     EXPECT_GT(marks, 30);
 }
 

@@ -95,20 +95,52 @@ Point joinAt(const FontFace &face, const std::vector<ShapedGlyph> &glyphs, const
         if (own.empty())
             continue;
         const auto other = crossings(neighbour, x - inward * d);
+        // The lowest stroke that goes on into the neighbour; the lowest of all
+        // when none does.
         const std::pair<double, double> *best = &own.front();
-        double bestOverlap = 0;
-        for (const auto &o : own)
-            for (const auto &n : other) {
-                const double overlap = std::min(o.second, n.second) - std::max(o.first, n.first);
-                if (overlap > bestOverlap) {
-                    bestOverlap = overlap;
-                    best = &o;
-                }
+        for (const auto &o : own) {
+            const bool continues = std::any_of(other.begin(), other.end(), [&](const auto &n) {
+                return std::min(o.second, n.second) > std::max(o.first, n.first);
+            });
+            if (continues) {
+                best = &o;
+                break;
             }
+        }
         return Point{x, (best->first + best->second) / 2};
     }
     const Box box = boxOf(outline);
     return Point{x, box.empty ? 0 : box.bottom};
+}
+
+// A letter without its dots: the contours that turn the same way as its
+// largest one and are much smaller than it (holes turn the other way).
+Outline withoutDots(const Outline &outline)
+{
+    double largest = 0;
+    for (const Contour &c : outline)
+        if (std::abs(signedArea(c)) > std::abs(largest))
+            largest = signedArea(c);
+    Outline kept;
+    for (const Contour &c : outline) {
+        const double a = signedArea(c);
+        if ((a > 0) == (largest > 0) && std::abs(a) < 0.08 * std::abs(largest))
+            continue;
+        kept.push_back(c);
+    }
+    return kept;
+}
+
+// The dotted letter that stands in for a dotless one a font cannot join.
+char32_t dottedStandIn(char32_t dotless)
+{
+    switch (dotless) {
+    case U'\u066E': return U'\u0628';
+    case U'\u06A1': return U'\u0641';
+    case U'\u066F': return U'\u0642';
+    case U'\u06BA': return U'\u0646';
+    default: return 0;
+    }
 }
 
 // The madda of an alef drawn in one glyph with it: every contour but the
@@ -168,12 +200,18 @@ std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) co
     } else {
         befores = U"-";
     }
+    bool stripDots = false;
+    if ((joinsLeft || joinsRight) && dottedStandIn(body) != 0 && !joinsBothWays(body)) {
+        body = dottedStandIn(body);
+        stripDots = true;
+    }
     std::vector<Context> result;
     for (const auto &features : kFeatures)
         for (char32_t a : afters)
             for (char32_t b : befores) {
                 Context c;
                 c.body = body;
+                c.stripDots = stripDots;
                 c.features = features;
                 if (a == U'*')
                     c.after = fixedAfter;
@@ -226,6 +264,8 @@ bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signatur
         signature += std::to_string(g.gid) + "@" + std::to_string(long(std::lround(g.x - span.front().x))) + ","
             + std::to_string(long(std::lround(g.y))) + ";";
     }
+    if (c.stripDots)
+        shape.outline = withoutDots(shape.outline);
     if (shape.outline.empty())
         return false;
     Outline rightNeighbour, leftNeighbour;
@@ -245,6 +285,19 @@ bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signatur
         shape.leftJoin = joinAt(m_face, span, shape.outline, leftNeighbour, left, false, 1);
     }
     return true;
+}
+
+// Whether the font gives the letter its own start and end forms.
+bool LetterShapes::joinsBothWays(char32_t c) const
+{
+    auto glyphOf = [&](const std::u32string &text, unsigned cluster) {
+        for (const ShapedGlyph &g : m_face.shape(text))
+            if (g.cluster == cluster && !g.mark)
+                return g.gid;
+        return 0u;
+    };
+    const unsigned alone = glyphOf(std::u32string(1, c), 0);
+    return glyphOf(std::u32string(1, c) + U"\u062F", 0) != alone && glyphOf(U"\u0628" + std::u32string(1, c), 1) != alone;
 }
 
 Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &body) const

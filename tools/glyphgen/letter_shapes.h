@@ -51,6 +51,7 @@ private:
         int kashidaAfter = 0;
         std::u32string after;
         std::vector<std::string> features;
+        bool stripDots = false;  // body is a dotted letter standing in for a dotless one
     };
     struct Candidate {
         Context context;
@@ -58,6 +59,7 @@ private:
         std::string signature;
     };
 
+    bool joinsBothWays(char32_t c) const;
     bool extract(const Context &context, Shape &shape, std::string &signature, bool merged) const;
     Box markBox(const Context &context, char32_t dotted, const Shape &body) const;
     std::vector<Context> contextsFor(const Recipe &recipe) const;
