@@ -1,0 +1,144 @@
+// The pieces of the glyph generator: reading drawing names, cutting outlines,
+// and finding a letter's dots and joins in a real font.
+#include "tools/glyphgen/letter_shapes.h"
+#include "tools/glyphgen/outline.h"
+#include "tools/glyphgen/pen_faces.h"
+#include "tools/glyphgen/recipe.h"
+#include "tools/glyphgen/rows_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace zenvok::glyphgen;
+
+struct NameCase {
+    int pen;
+    const char *file;
+    Kind kind;
+    const char *group;
+    int form;
+    int variant;
+    const char *neighbour;
+    int kashida;
+};
+
+TEST(GlyphgenRecipes, ReadEveryKindOfDrawingName)
+{
+    const NameCase cases[] = {
+        {0, "f1_a_alef.emf", Kind::Letter, "alef", kAlone, 0, "", 0},
+        {0, "f1_s_be13.emf", Kind::Letter, "be", kStart, 13, "", 0},
+        {6, "f7_m_lam-ya-long.emf", Kind::Letter, "lam", kMiddle, 0, "ya", 2},
+        {6, "f7_s_gaf-alef1.emf", Kind::Letter, "gaf", kStart, 1, "alef", 0},
+        {6, "f7_e_alef-ksh.emf", Kind::Letter, "alef", kEnd, 0, "", 1},
+        {6, "f7_e_alef-h.emf", Kind::Letter, "alef", kEnd, 0, "h", 0},
+        {9, "aain_01.emf", Kind::Letter, "ain", kAlone, 0, "", 0},
+        {9, "sbe_alef_04.emf", Kind::Letter, "be", kStart, 3, "alef", 0},
+        {9, "main_alef_1.emf", Kind::Letter, "ain", kMiddle, 0, "alef", 0},
+        {9, "mainksh_alef.emf", Kind::Letter, "ain", kMiddle, 0, "alef", 2},
+        {9, "mh1_ksh_2.emf", Kind::Letter, "h1", kMiddle, 1, "", 1},
+        {9, "mbe_sinksh_3.emf", Kind::Letter, "be", kMiddle, 2, "sin", 1},
+        {9, "msinksh4.emf", Kind::Letter, "sin", kMiddle, 3, "", 1},
+        {9, "ehe_07.emf", Kind::Letter, "he", kEnd, 6, "", 0},
+        {9, "eh_keh_01.emf", Kind::Letter, "h", kEnd, 0, "kaf", 0},
+        {9, "slam_allah.emf", Kind::Letter, "lam", kStart, 0, "allah", 0},
+        {9, "mkaf_yaback_2.emf", Kind::Letter, "kaf", kMiddle, 1, "ya", 0},
+    };
+    for (const NameCase &c : cases) {
+        const Recipe r = recipeFor(c.pen, c.file);
+        EXPECT_EQ(r.kind, c.kind) << c.file;
+        EXPECT_EQ(r.group, c.group) << c.file;
+        EXPECT_EQ(r.form, c.form) << c.file;
+        EXPECT_EQ(r.variant, c.variant) << c.file;
+        EXPECT_EQ(r.neighbour, c.neighbour) << c.file;
+        EXPECT_EQ(r.kashida, c.kashida) << c.file;
+    }
+    EXPECT_TRUE(recipeFor(9, "eya_back_03.emf").yaBack);
+    EXPECT_TRUE(recipeFor(9, "enoon_long_02.emf").lengthened);
+
+    const Recipe threeBelow = recipeFor(9, "z_3dotdowm_6.emf");
+    EXPECT_EQ(threeBelow.kind, Kind::Mark);
+    EXPECT_EQ(threeBelow.mark, MarkKind::ThreeDotsBelow);
+    EXPECT_EQ(threeBelow.variant, 5);
+    EXPECT_EQ(recipeFor(6, "f7_threedotup3.emf").mark, MarkKind::ThreeDotsAbove);
+    EXPECT_EQ(recipeFor(0, "f1_sarkesh_ge2.emf").mark, MarkKind::GafStroke);
+    EXPECT_EQ(recipeFor(0, "f1_sarkesh_ge2.emf").variant, 2);
+    EXPECT_EQ(recipeFor(9, "z_sarkesh_kaf_9.emf").mark, MarkKind::KafStroke);
+    EXPECT_EQ(recipeFor(6, "f7_zero.emf").character, U'\u06F0');
+    EXPECT_EQ(recipeFor(9, "z_nine.emf").character, U'\u06F9');
+    EXPECT_EQ(recipeFor(9, "z_virgul.emf").character, U'\u060C');
+    EXPECT_EQ(recipeFor(9, "enter.emf").kind, Kind::LineBreak);
+    // Ornaments: the 32 stamps first, then pen 10's thirteen.
+    EXPECT_EQ(recipeFor(-1, "Symb_1.emf").ornament, 0);
+    EXPECT_EQ(recipeFor(-1, "Symb_31.emf").ornament, 16);
+    EXPECT_EQ(recipeFor(9, "symbol_10.emf").ornament, 41);
+    EXPECT_THROW(recipeFor(0, "f1_x_be.emf"), std::invalid_argument);
+    EXPECT_THROW(recipeFor(9, "z_unknown.emf"), std::invalid_argument);
+}
+
+TEST(GlyphgenOutlines, ClippingKeepsTheFilledAreaOnOneSide)
+{
+    const Outline square{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}};
+    const Outline top = clipHorizontal(square, 4, true);
+    const Outline bottom = clipHorizontal(square, 4, false);
+    ASSERT_EQ(top.size(), 1u);
+    ASSERT_EQ(bottom.size(), 1u);
+    EXPECT_DOUBLE_EQ(std::abs(signedArea(top[0])), 60);
+    EXPECT_DOUBLE_EQ(std::abs(signedArea(bottom[0])), 40);
+    EXPECT_TRUE(clipHorizontal(square, 20, true).empty());
+}
+
+TEST(GlyphgenOutlines, ContoursNotInFindTheAddedDots)
+{
+    const Contour body{{0, 0}, {100, 0}, {100, 20}, {0, 20}};
+    const Contour dot{{40, -30}, {50, -30}, {50, -20}, {40, -20}};
+    Contour shifted = body;
+    for (Point &p : shifted)
+        p.x += 1;  // within tolerance: still the same contour
+    const Outline dots = contoursNotIn(Outline{shifted, dot}, Outline{body}, 2);
+    ASSERT_EQ(dots.size(), 1u);
+    EXPECT_DOUBLE_EQ(boxOf(dots).left, 40);
+}
+
+TEST(GlyphgenRows, CellsEvaluateTheirExpressions)
+{
+    EXPECT_DOUBLE_EQ(cellNumber("f:-(684-250)"), -434);
+    EXPECT_NEAR(cellNumber("d:390.8-0.7f"), 390.1, 1e-6);
+    EXPECT_DOUBLE_EQ(cellNumber(wholeCell(-5)), -5);
+    EXPECT_THROW(cellNumber("x"), std::invalid_argument);
+    EXPECT_THROW(cellNumber("f:1+"), std::invalid_argument);
+}
+
+// In a real face: beh's dot lies below its dotless body, noon's above, and a
+// start form joins on its left side.
+TEST(GlyphgenLetterShapes, FindDotsAndJoinsInARealFace)
+{
+    FontFace face(penFace(6).file);
+    LetterShapes shapes(face);
+    Recipe start;
+    start.group = "be";
+    start.form = kStart;
+    const Shape be = shapes.letter(start, {Anchor::DotBelow, Anchor::DotAbove});
+    const Box body = boxOf(be.outline);
+    ASSERT_FALSE(body.empty);
+    ASSERT_TRUE(be.hasLeftJoin);
+    EXPECT_FALSE(be.hasRightJoin);
+    EXPECT_NEAR(be.leftJoin.x, body.left, 0.1 * face.unitsPerEm());
+    const Box below = be.marks.at(Anchor::DotBelow);
+    const Box above = be.marks.at(Anchor::DotAbove);
+    ASSERT_FALSE(below.empty);
+    ASSERT_FALSE(above.empty);
+    EXPECT_LT(below.top, above.bottom);
+    EXPECT_LT(below.width(), 0.5 * face.unitsPerEm());
+
+    // Numbered alternatives are distinct drawings.
+    Recipe other = start;
+    other.variant = 1;
+    const Shape alternative = shapes.letter(other, {});
+    const Box b = boxOf(alternative.outline);
+    EXPECT_FALSE(b.left == body.left && b.right == body.right && b.top == body.top && b.bottom == body.bottom);
+}
+
+} // namespace
