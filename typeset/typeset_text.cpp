@@ -6,8 +6,8 @@
 #include "typeset/segment_text.h"
 #include "typeset/select_glyph.h"
 #include "typeset/truncate.h"
+#include "typeset/word_layout.h"
 
-#include <cmath>
 #include <cstddef>
 
 namespace zenvok::typeset {
@@ -54,34 +54,14 @@ void assignGlyphs(Word &word, int pen, float scale)
         letter.m_bHasAlternates = hasAlternates;
         letter.m_metrics = metrics::GetGlyphMetrics(letter.m_nGlyph, scale);
 
-        const float entryX = letter.m_metrics.m_entryX;
-        const float exitX = letter.m_metrics.m_exitX;
-        switch (form) {
-        case FormEnd:
-            running = TruncateToInt32(static_cast<float>(running) + exitX);
-            if (letter.m_nGlyph == kPen5EndReh)
-                running = TruncateToInt32(static_cast<float>(running) - exitX / 5.0f);
-            break;
-        case FormMiddle:
-            running = TruncateToInt32((exitX - std::fabs(entryX)) + static_cast<float>(running));
-            break;
-        case FormStart:
-            letter.m_fAdvance = (exitX - std::fabs(entryX)) + static_cast<float>(running);
-            break;
-        default:
-            break;
-        }
+        AddAdvanceShare(letter, running);
+        if (form == FormEnd && letter.m_nGlyph == kPen5EndReh)
+            running = TruncateToInt32(static_cast<float>(running) - letter.m_metrics.m_exitX / 5.0f);
     }
 }
 
-// The pen position while a text is laid out.
-struct Pen {
-    float x;
-    float y;
-};
-
 // Places the letters of one word, last letter first, and their marks.
-void layoutWord(Word &word, Pen &pen, float baseline, float sw, float scale, int penIndex)
+void layoutWord(Word &word, PenPosition &pen, float baseline, float sw, float scale, int penIndex)
 {
     const int n = word.letterCount();
     if (n == 0)
@@ -94,44 +74,7 @@ void layoutWord(Word &word, Pen &pen, float baseline, float sw, float scale, int
             continue;
         letter.m_fScale = scale;
         letter.m_fSecondaryScale = scale;
-        const GlyphMetrics &m = letter.m_metrics;
-        switch (letter.m_nForm) {
-        case FormAlone:
-            pen.x = pen.x - static_cast<float>(letter.m_nSpaceBefore) * sw;
-            letter.m_fX = pen.x + m.m_entryX;
-            pen.y = pen.y + m.m_entryY;
-            letter.m_fY = pen.y;
-            pen.x = (m.m_exitX - sw) + letter.m_fX;
-            pen.y = baseline;
-            break;
-        case FormEnd:
-            pen.y = baseline;
-            pen.x = pen.x - static_cast<float>(first.m_nSpaceBefore) * sw;
-            letter.m_fX = pen.x - first.m_fAdvance;
-            pen.y = pen.y + m.m_entryY;
-            letter.m_fY = pen.y;
-            pen.x = m.m_exitX + letter.m_fX;
-            pen.y = pen.y + m.m_exitY;
-            break;
-        case FormMiddle:
-            pen.x = pen.x + m.m_entryX;
-            letter.m_fX = pen.x;
-            pen.y = pen.y + m.m_entryY;
-            letter.m_fY = pen.y;
-            pen.x = pen.x + m.m_exitX;
-            pen.y = pen.y + m.m_exitY;
-            break;
-        case FormStart:
-            pen.x = pen.x + m.m_entryX;
-            letter.m_fX = pen.x;
-            pen.y = pen.y + m.m_entryY;
-            letter.m_fY = pen.y;
-            pen.y = pen.y + m.m_exitY;
-            pen.x = ((m.m_exitX - sw) + letter.m_fX) - letter.m_fAdvance;
-            break;
-        default:
-            break;
-        }
+        PlaceLetterByForm(letter, first, pen, sw, baseline);
         PlaceMark(letter, penIndex);
     }
 }
@@ -152,7 +95,7 @@ void TypesetText(TypesetHost &host, std::u16string_view text, int pen)
     host.spaceWidth() = scale * 1300.0f / 3.0f;
     const float sw = host.spaceWidth();
     const float baseline = host.insertY();
-    Pen penPos{host.insertX(), baseline};
+    PenPosition penPos{host.insertX(), baseline};
     for (std::size_t w = firstNew; w < page.size(); ++w) {
         penPos.y = baseline;
         layoutWord(*page[w], penPos, baseline, sw, scale, pen);

@@ -1,0 +1,30 @@
+#pragma once
+// The arithmetic that both typesetters share: a word's advance along its
+// joins, and the placing of one letter by its form from the pen position.
+#include "model/letters.h"
+
+#include <cstdint>
+
+namespace zenvok::typeset {
+
+// The pen position while a text is laid out.
+struct PenPosition {
+    float x;
+    float y;
+};
+
+// Adds a letter's share of its word's advance, the word being visited from its
+// last letter to its first: the end and middle shares are added to the running
+// advance and truncated toward zero one by one; the start letter keeps the whole
+// advance, untruncated, in m_fAdvance; an alone letter adds nothing.
+void AddAdvanceShare(Letters &letter, int32_t &runningAdvance);
+
+// Sets a placed letter's m_fX and m_fY by its form and moves the pen on:
+// an alone letter stands its blanks or gap (times spaceWidth) and its entry
+// offset left of the pen; the end letter one word advance and the word's
+// spacing left of it, on the baseline; middle and start letters hang on the
+// join before them. After the alone and start letters the pen stands one space
+// width left of the word. first is the word's first letter (letter index 0).
+void PlaceLetterByForm(Letters &letter, const Letters &first, PenPosition &pen, float spaceWidth, float baseline);
+
+} // namespace zenvok::typeset
