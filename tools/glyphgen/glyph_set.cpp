@@ -22,7 +22,7 @@ constexpr int kPen10 = 9;
 
 // How tall an alone alef stands, in value units: it sets each pen's size.
 constexpr double kAlefHeight = 3833;
-constexpr double kAlefHeightPen10 = 6000;
+constexpr double kAlefHeightPen10 = 4100;
 constexpr double kSymbolHeight = 1600;
 
 // The height of pen 10's dot in value units (71 coefficients at factor 8).
