@@ -39,6 +39,7 @@ public:
 
     // The view's own command target and the target of its document (Save, Save As).
     const zenvok::CommandTable &commands() const { return m_commands; }
+    zenvok::CommandTable &commands() { return m_commands; }
     const zenvok::CommandTable &documentCommands() const { return m_documentCommands; }
 
     // ---- page, undo history, selection ----
