@@ -1,5 +1,6 @@
 // Typesetting a long text with pen 10: segmentation, glyph choice, metrics
 // lookups, layout and marks for every letter of a page-sized text.
+#include "tests/typeset/fake_typeset_host.h"
 #include "typeset/typeset_pen10.h"
 
 #include <benchmark/benchmark.h>
@@ -7,26 +8,6 @@
 #include <string>
 
 namespace {
-
-// A view without a window: the page, the word size and the insertion point.
-class BenchHost : public TypesetHost {
-public:
-    Page &page() override { return m_page; }
-    float &scale() override { return m_scale; }
-    float &spaceWidth() override { return m_spaceWidth; }
-    float &insertX() override { return m_insertX; }
-    float &insertY() override { return m_insertY; }
-    void updateScaleFromToolbar() override { m_scale = 0.04f; }
-    void pushUndoSnapshot() override {}
-    void invalidateView() override {}
-
-private:
-    Page m_page;
-    float m_scale = 0.04f;
-    float m_spaceWidth = 10.0f;
-    float m_insertX = 500.0f;
-    float m_insertY = 200.0f;
-};
 
 // A Persian sentence with joined words of every letter group, kashida
 // candidates, "allah", digits and punctuation, one line break per sentence.
@@ -50,7 +31,7 @@ void BM_TypesetTextPen10(benchmark::State &state)
 {
     const std::u16string text = longText(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        BenchHost host;
+        FakeTypesetHost host;
         zenvok::typeset::TypesetTextPen10(host, text);
         benchmark::DoNotOptimize(host.page().data());
     }
