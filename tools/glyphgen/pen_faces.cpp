@@ -7,8 +7,6 @@ namespace zenvok::glyphgen {
 
 namespace {
 
-constexpr const char *kNoto = "/usr/share/fonts/truetype/noto/";
-
 const std::array<PenFace, 10> &faces()
 {
     static const std::array<PenFace, 10> table{{
@@ -23,7 +21,6 @@ const std::array<PenFace, 10> &faces()
         {"/usr/share/fonts/truetype/noto/NotoKufiArabic-Regular.ttf", "Noto Kufi Arabic Regular", "fonts-noto-core"},
         {"/usr/share/fonts/truetype/awami/AwamiNastaliq-Regular.ttf", "Awami Nastaliq Regular", "fonts-sil-awami-nastaliq"},
     }};
-    (void)kNoto;
     return table;
 }
 
