@@ -25,6 +25,9 @@ constexpr double kAlefHeight = 3833;
 constexpr double kAlefHeightPen10 = 4100;
 constexpr double kSymbolHeight = 1600;
 
+// The farthest a mark stands from the ink of its letter, in alef heights.
+constexpr double kMarkReach = 0.3;
+
 // The height of pen 10's dot in value units (71 coefficients at factor 8).
 constexpr double kPen10DotHeight = 568;
 
@@ -92,6 +95,33 @@ bool anchorIsBelow(Anchor a)
     return a == Anchor::DotBelow || a == Anchor::TwoDotsBelow || a == Anchor::ThreeDotsBelow;
 }
 
+// Where the letter before this one (to its right) attaches. A face that
+// runs a stroke of this letter on to the right, past the join, under the
+// letter before it (the loop of sad, the bowl of mim, the rising tail of
+// yeh) lifts or reshapes that letter in context; one drawing of it for every
+// context lands on the stroke and is hidden. So the join moves along the
+// stroke to its right end and the letter before stands beside it. Only ink
+// up to about half an alef above the join is in the way: higher strokes (the
+// bar of kaf) pass over the letter before.
+Point joinPastReach(const Outline &outline, Point join, double em, double alef)
+{
+    const double reach = rightmostInk(outline, join.y - 0.05 * em, join.y + 0.6 * alef);
+    if (!(reach > join.x + 0.04 * em))
+        return join;
+    // A point inside the stroke's end, on the stroke nearest the old height.
+    const double x = reach - 0.02 * em;
+    const auto intervals = inkIntervalsAt(outline, x);
+    if (intervals.empty())
+        return join;
+    const auto nearest = std::min_element(intervals.begin(), intervals.end(), [&](const auto &a, const auto &b) {
+        auto distance = [&](const std::pair<double, double> &i) {
+            return join.y < i.first ? i.first - join.y : join.y > i.second ? join.y - i.second : 0.0;
+        };
+        return distance(a) < distance(b);
+    });
+    return Point{reach, (nearest->first + nearest->second) / 2};
+}
+
 // Maps a shape (font units, y up) into a drawing frame given in font units.
 Drawing toDrawing(const Outline &outline, double left, double top, double w, double h, double width, double height)
 {
@@ -105,14 +135,29 @@ Drawing toDrawing(const Outline &outline, double left, double top, double w, dou
 }
 
 // Fits a drawing into another frame, keeping its proportions and putting its
-// reference point as near to `target` as the frame allows.
-Drawing fitted(const Drawing &d, double width, double height, Point target)
+// reference point (a join) as near to `target` as the frame allows. With
+// `keepJoin` the drawing is made smaller rather than moved off its join, down
+// to half the size that fills the frame (pens 1 to 9, whose typesetter chains
+// the letters join to join).
+Drawing fitted(const Drawing &d, double width, double height, Point target, bool keepJoin)
 {
     Drawing out;
     out.width = width;
     out.height = height;
     out.reference = target;
-    const double s = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
+    const double filling = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
+    double s = filling;
+    auto limit = [&](double room, double extent) {
+        if (extent > 1e-9)
+            s = std::min(s, room / extent);
+    };
+    if (keepJoin) {
+        limit(target.x, d.reference.x);
+        limit(width - target.x, d.width - d.reference.x);
+        limit(target.y, d.reference.y);
+        limit(height - target.y, d.height - d.reference.y);
+        s = std::max(s, 0.5 * filling);
+    }
     double ox = target.x - s * d.reference.x;
     double oy = target.y - s * d.reference.y;
     ox = std::clamp(ox, 0.0, std::max(0.0, width - s * d.width));
@@ -166,12 +211,14 @@ public:
             const Box whole = boxOf(shape.outline);
             shape.outline = clipHorizontal(shape.outline, whole.bottom + kPen10KafCut * whole.height(), false);
         }
-        const double k = p.scale;
         const double unit = unitOf(e.pen, e.glyph);
         const bool pen10 = e.pen == kPen10;
+        const double k = p.scale;
+        const double tolerance = 0.04 * p.face->unitsPerEm();
+        if (shape.hasRightJoin && !pen10)
+            shape.rightJoin = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / k);
         const Box ink = boxOf(shape.outline);
         double left = ink.left, right = ink.right, top = ink.top, bottom = ink.bottom;
-        const double tolerance = 0.04 * p.face->unitsPerEm();
         bool overlapKept = true;
         if (shape.hasLeftJoin) {
             const double wanted = shape.leftJoin.x - (pen10 ? 0.0 : joinOverlap(e.pen) / k);
@@ -262,7 +309,18 @@ public:
             row.cells[5] = wholeCell(exitY);
         }
         for (Anchor a : anchors) {
-            const Box mb = shape.marks.count(a) ? shape.marks.at(a) : Box{};
+            Box mb = shape.marks.count(a) ? shape.marks.at(a) : Box{};
+            if (!mb.empty && !ink.empty) {
+                // A face may send a dot far off its letter, under the next
+                // one in its own context; here it stays near its letter.
+                const double limit = kMarkReach * kAlefHeight / k;
+                const double gap = anchorIsBelow(a) ? ink.bottom - mb.top : mb.bottom - ink.top;
+                if (gap > limit) {
+                    const double shift = anchorIsBelow(a) ? gap - limit : limit - gap;
+                    mb.top += shift;
+                    mb.bottom += shift;
+                }
+            }
             long ax, ay;
             if (!mb.empty) {
                 ax = c(mb.left - left);
@@ -517,7 +575,7 @@ public:
                     continue;
                 }
             }
-            it->second = fitted(it->second, width, height, target);
+            it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
         }
     }
 

@@ -59,24 +59,6 @@ char32_t dottedLetter(const std::string &group, int form, Anchor anchor)
     return 0;
 }
 
-// The ink intervals where the vertical line x meets the outline, bottom up.
-std::vector<std::pair<double, double>> crossings(const Outline &outline, double x)
-{
-    std::vector<double> ys;
-    for (const Contour &c : outline)
-        for (size_t i = 0, n = c.size(); i < n; ++i) {
-            const Point &a = c[i];
-            const Point &b = c[(i + 1) % n];
-            if ((a.x <= x && b.x > x) || (b.x <= x && a.x > x))
-                ys.push_back(a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y));
-        }
-    std::sort(ys.begin(), ys.end());
-    std::vector<std::pair<double, double>> intervals;
-    for (size_t i = 0; i + 1 < ys.size(); i += 2)
-        intervals.emplace_back(ys[i], ys[i + 1]);
-    return intervals;
-}
-
 // The join point on a boundary x: the cursive anchor when the font has one,
 // otherwise the middle of the stroke that crosses the boundary and goes on
 // into the neighbour's ink.
@@ -91,10 +73,10 @@ Point joinAt(const FontFace &face, const std::vector<ShapedGlyph> &glyphs, const
     }
     for (double step : {0.01, 0.03, 0.06, 0.1}) {
         const double d = step * face.unitsPerEm();
-        const auto own = crossings(outline, x + inward * d);
+        const auto own = inkIntervalsAt(outline, x + inward * d);
         if (own.empty())
             continue;
-        const auto other = crossings(neighbour, x - inward * d);
+        const auto other = inkIntervalsAt(neighbour, x - inward * d);
         // The lowest stroke that goes on into the neighbour; the lowest of all
         // when none does.
         const std::pair<double, double> *best = &own.front();

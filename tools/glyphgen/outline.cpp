@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zenvok::glyphgen {
 
@@ -108,6 +109,41 @@ Outline contoursNotIn(const Outline &with, const Outline &without, double tolera
             result.push_back(c);
     }
     return result;
+}
+
+std::vector<std::pair<double, double>> inkIntervalsAt(const Outline &outline, double x)
+{
+    std::vector<double> ys;
+    for (const Contour &c : outline)
+        for (size_t i = 0, n = c.size(); i < n; ++i) {
+            const Point &a = c[i];
+            const Point &b = c[(i + 1) % n];
+            if ((a.x <= x && b.x > x) || (b.x <= x && a.x > x))
+                ys.push_back(a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y));
+        }
+    std::sort(ys.begin(), ys.end());
+    std::vector<std::pair<double, double>> intervals;
+    for (size_t i = 0; i + 1 < ys.size(); i += 2)
+        intervals.emplace_back(ys[i], ys[i + 1]);
+    return intervals;
+}
+
+double rightmostInk(const Outline &outline, double low, double high)
+{
+    // The contours are polygons: the extreme lies on a corner inside the band
+    // or where an edge crosses one of its two edges.
+    double best = -std::numeric_limits<double>::infinity();
+    for (const Contour &c : outline)
+        for (size_t i = 0, n = c.size(); i < n; ++i) {
+            const Point &a = c[i];
+            const Point &b = c[(i + 1) % n];
+            if (a.y >= low && a.y <= high)
+                best = std::max(best, a.x);
+            for (double y : {low, high})
+                if ((a.y < y && b.y > y) || (b.y < y && a.y > y))
+                    best = std::max(best, a.x + (y - a.y) / (b.y - a.y) * (b.x - a.x));
+        }
+    return best;
 }
 
 void mapLinear(Outline &outline, double ax, double bx, double ay, double by)

@@ -1,6 +1,7 @@
 #pragma once
 // Plain polygon geometry for glyph outlines: contours of points in font units
 // (y up) until they are turned into drawings.
+#include <utility>
 #include <vector>
 
 namespace zenvok::glyphgen {
@@ -40,6 +41,13 @@ Outline clipHorizontal(const Outline &outline, double cut, bool keepAbove);
 // Contours of `with` that have no equal contour (same point count, corners
 // within `tolerance`) in `without`.
 Outline contoursNotIn(const Outline &with, const Outline &without, double tolerance);
+
+// The ink intervals where the vertical line x meets the outline, bottom up.
+std::vector<std::pair<double, double>> inkIntervalsAt(const Outline &outline, double x);
+
+// The largest x of the ink between the heights low and high; -infinity when
+// no ink lies there.
+double rightmostInk(const Outline &outline, double low, double high);
 
 // Affine map x' = ax*x + bx, y' = ay*y + by applied to every point.
 void mapLinear(Outline &outline, double ax, double bx, double ay, double by);
