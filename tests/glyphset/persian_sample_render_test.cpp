@@ -1,7 +1,8 @@
 // A fixed Persian sample typeset with every pen through the real typesetters
-// and metrics, drawn from the generated glyph files: every letter is inked,
-// joined letters touch at their join, and every mark sits over or under its
-// own letter. The pictures are written to <build>/glyphset/pen01.png ...
+// and metrics, drawn from the generated glyph files: every letter is inked and
+// shows most of its ink beside its neighbours, joined letters touch at their
+// join, and every mark sits over or under its own letter, close to its ink.
+// The pictures are written to <build>/glyphset/pen01.png ...
 #include "generated_glyphs.h"
 #include "typeset/fake_typeset_host.h"
 
@@ -17,9 +18,12 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -41,10 +45,14 @@ constexpr int kLineHeight = 300;
 constexpr float kRight = 4150;
 constexpr float kFirstBaseline = 280;
 
-struct Placed {
-    const Letters *letter;
-    QRectF box;
-};
+// The share of a letter's ink that its neighbours may not cover. In the
+// Nastaliq faces themselves a start tooth under the next letter's stroke
+// shows a third of its ink (34% at the least on this sample); a letter drawn
+// on top of its neighbour's loop shows a quarter or less and is not read.
+constexpr double kLeastShownInk = 0.3;
+
+// How far a mark may stand from the ink of its letter, in alef heights.
+constexpr double kMarkReach = 0.35;
 
 QRectF letterBox(const Letters &l)
 {
@@ -121,6 +129,82 @@ QRect inkBox(const Ink &ink)
     return box;
 }
 
+// The page pixels a glyph inks.
+std::vector<QPoint> inkedPixels(const Ink &ink)
+{
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < ink.image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(ink.image.constScanLine(y));
+        for (int x = 0; x < ink.image.width(); ++x)
+            if (qAlpha(line[x]) > 64)
+                pixels.emplace_back(x + ink.origin.x(), y + ink.origin.y());
+    }
+    return pixels;
+}
+
+// The top and bottom of a glyph's ink between two page columns; the whole
+// ink box when nothing is inked there.
+std::pair<int, int> inkRows(const Ink &ink, int left, int right)
+{
+    int top = INT_MAX, bottom = INT_MIN;
+    for (const QPoint &p : inkedPixels(ink))
+        if (p.x() >= left && p.x() <= right) {
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+    if (top > bottom) {
+        const QRect box = inkBox(ink);
+        return {box.top(), box.bottom()};
+    }
+    return {top, bottom};
+}
+
+// The sample typeset with one pen (index 0 to 9), a verse line per baseline.
+void typesetSample(FakeTypesetHost &host, int pen)
+{
+    host.m_selectorIndex = 2; // word size 0.03: a line of verse fits the page
+    for (size_t line = 0; line < std::size(kSample); ++line) {
+        host.m_insertX = kRight;
+        host.m_insertY = kFirstBaseline + float(line) * kLineHeight;
+        if (pen == 9)
+            zenvok::typeset::TypesetTextPen10(host, kSample[line]);
+        else
+            zenvok::typeset::TypesetText(host, kSample[line], pen);
+    }
+}
+
+// The height of an alone alef at the host's word size: the measure of
+// distances on the page.
+double alefHeight(const FakeTypesetHost &host, int pen)
+{
+    return (pen == 9 ? 4100.0 : 3833.0) * host.m_scale;
+}
+
+std::string wordText(const Word &word)
+{
+    QString text;
+    for (const auto &l : word.m_arLetters)
+        text += QChar(char16_t(l->m_nChar));
+    return text.toStdString();
+}
+
+// Whether a letter's mark goes under it: the one, two and three dots below
+// (beh, jeem, peh, tcheh, and yeh before a joined letter); every other mark
+// stands above (pen 10 puts a hamza, not dots, on a middle U+0626).
+bool markBelow(const Letters &l)
+{
+    switch (l.m_nChar) {
+    case 0x0628: case 0x062C: case 0x067E: case 0x0686:
+        return true;
+    case 0x0626:
+        return l.m_nForm == FormStart;
+    case 0x0649: case 0x064A: case 0x06CC:
+        return l.m_nForm == FormStart || l.m_nForm == FormMiddle;
+    default:
+        return false;
+    }
+}
+
 class PersianSample : public ::testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite()
@@ -150,15 +234,7 @@ TEST_P(PersianSample, IsInkedJoinedAndMarkedInEveryPen)
     const int pen = GetParam();
 
     FakeTypesetHost host;
-    host.m_selectorIndex = 2; // word size 0.03: a line of verse fits the page
-    for (size_t line = 0; line < std::size(kSample); ++line) {
-        host.m_insertX = kRight;
-        host.m_insertY = kFirstBaseline + float(line) * kLineHeight;
-        if (pen == 9)
-            zenvok::typeset::TypesetTextPen10(host, kSample[line]);
-        else
-            zenvok::typeset::TypesetText(host, kSample[line], pen);
-    }
+    typesetSample(host, pen);
 
     QImage page(kPageWidth, int(kFirstBaseline) + 5 * kLineHeight, QImage::Format_ARGB32_Premultiplied);
     page.fill(Qt::white);
@@ -224,6 +300,104 @@ TEST_P(PersianSample, IsInkedJoinedAndMarkedInEveryPen)
     EXPECT_EQ(openJoins, 0) << "pen " << pen + 1 << ": " << openJoins << " of " << joins
                             << " joins do not touch:" << misses.str();
     EXPECT_GT(marks, 30);
+}
+
+// Nastaliq letters overlap where a stroke runs under or over its neighbour,
+// but a reader must still see each letter: most of a letter's ink lies
+// outside the ink of the other letters of its word.
+TEST_P(PersianSample, EveryLetterShowsMostOfItsInk)
+{
+    const glyphset::Generated &g = glyphset::generated();
+    ASSERT_TRUE(g.ok) << g.message.toStdString();
+    ASSERT_NE(s_table, nullptr);
+    const int pen = GetParam();
+    FakeTypesetHost host;
+    typesetSample(host, pen);
+
+    int letters = 0;
+    std::ostringstream hidden;
+    for (const auto &word : host.m_page) {
+        std::vector<const Letters *> placed;
+        std::vector<Ink> inks;
+        for (const auto &l : word->m_arLetters)
+            if (drawn(*l)) {
+                placed.push_back(l.get());
+                inks.push_back(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            }
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const std::vector<QPoint> pixels = inkedPixels(inks[i]);
+            if (pixels.empty())
+                continue; // reported by the inking test
+            ++letters;
+            size_t covered = 0;
+            for (const QPoint &p : pixels)
+                for (size_t j = 0; j < placed.size(); ++j)
+                    if (j != i && inked(inks[j], p.x(), p.y())) {
+                        ++covered;
+                        break;
+                    }
+            const double shown = 1.0 - double(covered) / double(pixels.size());
+            if (shown < kLeastShownInk)
+                hidden << "\n  " << wordText(*word) << ": glyph " << placed[i]->m_nGlyph << " shows "
+                       << int(shown * 100) << "% of its ink";
+        }
+    }
+    EXPECT_GT(letters, 150);
+    EXPECT_TRUE(hidden.str().empty()) << "pen " << pen + 1 << ": letters hidden under their neighbours:"
+                                      << hidden.str();
+}
+
+// A mark belongs to the letter it is read with: a mark above stands over the
+// ink of its letter and not further above its top than a fraction of an alef,
+// a mark below likewise under it. Measured on the sample in the faces the
+// pens come from, their own marks stand within a quarter of an alef.
+TEST_P(PersianSample, EveryMarkSitsCloseAboveOrBelowItsLetter)
+{
+    const glyphset::Generated &g = glyphset::generated();
+    ASSERT_TRUE(g.ok) << g.message.toStdString();
+    ASSERT_NE(s_table, nullptr);
+    const int pen = GetParam();
+    FakeTypesetHost host;
+    typesetSample(host, pen);
+    const double reach = kMarkReach * alefHeight(host, pen);
+
+    int marks = 0;
+    std::ostringstream astray;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if (!drawn(*l) || l->m_nSecondaryGlyph == -1 || l->m_fSecondaryDeleted != 0.0f)
+                continue;
+            ++marks;
+            const Ink own = alone(*s_table, l->m_nGlyph, letterBox(*l));
+            const QRect letterInk = inkBox(own);
+            const QRect markInk = inkBox(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l)));
+            ASSERT_FALSE(letterInk.isEmpty() || markInk.isEmpty()) << "pen " << pen + 1 << ": glyph " << l->m_nGlyph;
+            // The letter's ink in the columns the mark stands over.
+            const auto [top, bottom] = inkRows(own, markInk.left(), markInk.right());
+            double gap = 0;
+            bool wrongSide = false;
+            if (markBelow(*l)) {
+                gap = markInk.top() - letterInk.bottom();
+                wrongSide = markInk.top() < top;
+            } else {
+                gap = letterInk.top() - markInk.bottom();
+                wrongSide = markInk.bottom() > bottom;
+            }
+            // Where the mark's place is given (a row given exactly, or pen 10's
+            // placement by formula) the drawing can only bring its ink out to
+            // its box: the reach counts from the box.
+            double allowed = reach;
+            if (pen == 9 || givenRows().count(l->m_nGlyph)) {
+                const QRectF box = letterBox(*l);
+                allowed += std::max(0.0, markBelow(*l) ? markInk.top() - box.bottom() : box.top() - markInk.bottom());
+            }
+            if (wrongSide || gap > allowed)
+                astray << "\n  " << wordText(*word) << ": mark " << l->m_nSecondaryGlyph << " of glyph "
+                       << l->m_nGlyph << (wrongSide ? " on the wrong side of its letter" : " too far from its letter")
+                       << " (" << int(gap) << " px from the ink, " << int(allowed) << " allowed)";
+        }
+    EXPECT_GT(marks, 30);
+    EXPECT_TRUE(astray.str().empty()) << "pen " << pen + 1 << ": marks away from their letters:" << astray.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, PersianSample, ::testing::Range(0, 10),
