@@ -79,6 +79,8 @@ TEST_F(CycleLetterShapeTest, GlyphInNoRingStaysButIsLaidOut)
     EXPECT_EQ(host.m_snapshots, 1);
 }
 
+namespace {
+
 struct KashidaCase {
     const char *name;
     GlyphId l;
@@ -86,6 +88,8 @@ struct KashidaCase {
     int32_t nChar;
     std::vector<std::pair<GlyphId, GlyphId>> clicks; // (L, N) after each click
 };
+
+} // namespace
 
 // Pen 7's middle he and its neighbours through several clicks.
 TEST_F(CycleLetterShapeTest, Pen7KashidaGroups)

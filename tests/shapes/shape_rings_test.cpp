@@ -78,11 +78,15 @@ TEST(ShapeRingsPens1to9, NoGlyphInTwoRingsOfOneForm)
             EXPECT_TRUE(seen.insert({r.form, data::kShapeMembers[r.first + i]}).second);
 }
 
+namespace {
+
 struct RingCase {
     int form;
     bool pen7;
     std::vector<GlyphId> ring;
 };
+
+} // namespace
 
 TEST(ShapeRingsPens1to9, StepAndWrap)
 {
