@@ -409,6 +409,106 @@ def write_pen10(t, out):
     write(out, "shape_ring_data_pen10.h", L)
 
 
+# ---------------------------------------------------------------- pair toggle
+
+def extract_pair(part):
+    def pairs(header):
+        _, rows = table_after(part, header)
+        out = []
+        for r in rows:
+            image = first_number(r[2])
+            out += [(g, image, r[2].split()[1]) for g in numbers(r[1])]
+        if len({a for a, _, _ in out}) != len(out):
+            fail("a glyph listed twice under " + header)
+        return out
+
+    kashida = pairs("drawings of the letter | glyph numbers | kashida drawing")
+    nxt = pairs("drawings of the next letter | glyph numbers | kashida join")
+    prev = pairs("drawings of the previous letter | glyph numbers | kashida join before sin")
+    m = re.search(r"one of (\d+) to (\d+) .*? takes (\d+)", line_starting(part, "Map S,"))
+    if not m:
+        fail("map S changed its shape")
+    sin = tuple(int(x) for x in m.groups())
+
+    header, back_rows = table_after(part, "kashida drawing of the letter |")
+    classes = header[1:]
+    plain = []
+    for r in back_rows:
+        a, b = re.search(r"\((\d+)-(\d+)\)", r[0]).groups()
+        row = [first_number(c) for c in r[1:]]
+        plain += [(g, row) for g in range(int(a), int(b) + 1)]
+
+    # Map N back: each kashida join returns to the lowest drawing of its row, with the join's class.
+    _, class_rows = table_after(part, "class | kashida join of N before the way back")
+    join_names = {}
+    for _, join, name in nxt:
+        join_names[join] = name
+    class_of = {}
+    for cls, items in class_rows:
+        if cls not in classes:
+            fail("unknown class " + cls)
+        for item in re.sub(r"\([^)]*\)", "", items).split(","):
+            item = item.strip()
+            m = re.fullmatch(r"every (\w+) join", item)
+            hits = [j for j, n in join_names.items() if (n.startswith(m.group(1)) if m else n == item)]
+            if not hits:
+                fail("class item names no join: " + item)
+            for j in hits:
+                if j in class_of:
+                    fail("join in two classes: " + join_names[j])
+                class_of[j] = classes.index(cls)
+    if set(class_of) != set(join_names):
+        fail("a kashida join of the next letter without a class")
+    lowest = {}
+    for g, join, _ in nxt:
+        lowest[join] = min(lowest.get(join, g), g)
+    next_back = [(j, lowest[j], class_of[j], join_names[j]) for j in sorted(lowest)]
+
+    _, jback_rows = table_after(part, "kashida join of the previous letter | restored drawing")
+    prev_back = []
+    for r in jback_rows:
+        a, b = re.search(r"\((\d+)-(\d+)\)", r[0]).groups()
+        prev_back += [(g, first_number(r[1])) for g in range(int(a), int(b) + 1)]
+    return dict(kashida=kashida, next=nxt, prev=prev, sin=sin, classes=classes, plain=plain,
+                next_back=next_back, prev_back=prev_back)
+
+
+def write_pair(t, out):
+    L = [HEADER, "// Pen 10's kashida pair toggle: the kashida drawing of a letter, the kashida",
+         "// join of the letter after it and of the letter before a middle sin, and the",
+         "// plain drawings they return to.", "#pragma once", "", "#include \"model/letters.h\"", "",
+         "namespace zenvok::typeset::data::pairtoggle {", "",
+         "struct GlyphMapEntry {", "    GlyphId from;", "    GlyphId to;", "};", ""]
+    for name, comment, entries in (
+            ("LetterKashida", "The letter's kashida drawing.", t["kashida"]),
+            ("NextJoin", "The next letter's kashida join.", t["next"]),
+            ("PreviousSinJoin", "The previous letter's join into a middle sin's kashida.", t["prev"])):
+        L += [f"// {comment}", f"inline constexpr GlyphMapEntry k{name}[] = {{"]
+        L += c_list((f"{{{a}, {b}}}" for a, b, _ in entries), per_line=8)
+        L += ["};", ""]
+    L += ["// The previous letter's plain drawing when a sin kashida goes back.",
+          "inline constexpr GlyphMapEntry kPreviousSinJoinBack[] = {"]
+    L += c_list((f"{{{a}, {b}}}" for a, b in t["prev_back"]), per_line=8)
+    L += ["};", "", "// A middle sin in this range takes the sin kashida, given a previous letter with a join.",
+          f"inline constexpr GlyphId kMiddleSinFirst = {t['sin'][0]};",
+          f"inline constexpr GlyphId kMiddleSinLast = {t['sin'][1]};",
+          f"inline constexpr GlyphId kMiddleSinKashida = {t['sin'][2]};", "",
+          "// Classes of the next letter's restored drawing, which choose the letter's plain drawing.",
+          f"inline constexpr int kClassCount = {len(t['classes'])};",
+          "inline constexpr const char *kClassNames[kClassCount] = {" + ", ".join(f'"{c}"' for c in t["classes"]) + "};", "",
+          "struct JoinBack {", "    GlyphId join;", "    GlyphId restored;  // lowest drawing of the join's row",
+          "    int cls;", "    const char *name;", "};",
+          "inline constexpr JoinBack kNextJoinBack[] = {"]
+    for j, low, cls, name in t["next_back"]:
+        L.append(f'    {{{j}, {low}, {cls}, "{name}"}},')
+    L += ["};", "", "struct PlainByClass {", "    GlyphId kashida;", "    GlyphId plain[kClassCount];", "};",
+          "inline constexpr PlainByClass kPlainOfKashida[] = {"]
+    for g, row in t["plain"]:
+        L.append(f"    {{{g}, {{{', '.join(str(x) for x in row)}}}}},")
+    L += ["};", "", "} // namespace zenvok::typeset::data::pairtoggle"]
+    write(out, "pair_toggle_data.h", L)
+
+
 def main():
     if len(sys.argv) < 2:
         fail("usage: extract_shape_tables.py <notes.md> [output-dir]")
@@ -421,6 +521,7 @@ def main():
                                     section(lines, "Letter-shape alternatives for pens 1 to 9")), out)
     write_pen10(extract_pen10(section(lines, "Letter-shape alternatives for pen 10"),
                               section(lines, "Shape rings of pen 10")), out)
+    write_pair(extract_pair(section(lines, "Pair toggle")), out)
 
 
 if __name__ == "__main__":

@@ -5,9 +5,9 @@
 #include "model/word.h"
 #include "typeset/word_relayout.h"
 
-#include <initializer_list>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace shapes_test {
 
@@ -43,7 +43,7 @@ inline GlyphMetrics Box(float w, float h, float entryX, float entryY, float exit
 
 // A word of letters with the given glyphs, their forms from their places,
 // indices set to wordIndex and their places, scale 0.04 and pen.
-inline std::unique_ptr<Word> MakeWord(std::initializer_list<GlyphId> glyphs, int wordIndex, int pen)
+inline std::unique_ptr<Word> MakeWord(const std::vector<GlyphId> &glyphs, int wordIndex, int pen)
 {
     auto word = std::make_unique<Word>();
     const int n = static_cast<int>(glyphs.size());
