@@ -1,0 +1,119 @@
+#include "typeset/word_relayout.h"
+
+namespace zenvok::typeset::relayout {
+namespace {
+
+constexpr int32_t kGaf = 0x06AF;
+
+struct Point {
+    float x;
+    float y;
+};
+
+Point centreOf(const Letters &l)
+{
+    return {l.m_fX + l.m_metrics.m_width * 0.5f, l.m_fY + l.m_metrics.m_height * 0.5f};
+}
+
+Point joinPointOf(const Letters &l)
+{
+    return {l.m_fX + l.m_metrics.m_exitX, l.m_fY + l.m_metrics.m_exitY};
+}
+
+Point hangingPointOf(const Letters &l)
+{
+    return {l.m_fX - l.m_metrics.m_entryX, l.m_fY - l.m_metrics.m_entryY};
+}
+
+void placeAt(Letters &l, Point p)
+{
+    l.m_fX = p.x + l.m_metrics.m_entryX;
+    l.m_fY = p.y + l.m_metrics.m_entryY;
+}
+
+} // namespace
+
+void Refresh(Letters &letter, const MetricsSource &metrics)
+{
+    letter.m_metrics = metrics(letter.m_nGlyph, letter.m_fScale);
+}
+
+void TakeReferenceCentre(Letters &letter)
+{
+    if (!letter.m_bHasSecondary)
+        return;
+    const Point c = centreOf(letter);
+    letter.m_fRefCenterX = c.x;
+    letter.m_fRefCenterY = c.y;
+}
+
+void TakeReferenceCentres(Word &word)
+{
+    for (auto &slot : word.m_arLetters)
+        if (slot)
+            TakeReferenceCentre(*slot);
+}
+
+void KeepCentre(Letters &letter, const MetricsSource &metrics)
+{
+    const Point c = centreOf(letter);
+    Refresh(letter, metrics);
+    letter.m_fX = c.x - letter.m_metrics.m_width * 0.5f;
+    letter.m_fY = c.y - letter.m_metrics.m_height * 0.5f;
+}
+
+void KeepHangingPoint(Letters &letter, const MetricsSource &metrics)
+{
+    const Point p = hangingPointOf(letter);
+    Refresh(letter, metrics);
+    placeAt(letter, p);
+}
+
+void HangFrom(Letters &letter, const Letters &next)
+{
+    placeAt(letter, joinPointOf(next));
+}
+
+void Chain(Word &word, int k, bool refresh, const MetricsSource &metrics)
+{
+    Letters &changed = word.letterAt(k);
+    Point j = joinPointOf(changed);
+    for (int i = k - 1; i >= 0; --i) {
+        Letters *l = word.m_arLetters[static_cast<size_t>(i)].get();
+        if (!l)
+            continue; // an empty slot holds no letter to place
+        if (refresh)
+            Refresh(*l, metrics);
+        placeAt(*l, j);
+        j = joinPointOf(*l);
+    }
+}
+
+void Rescale(Letters &letter)
+{
+    if (!letter.m_bHasSecondary)
+        return;
+    const Point c = centreOf(letter);
+    // The ratio is undefined for a reference coordinate of 0: that coordinate stays.
+    if (letter.m_fRefCenterX != 0.0f)
+        letter.m_fSecondaryX = (c.x * letter.m_fSecondaryX) / letter.m_fRefCenterX;
+    if (letter.m_fRefCenterY != 0.0f)
+        letter.m_fSecondaryY = (c.y * letter.m_fSecondaryY) / letter.m_fRefCenterY;
+}
+
+void RescaleWord(Word &word)
+{
+    for (auto &slot : word.m_arLetters)
+        if (slot)
+            Rescale(*slot);
+}
+
+void PlaceGafStroke(Letters &letter)
+{
+    if (letter.m_nChar != kGaf)
+        return;
+    letter.m_fSecondaryX = letter.m_fX + letter.m_metrics.m_gafStrokeX;
+    letter.m_fSecondaryY = letter.m_fY + letter.m_metrics.m_gafStrokeY;
+}
+
+} // namespace zenvok::typeset::relayout
