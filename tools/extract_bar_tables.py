@@ -8,14 +8,16 @@ usage: extract_bar_tables.py DESCRIPTION.md OUTPUT.cpp
 import re
 import sys
 
-SECTION_START = '# Part 4.115'
-SECTION_END = '# Part 4.116'
+SECTION_TITLE = 'Main frame and bars'
 
 
 def section(text):
-    start = text.index(SECTION_START)
-    end = text.index(SECTION_END, start)
-    return text[start:end].splitlines()
+    """The lines of the section titled SECTION_TITLE, up to the next top-level heading."""
+    lines = text.splitlines()
+    start = next(i for i, line in enumerate(lines)
+                 if line.startswith('# ') and line.rstrip().endswith(': ' + SECTION_TITLE))
+    end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith('# ')), len(lines))
+    return lines[start:end]
 
 
 def c_string(text):
@@ -23,10 +25,10 @@ def c_string(text):
     return '"' + text.replace('"', '\\"') + '"'
 
 
-def menu_items(spec):
+def menu_items(items_text):
     """'57600 "&New\\tCtrl+N", separator, 57616 "Recent File" (grayed; ...)' -> items."""
     items = []
-    for match in re.finditer(r'(\d+) "([^"]*)"( \((grayed|inactive)[^)]*\))?|separator', spec):
+    for match in re.finditer(r'(\d+) "([^"]*)"( \((grayed|inactive)[^)]*\))?|separator', items_text):
         if match.group(0) == 'separator':
             items.append((0, '', False))
         else:
