@@ -1,0 +1,41 @@
+#include "export/export_ui.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+#include <QWidget>
+
+namespace zenvok::exporting {
+
+SaveDialogSpec saveDialogFor(const QString &suffix)
+{
+    return {suffix, QStringLiteral("RaziRedadud"),
+            QStringLiteral("PhotoShop (*.%1);;All Files (*)").arg(suffix)};
+}
+
+QString DesktopExportUi::chooseSavePath(const SaveDialogSpec &spec)
+{
+    QFileDialog dialog(m_parent ? m_parent->window() : nullptr);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setNameFilter(spec.filter);
+    dialog.selectFile(spec.initialName);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList files = dialog.selectedFiles();
+    return files.isEmpty() ? QString() : files.first();
+}
+
+void DesktopExportUi::reportError(const QString &message)
+{
+    QMessageBox::warning(m_parent ? m_parent->window() : nullptr, QStringLiteral("Zenvok"), message);
+}
+
+void DesktopExportUi::openFolder(const QString &folder)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+} // namespace zenvok::exporting
