@@ -10,7 +10,6 @@
 #include "view/view_commands.h"
 #include "view/view_frame.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -35,16 +34,6 @@ Extent selectionExtent(const CMyView &v)
 {
     const view::ClientBounds client{v.m_fSelScrLeft, v.m_fSelScrTop, v.m_fSelScrRight, v.m_fSelScrBottom};
     return boundsExtent(client, v.axisX(), v.axisY());
-}
-
-QByteArray pngBytes(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return {};
-    return bytes;
 }
 
 const QString kNothingToExport =
@@ -185,13 +174,9 @@ void ExportCommands::exportPngToFolder()
             m_ui->reportError(rasterProblem(plan));
             return;
         }
-        const QByteArray png = pngBytes(image);
         QString error;
-        if (png.isEmpty())
-            error = QStringLiteral("The picture could not be encoded as PNG.");
-        else if (ensureFolder(m_env.exportFolder, &error))
-            writeFileWhole(QDir(m_env.exportFolder).filePath(QStringLiteral("selection.png")), png, &error);
-        if (!error.isEmpty()) {
+        if (!ensureFolder(m_env.exportFolder, &error) ||
+            !writePngWhole(QDir(m_env.exportFolder).filePath(QStringLiteral("selection.png")), image, &error)) {
             m_ui->reportError(error);
             return;
         }
@@ -210,24 +195,23 @@ void ExportCommands::exportPng()
         const TargetSize size = ladderD(quality(), extent.m, extent.n);
         const int width = truncatePixels(size.width);
         const int height = truncatePixels(size.height);
+        const auto plan = planFitted(m_view.m_arWords, LetterSet::Page, logicalBounds(m_view), {size}, m_env.metrics);
+        if (plan.empty()) {
+            m_ui->reportError(kNothingToExport);
+            return;
+        }
         if (const QString problem = bitmapSizeProblem(width, height); !problem.isEmpty()) {
             m_ui->reportError(problem);
             return;
         }
-        const auto plan = planFitted(m_view.m_arWords, LetterSet::Page, logicalBounds(m_view), {size}, m_env.metrics);
         const QImage image = renderBitmap(plan, m_images(), width, height);
         if (image.isNull()) {
             m_ui->reportError(QStringLiteral("A picture of %1 by %2 pixels could not be made.").arg(width).arg(height));
             return;
         }
         ensureFolder(m_env.exportFolder, nullptr); // made on demand, though nothing is written into it here
-        const QByteArray png = pngBytes(image);
         QString error;
-        if (png.isEmpty())
-            error = QStringLiteral("The picture could not be encoded as PNG.");
-        else
-            writeFileWhole(path, png, &error);
-        if (!error.isEmpty())
+        if (!writePngWhole(path, image, &error))
             m_ui->reportError(error);
     });
 }
@@ -279,9 +263,8 @@ void ExportCommands::convert(const Conversion &c)
     }
     const QString input = c.stem + QStringLiteral(".png");
     const QString output = c.stem + QLatin1Char('.') + c.suffix;
-    const QByteArray png = pngBytes(image);
-    if (png.isEmpty() || !writeFileWhole(work.filePath(input), png, &error)) {
-        m_ui->reportError(error.isEmpty() ? QStringLiteral("The picture could not be encoded as PNG.") : error);
+    if (!writePngWhole(work.filePath(input), image, &error)) {
+        m_ui->reportError(error);
         return;
     }
 

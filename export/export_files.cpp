@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 #include <QSaveFile>
 
 namespace zenvok::exporting {
@@ -42,6 +43,19 @@ bool writeFileWhole(const QString &path, const QByteArray &bytes, QString *error
     if (!file.open(QIODevice::WriteOnly))
         return failed(error, QStringLiteral("\"%1\" could not be written: %2").arg(path, file.errorString()));
     if (file.write(bytes) != bytes.size() || !file.commit())
+        return failed(error, QStringLiteral("\"%1\" could not be written: %2").arg(path, file.errorString()));
+    return true;
+}
+
+bool writePngWhole(const QString &path, const QImage &image, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(error, QStringLiteral("\"%1\" could not be written: %2").arg(path, file.errorString()));
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image))
+        return failed(error, QStringLiteral("\"%1\" could not be written as PNG: %2").arg(path, writer.errorString()));
+    if (!file.commit())
         return failed(error, QStringLiteral("\"%1\" could not be written: %2").arg(path, file.errorString()));
     return true;
 }

@@ -4,6 +4,7 @@
 // at all (a failed write leaves a file that was there untouched).
 #include <QByteArray>
 #include <QDateTime>
+#include <QImage>
 #include <QString>
 
 namespace zenvok::exporting {
@@ -17,6 +18,8 @@ bool ensureFolder(const QString &folder, QString *error);
 
 // Writes the bytes to `path` through a temporary file beside it, then puts it in place.
 bool writeFileWhole(const QString &path, const QByteArray &bytes, QString *error);
+// Encodes the image as PNG straight into `path`, the same way.
+bool writePngWhole(const QString &path, const QImage &image, QString *error);
 // Copies `from` to `to` the same way.
 bool copyFileWhole(const QString &from, const QString &to, QString *error);
 

@@ -35,7 +35,10 @@ void DesktopExportUi::reportError(const QString &message)
 
 void DesktopExportUi::openFolder(const QString &folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        QMessageBox::information(m_parent ? m_parent->window() : nullptr, QStringLiteral("Zenvok"),
+                                 QStringLiteral("The export is in the folder \"%1\", which could not be opened here.")
+                                     .arg(folder));
 }
 
 } // namespace zenvok::exporting

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -355,4 +356,49 @@ TEST(ExportCommandsFailures, UnwritableDestinationIsReported)
     commands->exportEmfToFolder();
     EXPECT_EQ(ui->errors.size(), 2);
     EXPECT_TRUE(ui->opened.isEmpty());
+}
+
+TEST_F(ExportFixture, PageOfDeletedLettersGivesAnEmptyMetafileAndNoBitmap)
+{
+    twoWords();
+    for (auto &w : view().m_arWords)
+        w->m_arLetters[0]->m_bDeleted = true;
+    ui->answer = out.filePath("empty.emf");
+    run(cmd::ExportEmf);
+    EXPECT_TRUE(ui->errors.isEmpty());
+    EXPECT_TRUE(zenvok::parseEmf(readAll(out.filePath("empty.emf"))).shapes.empty());
+    ui->answer = out.filePath("empty.png");
+    run(cmd::ExportPng);
+    ASSERT_EQ(ui->errors.size(), 1);
+    EXPECT_TRUE(ui->errors[0].contains("nothing to export")) << ui->errors[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(out.filePath("empty.png")));
+    ui->answer = out.filePath("empty.pdf");
+    run(cmd::ExportPdf);
+    EXPECT_EQ(ui->errors.size(), 2);
+    EXPECT_FALSE(converter.ran());
+    EXPECT_FALSE(QFileInfo::exists(out.filePath("empty.pdf")));
+}
+
+// The installed ImageMagick, when there is one: the run either leaves a
+// PostScript file or tells why not (Debian's policy forbids writing EPS by
+// default); it never reports nothing while leaving nothing.
+TEST_F(ExportFixture, InstalledConverterSucceedsOrSaysWhy)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "no convert on PATH";
+    env.converterProgram = "convert";
+    env.converterTimeoutMs = 60000;
+    auto commands = installExportCommands(view(), &shown.frame, ui, env);
+    twoWords();
+    setQuality(100);
+    const QString path = out.filePath("page.eps");
+    ui->answer = path;
+    commands->exportEps();
+    if (ui->errors.isEmpty()) {
+        EXPECT_TRUE(readAll(path).startsWith("%!PS")) << readAll(path).left(40).toStdString();
+    } else {
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_TRUE(ui->errors[0].contains("convert")) << ui->errors[0].toStdString();
+    }
+    EXPECT_TRUE(leftovers().isEmpty());
 }
