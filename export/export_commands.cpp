@@ -37,7 +37,8 @@ Extent selectionExtent(const CMyView &v)
 }
 
 const QString kNothingToExport =
-    QStringLiteral("There is nothing to export: no visible letter of the export has a size on the page.");
+    QStringLiteral("There is nothing to export: the picture is empty (no visible letter is in it, or their glyph "
+                   "drawings are missing).");
 
 // Why a metafile could not be turned into pixels.
 QString rasterProblem(const std::vector<GlyphDraw> &plan)

@@ -402,3 +402,17 @@ TEST_F(ExportFixture, InstalledConverterSucceedsOrSaysWhy)
     }
     EXPECT_TRUE(leftovers().isEmpty());
 }
+
+TEST_F(ExportFixture, ZoomEntersOnlyThroughTheClientBounds)
+{
+    twoWords();
+    setQuality(100);
+    const QPoint centre(200, 150);
+    ASSERT_TRUE(view().ZoomInAt(&centre, 2.0f));
+    ui->answer = out.filePath("zoomed.png");
+    run(cmd::ExportPng);
+    ASSERT_TRUE(ui->errors.isEmpty()) << ui->errors.join('\n').toStdString();
+    const QImage png(out.filePath("zoomed.png"));
+    EXPECT_NEAR(png.width(), 2400, 1);
+    EXPECT_NEAR(png.height(), 1200, 1);
+}
