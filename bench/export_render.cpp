@@ -105,7 +105,7 @@ void BM_RasteriseMetafile(benchmark::State &state)
     }
 }
 
-// The PNG export's bitmap at quality 100 (ladder D, k = 4: about 16000 x 9000 reduced to 10000 x 5700).
+// The PNG export's bitmap at qualities 0 and 400 (ladder D: k = 4 and 10, reduced below 15000 a side).
 void BM_RenderBitmap(benchmark::State &state)
 {
     Fixture &f = fixture();

@@ -191,6 +191,10 @@ void ExportCommands::exportPng()
         const QString path = chooseAndBoundPage(QStringLiteral("png"));
         if (path.isEmpty())
             return;
+        if (!pngEncoderAvailable()) {
+            m_ui->reportError(QStringLiteral("This system has no PNG encoder; no PNG file can be written."));
+            return;
+        }
         WaitCursor wait;
         const Extent extent = selectionExtent(m_view);
         const TargetSize size = ladderD(quality(), extent.m, extent.n);

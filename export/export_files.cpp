@@ -47,6 +47,11 @@ bool writeFileWhole(const QString &path, const QByteArray &bytes, QString *error
     return true;
 }
 
+bool pngEncoderAvailable()
+{
+    return QImageWriter::supportedImageFormats().contains(QByteArrayLiteral("png"));
+}
+
 bool writePngWhole(const QString &path, const QImage &image, QString *error)
 {
     QSaveFile file(path);

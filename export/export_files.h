@@ -18,6 +18,8 @@ bool ensureFolder(const QString &folder, QString *error);
 
 // Writes the bytes to `path` through a temporary file beside it, then puts it in place.
 bool writeFileWhole(const QString &path, const QByteArray &bytes, QString *error);
+// Whether the image writers can write PNG at all.
+bool pngEncoderAvailable();
 // Encodes the image as PNG straight into `path`, the same way.
 bool writePngWhole(const QString &path, const QImage &image, QString *error);
 // Copies `from` to `to` the same way.
