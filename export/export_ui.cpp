@@ -8,20 +8,20 @@
 
 namespace zenvok::exporting {
 
-SaveDialogSpec saveDialogFor(const QString &suffix)
+SaveDialogOptions saveDialogFor(const QString &suffix)
 {
     return {suffix, QStringLiteral("RaziRedadud"),
             QStringLiteral("PhotoShop (*.%1);;All Files (*)").arg(suffix)};
 }
 
-QString DesktopExportUi::chooseSavePath(const SaveDialogSpec &spec)
+QString DesktopExportUi::chooseSavePath(const SaveDialogOptions &options)
 {
     QFileDialog dialog(m_parent ? m_parent->window() : nullptr);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
-    dialog.setNameFilter(spec.filter);
-    dialog.selectFile(spec.initialName);
+    dialog.setDefaultSuffix(options.defaultSuffix);
+    dialog.setNameFilter(options.filter);
+    dialog.selectFile(options.initialName);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const QStringList files = dialog.selectedFiles();

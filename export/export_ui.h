@@ -9,18 +9,18 @@ class QWidget;
 namespace zenvok::exporting {
 
 // One save dialog: its default extension, its first file name and its filter.
-struct SaveDialogSpec {
+struct SaveDialogOptions {
     QString defaultSuffix;  // "png", "emf", "eps", "pdf" or "ps"
     QString initialName;    // "RaziRedadud"
     QString filter;         // in Qt's form: "PhotoShop (*.png);;All Files (*)"
 };
-SaveDialogSpec saveDialogFor(const QString &suffix);
+SaveDialogOptions saveDialogFor(const QString &suffix);
 
 class ExportUi {
 public:
     virtual ~ExportUi() = default;
     // The chosen full path; empty when the dialog was cancelled.
-    virtual QString chooseSavePath(const SaveDialogSpec &spec) = 0;
+    virtual QString chooseSavePath(const SaveDialogOptions &options) = 0;
     virtual void reportError(const QString &message) = 0;
     virtual void openFolder(const QString &folder) = 0;
 };
@@ -29,7 +29,7 @@ class DesktopExportUi : public ExportUi {
 public:
     // Dialogs and messages are shown over `parent`'s window.
     explicit DesktopExportUi(QWidget *parent) : m_parent(parent) {}
-    QString chooseSavePath(const SaveDialogSpec &spec) override;
+    QString chooseSavePath(const SaveDialogOptions &options) override;
     void reportError(const QString &message) override;
     void openFolder(const QString &folder) override;
 

@@ -27,10 +27,10 @@ namespace {
 
 class FakeUi : public ExportUi {
 public:
-    QString chooseSavePath(const SaveDialogSpec &spec) override
+    QString chooseSavePath(const SaveDialogOptions &options) override
     {
         ++dialogs;
-        lastSpec = spec;
+        lastOptions = options;
         return answer;
     }
     void reportError(const QString &message) override { errors << message; }
@@ -38,7 +38,7 @@ public:
 
     QString answer;
     int dialogs = 0;
-    SaveDialogSpec lastSpec;
+    SaveDialogOptions lastOptions;
     QStringList errors;
     QStringList opened;
 };
@@ -170,8 +170,8 @@ TEST_F(ExportFixture, DialogExportsDoNothingOnAnEmptyPageOrWhenCancelled)
     for (const zenvok::CommandId id : {cmd::ExportPng, cmd::ExportEmf, cmd::ExportEps, cmd::ExportPdf, cmd::ExportPs})
         run(id);
     EXPECT_EQ(ui->dialogs, 5);
-    EXPECT_EQ(ui->lastSpec.defaultSuffix, QString("ps"));
-    EXPECT_EQ(ui->lastSpec.initialName, QString("RaziRedadud"));
+    EXPECT_EQ(ui->lastOptions.defaultSuffix, QString("ps"));
+    EXPECT_EQ(ui->lastOptions.initialName, QString("RaziRedadud"));
     EXPECT_FALSE(QFileInfo::exists(env.exportFolder));
     EXPECT_FALSE(converter.ran());
     EXPECT_TRUE(ui->errors.isEmpty());
@@ -193,7 +193,7 @@ TEST_F(ExportFixture, PngWithChosenPathFitsThePageIncludingLockedLetters)
     EXPECT_EQ(png.pixelColor(240, 180), QColor(255, 0, 0));   // first letter: (0, 0) to (480, 360)
     EXPECT_EQ(png.pixelColor(2160, 1020), QColor(255, 0, 0)); // second, locked: ends at (2400, 1200)
     EXPECT_EQ(png.pixelColor(1200, 600).alpha(), 0);
-    EXPECT_EQ(ui->lastSpec.defaultSuffix, QString("png"));
+    EXPECT_EQ(ui->lastOptions.defaultSuffix, QString("png"));
     EXPECT_TRUE(QFileInfo(env.exportFolder).isDir()); // made on demand
     // The selection bounds now hold the page box; the letters' selection is unchanged.
     EXPECT_EQ(view().m_fSelLeft, 100.0f);
