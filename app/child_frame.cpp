@@ -2,6 +2,7 @@
 
 #include "app/document_dialogs.h"
 #include "app/resource_ids.h"
+#include "export/export_commands.h"
 #include "model/my_doc.h"
 #include "view/my_view.h"
 
@@ -17,6 +18,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CMyDoc> document, const QString &title,
     setAttribute(Qt::WA_DeleteOnClose);
     m_ui = std::make_unique<DesktopDocumentUi>(this);
     m_view = new CMyView(m_document.get(), frame, this);
+    zenvok::exporting::installExportCommands(*m_view, frame);
     m_document->attachView(m_view);
     m_document->attachUi(m_ui.get());
     setWidget(m_view);

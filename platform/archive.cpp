@@ -51,6 +51,31 @@ void Archive::writeBool(bool value)
     m_bytes.append(value ? char(1) : char(0));
 }
 
+void Archive::writeUInt32(uint32_t value)
+{
+    appendLittleEndian32(m_bytes, value);
+}
+
+void Archive::writeRaw(QByteArrayView bytes)
+{
+    m_bytes.append(bytes);
+}
+
+uint32_t Archive::readUInt32()
+{
+    return static_cast<uint32_t>(readInt32());
+}
+
+QByteArray Archive::readRaw(qsizetype count)
+{
+    if (count < 0)
+        throw ArchiveError(ArchiveError::Cause::BadFormat, "Unexpected file format.");
+    need(count);
+    QByteArray out = m_bytes.mid(m_pos, count);
+    m_pos += count;
+    return out;
+}
+
 void Archive::need(qsizetype n) const
 {
     if (remaining() < n)

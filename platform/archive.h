@@ -2,6 +2,7 @@
 // The binary archive that document records write themselves into: a bare
 // little-endian stream of int32, float and bool fields, no tags, no padding.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <cstdint>
 
 namespace zenvok {
@@ -19,11 +20,16 @@ public:
     void writeInt32(int32_t value);
     void writeFloat(float value); // the float's four bytes as they are
     void writeBool(bool value);   // written as 0 or 1
+    void writeUInt32(uint32_t value);
+    void writeRaw(QByteArrayView bytes); // the bytes as they are
 
     // Each read raises ArchiveError(EndOfFile) when fewer bytes remain than it needs.
     int32_t readInt32();
     float readFloat();
     bool readBool(); // any nonzero byte is true
+    uint32_t readUInt32();
+    // Exactly `count` bytes; raises ArchiveError(EndOfFile) and reads nothing when fewer remain.
+    QByteArray readRaw(qsizetype count);
 
     // Bytes not yet read (loading).
     qsizetype remaining() const { return m_bytes.size() - m_pos; }

@@ -86,6 +86,8 @@ int EmfPaintDevice::metric(PaintDeviceMetric metric) const
         return INT_MAX;
     case PdmDepth:
         return 32;
+    case PdmDevicePixelRatio: // one device unit is one writer unit
+        return 1;
     default:
         return QPaintDevice::metric(metric);
     }

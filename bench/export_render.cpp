@@ -1,0 +1,136 @@
+// Exporting a page of 2,000 letters drawn from EMF glyph images, without a
+// window: planning the placements, recording the metafile (one scaled draw
+// per glyph and per secondary glyph), turning it into pixels, and drawing
+// the bitmap of the PNG export.
+#include "catalogue/image_table.h"
+#include "export/export_plan.h"
+#include "export/export_render.h"
+#include "export/export_sizing.h"
+#include "platform/emf_writer.h"
+#include "view/image_table_glyphs.h"
+#include "view/my_view.h"
+
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <benchmark/benchmark.h>
+
+using namespace zenvok::exporting;
+
+namespace {
+
+constexpr int kLetters = 2000;
+constexpr int kGlyphKinds = 40;
+
+QByteArray glyphDrawing(int kind)
+{
+    zenvok::EmfWriter writer;
+    writer.setFrame(QRectF(0, 0, 1000, 800));
+    QPainterPath body;
+    body.moveTo(950, 500);
+    body.cubicTo(800, 780 - kind * 5, 200, 780, 50, 420 + kind * 4);
+    body.cubicTo(220, 640, 760, 650, 880, 380);
+    body.closeSubpath();
+    writer.fillPath(body, Qt::black);
+    QPainterPath dot;
+    dot.addEllipse(QPointF(400 + kind * 10, 150), 70, 70);
+    writer.fillPath(dot, Qt::black);
+    return writer.toBytes();
+}
+
+struct Fixture {
+    Fixture() : glyphs(table)
+    {
+        for (int k = 0; k < kGlyphKinds; ++k)
+            table[k + 1] = std::make_unique<zenvok::GlyphImage>(zenvok::GlyphImage::fromBytes(glyphDrawing(k)));
+        for (int i = 0; i < kLetters; ++i) {
+            if (i % 5 == 0)
+                page.push_back(std::make_unique<Word>());
+            auto letter = std::make_unique<Letters>();
+            letter->m_nGlyph = 1 + i % kGlyphKinds;
+            letter->m_fX = 20.0f + static_cast<float>((i % 50) * 27);
+            letter->m_fY = 20.0f + static_cast<float>((i / 50) * 19);
+            letter->m_metrics.m_width = 30.0f;
+            letter->m_metrics.m_height = 24.0f;
+            if (i % 3 == 0) {
+                letter->m_bHasSecondary = true;
+                letter->m_nSecondaryGlyph = 1 + (i + 11) % kGlyphKinds;
+                letter->m_fSecondaryX = letter->m_fX + 8.0f;
+                letter->m_fSecondaryY = letter->m_fY - 6.0f;
+                letter->m_fSecondaryScale = 0.01f;
+            }
+            page.back()->m_arLetters.push_back(std::move(letter));
+        }
+        zenvok::view::computeAllBounds(page, &CMyView::GetGlyphMetrics, bounds);
+        extent = {bounds.right - bounds.left, bounds.bottom - bounds.top};
+    }
+
+    zenvok::catalogue::ImageTable table;
+    ImageTableGlyphs glyphs;
+    Page page;
+    zenvok::view::LogicalBounds bounds;
+    Extent extent;
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+// The PDF export's metafile: 3 m wide, anisotropic set-up.
+void BM_RecordMetafile(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        const auto plan = planAnchored(f.page, LetterSet::Page, f.bounds, {factor3(f.extent.m), f.extent},
+                                       &CMyView::GetGlyphMetrics);
+        const QByteArray emf = recordMetafile(plan, &f.glyphs, MetafileSetup::Anisotropic, "Zenvok");
+        benchmark::DoNotOptimize(emf.constData());
+        state.counters["bytes"] = double(emf.size());
+    }
+    state.counters["letters"] = kLetters;
+}
+
+// That metafile turned into pixels for the converter (about 4000 x 2300).
+void BM_RasteriseMetafile(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const auto plan = planAnchored(f.page, LetterSet::Page, f.bounds, {factor3(f.extent.m), f.extent},
+                                   &CMyView::GetGlyphMetrics);
+    const QByteArray emf = recordMetafile(plan, &f.glyphs, MetafileSetup::Anisotropic, "Zenvok");
+    for (auto _ : state) {
+        const QImage image = rasteriseMetafile(emf);
+        benchmark::DoNotOptimize(image.constBits());
+        state.counters["pixels"] = double(image.width()) * image.height();
+    }
+}
+
+// The PNG export's bitmap at qualities 0 and 400 (ladder D: k = 4 and 10, reduced below 15000 a side).
+void BM_RenderBitmap(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const TargetSize size = ladderD(static_cast<int>(state.range(0)), f.extent.m, f.extent.n);
+    for (auto _ : state) {
+        const auto plan = planFitted(f.page, LetterSet::Page, f.bounds, {size}, &CMyView::GetGlyphMetrics);
+        const QImage image = renderBitmap(plan, &f.glyphs, truncatePixels(size.width), truncatePixels(size.height));
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["width"] = truncatePixels(size.width);
+    state.counters["height"] = truncatePixels(size.height);
+}
+
+BENCHMARK(BM_RecordMetafile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RasteriseMetafile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBitmap)->Arg(0)->Arg(400)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

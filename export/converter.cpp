@@ -1,0 +1,109 @@
+#include "export/converter.h"
+
+#include "export/export_sizing.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace zenvok::exporting {
+
+namespace {
+
+// The last lines the converter wrote to its error output, short enough for a message box.
+QString tailOf(const QByteArray &bytes)
+{
+    QString text = QString::fromLocal8Bit(bytes).trimmed();
+    constexpr int kMaxChars = 600;
+    if (text.size() > kMaxChars)
+        text = QStringLiteral("...") + text.right(kMaxChars);
+    return text;
+}
+
+QString withDetails(QString message, const QByteArray &stderrBytes)
+{
+    const QString details = tailOf(stderrBytes);
+    if (details.contains(QLatin1String("security policy")))
+        message += QStringLiteral("\n\nImageMagick's security policy forbids this format; the system's "
+                                  "ImageMagick policy file must allow it for this export to work.");
+    if (!details.isEmpty())
+        message += QStringLiteral("\n\nThe converter said:\n") + details;
+    return message;
+}
+
+} // namespace
+
+QStringList epsArguments(const QString &input, const QString &output)
+{
+    return {QStringLiteral("-limit"), QStringLiteral("memory"), QStringLiteral("32"),
+            QStringLiteral("-limit"), QStringLiteral("map"),    QStringLiteral("32"),
+            input,                    output};
+}
+
+QStringList pdfArguments(int quality, const QString &input, const QString &output)
+{
+    QStringList args;
+    if (const auto density = pdfDensity(quality))
+        args << QStringLiteral("-density") << QString::number(*density);
+    args << QStringLiteral("-background") << QStringLiteral("none") << input << output;
+    return args;
+}
+
+QStringList psArguments(const QString &input, const QString &output)
+{
+    return {QStringLiteral("-background"), QStringLiteral("none"), input, output};
+}
+
+ConverterOutcome runConverter(const ConverterJob &job)
+{
+    const QString name = job.program.isEmpty() ? QStringLiteral("(none)") : job.program;
+    if (job.program.isEmpty())
+        return {false, QStringLiteral("No image converter is configured.")};
+
+    const QString output = QDir(job.workingDirectory).absoluteFilePath(job.outputPath);
+    if (QFileInfo::exists(output) && !QFile::remove(output))
+        return {false, QStringLiteral("The old converter output \"%1\" could not be removed.").arg(output)};
+
+    QProcess process;
+    process.setProgram(job.program);
+    process.setArguments(job.arguments);
+    if (!job.workingDirectory.isEmpty())
+        process.setWorkingDirectory(job.workingDirectory);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted()) {
+        return {false, QStringLiteral("The image converter \"%1\" could not be started (%2). Install ImageMagick, "
+                                      "which provides \"convert\", and try again.")
+                           .arg(name, process.errorString())};
+    }
+    if (!process.waitForFinished(job.timeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return {false, withDetails(QStringLiteral("The image converter \"%1\" did not finish within %2 seconds "
+                                                  "and was stopped.")
+                                       .arg(name)
+                                       .arg(job.timeoutMs / 1000.0),
+                                   process.readAllStandardError())};
+    }
+    const QByteArray errors = process.readAllStandardError();
+    if (process.exitStatus() != QProcess::NormalExit)
+        return {false, withDetails(QStringLiteral("The image converter \"%1\" stopped unexpectedly.").arg(name),
+                                   errors)};
+    if (process.exitCode() != 0)
+        return {false, withDetails(QStringLiteral("The image converter \"%1\" failed with exit status %2.")
+                                       .arg(name)
+                                       .arg(process.exitCode()),
+                                   errors)};
+    const QFileInfo result(output);
+    if (!result.exists() || result.size() == 0) {
+        QFile::remove(output);
+        return {false, withDetails(QStringLiteral("The image converter \"%1\" reported success but wrote no "
+                                                  "output file.")
+                                       .arg(name),
+                                   errors)};
+    }
+    return {true, {}};
+}
+
+} // namespace zenvok::exporting

@@ -1,0 +1,34 @@
+#pragma once
+// The external image converter (ImageMagick's convert): its argument lists
+// for the EPS, PDF and PostScript exports, and one run of it as a separate
+// process with an argument list, never through a shell, so no file name can
+// change what runs. A run succeeds only when the program started, finished
+// in time with exit status 0 and left a non-empty output file.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace zenvok::exporting {
+
+// Options before the input and output names, by export.
+QStringList epsArguments(const QString &input, const QString &output);
+QStringList pdfArguments(int quality, const QString &input, const QString &output);
+QStringList psArguments(const QString &input, const QString &output);
+
+struct ConverterJob {
+    QString program;          // a name looked up on PATH, or a path
+    QStringList arguments;
+    QString workingDirectory; // relative names in the arguments are taken from here
+    QString outputPath;       // the file the run must leave (absolute, or relative to the working directory)
+    int timeoutMs = 120000;
+};
+
+struct ConverterOutcome {
+    bool ok = false;
+    QString error; // for the user when !ok
+};
+
+// Removes an output left from before, runs the program and waits for it.
+ConverterOutcome runConverter(const ConverterJob &job);
+
+} // namespace zenvok::exporting

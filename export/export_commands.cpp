@@ -1,0 +1,438 @@
+#include "export/export_commands.h"
+
+#include "export/converter.h"
+#include "export/export_files.h"
+#include "export/export_plan.h"
+#include "export/export_render.h"
+#include "export/export_sizing.h"
+#include "platform/settings.h"
+#include "view/my_view.h"
+#include "view/view_commands.h"
+#include "view/view_frame.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <exception>
+#include <new>
+
+namespace zenvok::exporting {
+
+namespace {
+
+namespace cmd = zenvok::view::cmd;
+
+const QString kFnt = QStringLiteral("fnt");
+const QString kQuality = QStringLiteral("exprt_q");
+
+view::LogicalBounds logicalBounds(const CMyView &v)
+{
+    return {v.m_fSelRight, v.m_fSelLeft, v.m_fSelTop, v.m_fSelBottom};
+}
+
+Extent selectionExtent(const CMyView &v)
+{
+    const view::ClientBounds client{v.m_fSelScrLeft, v.m_fSelScrTop, v.m_fSelScrRight, v.m_fSelScrBottom};
+    return boundsExtent(client, v.axisX(), v.axisY());
+}
+
+const QString kNothingToExport =
+    QStringLiteral("There is nothing to export: the picture is empty (no visible letter is in it, or their glyph "
+                   "drawings are missing).");
+
+// Why a metafile could not be turned into pixels.
+QString rasterProblem(const std::vector<GlyphDraw> &plan)
+{
+    if (plan.empty() || planBox(plan).isEmpty())
+        return kNothingToExport;
+    const QRectF box = planBox(plan);
+    const QString size = bitmapSizeProblem(qint64(box.width()), qint64(box.height()));
+    return size.isEmpty() ? kNothingToExport : size;
+}
+
+// The wait cursor over the whole program while a command works.
+class WaitCursor {
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// The view's busy flag and wait cursor while the converter runs for the PostScript folder export.
+class BusyView {
+public:
+    explicit BusyView(CMyView &view) : m_view(view)
+    {
+        m_view.m_bExportBusy = true;
+        m_view.viewport()->setCursor(Qt::WaitCursor);
+    }
+    ~BusyView()
+    {
+        m_view.m_bExportBusy = false;
+        m_view.viewport()->setCursor(m_view.m_hCurDefault);
+    }
+    BusyView(const BusyView &) = delete;
+    BusyView &operator=(const BusyView &) = delete;
+
+private:
+    CMyView &m_view;
+};
+
+} // namespace
+
+struct ExportCommands::Conversion {
+    LetterSet set = LetterSet::Selection;
+    float targetWidth = 0.0f;
+    MetafileSetup setup = MetafileSetup::Anisotropic;
+    QString description;
+    QString stem;   // the converter's input and output file names, without extension
+    QString suffix; // the output's extension
+    std::function<QStringList(const QString &input, const QString &output)> arguments;
+    std::function<QString()> destination; // asked after the converter has finished
+    bool openFolder = false;
+    bool busyView = false;
+};
+
+ExportCommands::ExportCommands(CMyView &view, ImagesProvider images, std::shared_ptr<ExportUi> ui,
+                               ExportEnvironment env)
+    : m_view(view), m_images(std::move(images)), m_ui(std::move(ui)), m_env(std::move(env))
+{
+    if (m_env.exportFolder.isEmpty())
+        m_env.exportFolder = defaultExportFolder();
+    if (!m_env.metrics)
+        m_env.metrics = &CMyView::GetGlyphMetrics;
+    if (!m_env.clock)
+        m_env.clock = [] { return QDateTime::currentDateTime(); };
+    if (!m_images)
+        m_images = [] { return static_cast<const GlyphImageSource *>(nullptr); };
+}
+
+int ExportCommands::quality() const
+{
+    return Settings::GetProfileInt(kFnt, kQuality, kDefaultQuality);
+}
+
+void ExportCommands::guarded(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const std::bad_alloc &) {
+        m_ui->reportError(QStringLiteral("The export ran out of memory. Lower the export quality or export a "
+                                         "smaller part of the page."));
+    } catch (const std::exception &e) {
+        m_ui->reportError(QStringLiteral("The export failed: %1").arg(QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        m_ui->reportError(QStringLiteral("The export failed."));
+    }
+}
+
+QString ExportCommands::chooseAndBoundPage(const QString &suffix)
+{
+    if (m_view.m_arWords.empty())
+        return {};
+    const QString path = m_ui->chooseSavePath(saveDialogFor(suffix));
+    if (path.isEmpty())
+        return {};
+    m_view.ComputeAllBounds();
+    return path;
+}
+
+// ---- EMF and PNG ----
+
+void ExportCommands::exportEmfToFolder()
+{
+    guarded([this] {
+        if (!m_view.m_bHasSelection)
+            return;
+        const Extent extent = selectionExtent(m_view);
+        const float t = ladderA(quality(), extent.m);
+        const auto plan = planAnchored(m_view.m_arWords, LetterSet::Selection, logicalBounds(m_view), {t, extent},
+                                       m_env.metrics);
+        const QByteArray emf = recordMetafile(plan, m_images(), MetafileSetup::TextMode, QStringLiteral("Pelmo3"));
+        QString error;
+        if (!ensureFolder(m_env.exportFolder, &error) ||
+            !writeFileWhole(QDir(m_env.exportFolder).filePath(QStringLiteral("selection.emf")), emf, &error)) {
+            m_ui->reportError(error);
+            return;
+        }
+        m_ui->openFolder(m_env.exportFolder);
+    });
+}
+
+void ExportCommands::exportPngToFolder()
+{
+    guarded([this] {
+        if (!m_view.m_bHasSelection)
+            return;
+        const Extent extent = selectionExtent(m_view);
+        const float t = ladderA(quality(), extent.m);
+        const auto plan = planAnchored(m_view.m_arWords, LetterSet::Selection, logicalBounds(m_view), {t, extent},
+                                       m_env.metrics);
+        const QByteArray emf = recordMetafile(plan, m_images(), MetafileSetup::TextMode, QStringLiteral("Pelmo3"));
+        const QImage image = rasteriseMetafile(emf);
+        if (image.isNull()) {
+            m_ui->reportError(rasterProblem(plan));
+            return;
+        }
+        QString error;
+        if (!ensureFolder(m_env.exportFolder, &error) ||
+            !writePngWhole(QDir(m_env.exportFolder).filePath(QStringLiteral("selection.png")), image, &error)) {
+            m_ui->reportError(error);
+            return;
+        }
+        m_ui->openFolder(m_env.exportFolder);
+    });
+}
+
+void ExportCommands::exportPng()
+{
+    guarded([this] {
+        const QString path = chooseAndBoundPage(QStringLiteral("png"));
+        if (path.isEmpty())
+            return;
+        if (!pngEncoderAvailable()) {
+            m_ui->reportError(QStringLiteral("This system has no PNG encoder; no PNG file can be written."));
+            return;
+        }
+        WaitCursor wait;
+        const Extent extent = selectionExtent(m_view);
+        const TargetSize size = ladderD(quality(), extent.m, extent.n);
+        const int width = truncatePixels(size.width);
+        const int height = truncatePixels(size.height);
+        const auto plan = planFitted(m_view.m_arWords, LetterSet::Page, logicalBounds(m_view), {size}, m_env.metrics);
+        if (plan.empty()) {
+            m_ui->reportError(kNothingToExport);
+            return;
+        }
+        if (const QString problem = bitmapSizeProblem(width, height); !problem.isEmpty()) {
+            m_ui->reportError(problem);
+            return;
+        }
+        const QImage image = renderBitmap(plan, m_images(), width, height);
+        if (image.isNull()) {
+            m_ui->reportError(QStringLiteral("A picture of %1 by %2 pixels could not be made.").arg(width).arg(height));
+            return;
+        }
+        ensureFolder(m_env.exportFolder, nullptr); // made on demand, though nothing is written into it here
+        QString error;
+        if (!writePngWhole(path, image, &error))
+            m_ui->reportError(error);
+    });
+}
+
+void ExportCommands::exportEmf()
+{
+    guarded([this] {
+        const QString path = chooseAndBoundPage(QStringLiteral("emf"));
+        if (path.isEmpty())
+            return;
+        const Extent extent = selectionExtent(m_view);
+        const TargetSize size = ladderE(quality(), extent.m, extent.n);
+        const auto plan = planFitted(m_view.m_arWords, LetterSet::Page, logicalBounds(m_view), {size}, m_env.metrics);
+        const QByteArray emf = recordMetafile(plan, m_images(), MetafileSetup::TextMode, QStringLiteral("Dolvarin3"));
+        ensureFolder(m_env.exportFolder, nullptr);
+        QString error;
+        if (!writeFileWhole(path, emf, &error))
+            m_ui->reportError(error);
+    });
+}
+
+// ---- through the converter ----
+
+void ExportCommands::convert(const Conversion &c)
+{
+    const Extent extent = selectionExtent(m_view);
+    const auto plan =
+        planAnchored(m_view.m_arWords, c.set, logicalBounds(m_view), {c.targetWidth, extent}, m_env.metrics);
+    const QByteArray emf = recordMetafile(plan, m_images(), c.setup, c.description);
+
+    QString error;
+    if (!ensureFolder(m_env.exportFolder, &error)) {
+        m_ui->reportError(error);
+        return;
+    }
+    // A private folder per run: no file of another run, or left from an
+    // earlier one, can be taken for this run's result.
+    QTemporaryDir work(QDir(m_env.exportFolder).filePath(QStringLiteral(".zenvok-export-XXXXXX")));
+    if (!work.isValid()) {
+        m_ui->reportError(QStringLiteral("No working folder could be made in \"%1\": %2")
+                              .arg(m_env.exportFolder, work.errorString()));
+        return;
+    }
+    // The converter reads the metafile's picture as pixels, one metafile unit a pixel.
+    const QImage image = rasteriseMetafile(emf);
+    if (image.isNull()) {
+        m_ui->reportError(rasterProblem(plan));
+        return;
+    }
+    const QString input = c.stem + QStringLiteral(".png");
+    const QString output = c.stem + QLatin1Char('.') + c.suffix;
+    if (!writePngWhole(work.filePath(input), image, &error)) {
+        m_ui->reportError(error);
+        return;
+    }
+
+    ConverterOutcome outcome;
+    {
+        std::unique_ptr<BusyView> busy;
+        if (c.busyView)
+            busy = std::make_unique<BusyView>(m_view);
+        outcome = runConverter({m_env.converterProgram, c.arguments(input, output), work.path(), output,
+                                m_env.converterTimeoutMs});
+    }
+    if (!outcome.ok) {
+        m_ui->reportError(outcome.error);
+        return;
+    }
+    if (!copyFileWhole(work.filePath(output), c.destination(), &error)) {
+        m_ui->reportError(error);
+        return;
+    }
+    if (c.openFolder)
+        m_ui->openFolder(m_env.exportFolder);
+}
+
+void ExportCommands::exportEpsToFolder()
+{
+    guarded([this] {
+        if (!m_view.m_bHasSelection)
+            return;
+        Conversion c;
+        c.set = LetterSet::Selection;
+        c.targetWidth = ladderB(quality(), selectionExtent(m_view).m);
+        c.setup = MetafileSetup::TextMode;
+        c.description = QStringLiteral("Zenvok3");
+        c.stem = QStringLiteral("Zenvok");
+        c.suffix = QStringLiteral("eps");
+        c.arguments = epsArguments;
+        c.destination = [this] {
+            return QDir(m_env.exportFolder)
+                .filePath(QStringLiteral("Zenvok-%1.eps").arg(timeStamp(m_env.clock())));
+        };
+        c.openFolder = true;
+        convert(c);
+    });
+}
+
+void ExportCommands::exportEps()
+{
+    guarded([this] {
+        const QString path = chooseAndBoundPage(QStringLiteral("eps"));
+        if (path.isEmpty())
+            return;
+        Conversion c;
+        c.set = LetterSet::Page;
+        c.targetWidth = ladderB(quality(), selectionExtent(m_view).m);
+        c.setup = MetafileSetup::TextMode;
+        c.description = QStringLiteral("Zenvok3");
+        c.stem = QStringLiteral("temp");
+        c.suffix = QStringLiteral("eps");
+        c.arguments = epsArguments;
+        c.destination = [path] { return path; };
+        convert(c);
+    });
+}
+
+void ExportCommands::exportPdfToFolder()
+{
+    guarded([this] {
+        if (!m_view.m_bHasSelection)
+            return;
+        const int q = quality();
+        Conversion c;
+        c.set = LetterSet::Selection;
+        c.targetWidth = factor3(selectionExtent(m_view).m);
+        c.description = QStringLiteral("Zenvok");
+        c.stem = QStringLiteral("export");
+        c.suffix = QStringLiteral("pdf");
+        c.arguments = [q](const QString &in, const QString &out) { return pdfArguments(q, in, out); };
+        c.destination = [this] { return QDir(m_env.exportFolder).filePath(QStringLiteral("export.pdf")); };
+        c.openFolder = true;
+        convert(c);
+    });
+}
+
+void ExportCommands::exportPdf()
+{
+    guarded([this] {
+        const QString path = chooseAndBoundPage(QStringLiteral("pdf"));
+        if (path.isEmpty())
+            return;
+        const int q = quality();
+        Conversion c;
+        c.set = LetterSet::Page;
+        c.targetWidth = factor3(selectionExtent(m_view).m);
+        c.description = QStringLiteral("Zenvok");
+        c.stem = QStringLiteral("temp");
+        c.suffix = QStringLiteral("pdf");
+        c.arguments = [q](const QString &in, const QString &out) { return pdfArguments(q, in, out); };
+        c.destination = [path] { return path; };
+        convert(c);
+    });
+}
+
+void ExportCommands::exportPsToFolder()
+{
+    guarded([this] {
+        if (!m_view.m_bHasSelection)
+            return;
+        Conversion c;
+        c.set = LetterSet::Selection;
+        c.targetWidth = factor3(selectionExtent(m_view).m);
+        c.description = QStringLiteral("Zenvok");
+        c.stem = QStringLiteral("export");
+        c.suffix = QStringLiteral("ps");
+        c.arguments = psArguments;
+        c.destination = [this] { return QDir(m_env.exportFolder).filePath(QStringLiteral("export.ps")); };
+        c.openFolder = true;
+        c.busyView = true;
+        convert(c);
+    });
+}
+
+void ExportCommands::exportPs()
+{
+    guarded([this] {
+        const QString path = chooseAndBoundPage(QStringLiteral("ps"));
+        if (path.isEmpty())
+            return;
+        Conversion c;
+        c.set = LetterSet::Page;
+        c.targetWidth = factor3(selectionExtent(m_view).m);
+        c.description = QStringLiteral("Zenvok");
+        c.stem = QStringLiteral("temp");
+        c.suffix = QStringLiteral("ps");
+        c.arguments = psArguments;
+        c.destination = [path] { return path; };
+        convert(c);
+    });
+}
+
+std::shared_ptr<ExportCommands> installExportCommands(CMyView &view, ViewFrame *frame, std::shared_ptr<ExportUi> ui,
+                                                      ExportEnvironment env)
+{
+    if (!ui)
+        ui = std::make_shared<DesktopExportUi>(&view);
+    ExportCommands::ImagesProvider images = [frame] {
+        return frame ? frame->glyphImages() : static_cast<const GlyphImageSource *>(nullptr);
+    };
+    auto commands = std::make_shared<ExportCommands>(view, std::move(images), std::move(ui), std::move(env));
+    auto &t = view.commands();
+    const auto bind = [&t, commands](CommandId id, void (ExportCommands::*run)()) {
+        t.on(id, [commands, run] { ((*commands).*run)(); });
+    };
+    bind(cmd::ExportEmfToFolder, &ExportCommands::exportEmfToFolder);
+    bind(cmd::ExportPngToFolder, &ExportCommands::exportPngToFolder);
+    bind(cmd::ExportEpsToFolder, &ExportCommands::exportEpsToFolder);
+    bind(cmd::ExportPdfToFolder, &ExportCommands::exportPdfToFolder);
+    bind(cmd::ExportPsToFolder, &ExportCommands::exportPsToFolder);
+    bind(cmd::ExportPng, &ExportCommands::exportPng);
+    bind(cmd::ExportEmf, &ExportCommands::exportEmf);
+    bind(cmd::ExportEps, &ExportCommands::exportEps);
+    bind(cmd::ExportPdf, &ExportCommands::exportPdf);
+    bind(cmd::ExportPs, &ExportCommands::exportPs);
+    return commands;
+}
+
+} // namespace zenvok::exporting

@@ -1,0 +1,95 @@
+// Running the image converter: the argument lists by export and quality, the
+// argument list reaching the program untouched (no shell), and every way a
+// run can fail being told as a failure.
+#include "export/converter.h"
+
+#include "fake_converter.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zenvok::exporting;
+using exporttest::FakeConverter;
+
+TEST(ConverterArguments, ListsByExport)
+{
+    EXPECT_EQ(epsArguments("Zenvok.png", "Zenvok.eps"),
+              QStringList({"-limit", "memory", "32", "-limit", "map", "32", "Zenvok.png", "Zenvok.eps"}));
+    // Up to 100 there is no density option and no empty argument in its place.
+    EXPECT_EQ(pdfArguments(100, "in.png", "out.pdf"), QStringList({"-background", "none", "in.png", "out.pdf"}));
+    EXPECT_EQ(pdfArguments(101, "in.png", "out.pdf"),
+              QStringList({"-density", "150", "-background", "none", "in.png", "out.pdf"}));
+    EXPECT_EQ(pdfArguments(800, "a", "b").at(1), "450");
+    EXPECT_EQ(pdfArguments(801, "a", "b").at(1), "500");
+    EXPECT_EQ(pdfArguments(1000, "a", "b").at(1), "500");
+    EXPECT_EQ(psArguments("in.png", "out.ps"), QStringList({"-background", "none", "in.png", "out.ps"}));
+}
+
+TEST(Converter, RunsWithTheArgumentListVerbatim)
+{
+    FakeConverter fake;
+    QTemporaryDir work;
+    // Names that a shell would act on reach the program as plain arguments.
+    const QStringList args = {"-density", "250", "a b;touch hacked", "$(touch hacked2)", "out.pdf"};
+    const ConverterOutcome outcome = runConverter({fake.program(), args, work.path(), "out.pdf", 10000});
+    EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_EQ(fake.arguments(), args);
+    EXPECT_EQ(QFileInfo(fake.workingDirectory()).canonicalFilePath(), QFileInfo(work.path()).canonicalFilePath());
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("hacked")));
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("hacked2")));
+    EXPECT_TRUE(QFileInfo::exists(work.filePath("out.pdf")));
+}
+
+TEST(Converter, EveryFailureIsReportedAsOne)
+{
+    const struct {
+        const char *name;
+        QString behaviour;
+        const char *says;
+    } cases[] = {
+        {"non-zero exit", FakeConverter::refusedByPolicy(), "exit status 1"},
+        {"no output", FakeConverter::writesNothing(), "no output"},
+        {"empty output", FakeConverter::writesEmptyFile(), "no output"},
+        {"killed", QStringLiteral("kill -9 $$"), "stopped unexpectedly"},
+    };
+    for (const auto &c : cases) {
+        FakeConverter fake(c.behaviour);
+        QTemporaryDir work;
+        const ConverterOutcome outcome = runConverter({fake.program(), {"in", "out.pdf"}, work.path(), "out.pdf", 10000});
+        EXPECT_FALSE(outcome.ok) << c.name;
+        EXPECT_TRUE(outcome.error.contains(c.says)) << c.name << ": " << outcome.error.toStdString();
+        EXPECT_FALSE(QFileInfo(work.filePath("out.pdf")).size() > 0) << c.name;
+    }
+    FakeConverter policy(FakeConverter::refusedByPolicy());
+    QTemporaryDir work;
+    const auto refused = runConverter({policy.program(), {"in", "out.pdf"}, work.path(), "out.pdf", 10000});
+    EXPECT_TRUE(refused.error.contains("security policy")) << refused.error.toStdString();
+}
+
+TEST(Converter, MissingProgramAndTimeout)
+{
+    QTemporaryDir work;
+    const auto missing = runConverter({work.filePath("no-such-convert"), {"a", "b"}, work.path(), "b", 1000});
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.error.contains("could not be started")) << missing.error.toStdString();
+    EXPECT_FALSE(runConverter({QString(), {"a", "b"}, work.path(), "b", 1000}).ok);
+
+    FakeConverter slow(FakeConverter::hangs());
+    const auto late = runConverter({slow.program(), {"a", "b"}, work.path(), "b", 300});
+    EXPECT_FALSE(late.ok);
+    EXPECT_TRUE(late.error.contains("did not finish")) << late.error.toStdString();
+}
+
+TEST(Converter, OutputLeftFromBeforeDoesNotCountAsThisRunsResult)
+{
+    FakeConverter fake(FakeConverter::writesNothing());
+    QTemporaryDir work;
+    QFile stale(work.filePath("out.eps"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("old picture");
+    stale.close();
+    EXPECT_FALSE(runConverter({fake.program(), {"in", "out.eps"}, work.path(), "out.eps", 10000}).ok);
+    EXPECT_FALSE(QFileInfo::exists(work.filePath("out.eps")));
+}

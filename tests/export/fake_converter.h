@@ -1,0 +1,70 @@
+#pragma once
+// A stand-in for the image converter: a shell script that records its
+// arguments and working folder, then behaves as told (writes its last
+// argument, fails, hangs, writes nothing...).
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace exporttest {
+
+class FakeConverter {
+public:
+    // `behaviour` is shell text run after the arguments are recorded; $out is the last argument.
+    explicit FakeConverter(const QString &behaviour = QStringLiteral("printf 'converted' > \"$out\""),
+                           const QString &name = QStringLiteral("convert"))
+    {
+        m_path = m_dir.filePath(name);
+        QFile script(m_path);
+        script.open(QIODevice::WriteOnly);
+        const QString text = QStringLiteral("#!/bin/sh\n"
+                                            "printf '%s\\n' \"$@\" > '%1'\n"
+                                            "pwd > '%2'\n"
+                                            "for a; do out=$a; done\n"
+                                            "%3\n")
+                                 .arg(m_dir.filePath("args.txt"), m_dir.filePath("cwd.txt"), behaviour);
+        script.write(text.toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString program() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+    bool ran() const { return QFile::exists(m_dir.filePath("args.txt")); }
+    QStringList arguments() const { return lines("args.txt"); }
+    QString workingDirectory() const { return lines("cwd.txt").value(0); }
+
+    // Behaviours.
+    static QString refusedByPolicy()
+    {
+        return QStringLiteral("echo \"convert: attempt to perform an operation not allowed by the security policy "
+                              "'PDF'\" >&2\n: > \"$out\"\nexit 1");
+    }
+    static QString hangs() { return QStringLiteral("exec sleep 30"); }
+    static QString writesNothing() { return QStringLiteral("exit 0"); }
+    static QString writesEmptyFile() { return QStringLiteral(": > \"$out\""); }
+    // Copies the input (the second-last argument) to the output, so tests can read the picture.
+    static QString copiesInput()
+    {
+        return QStringLiteral("for a; do in=$prev; prev=$a; done\ncp \"$in\" \"$out\"");
+    }
+
+private:
+    QStringList lines(const char *name) const
+    {
+        QFile f(m_dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList out = QString::fromUtf8(f.readAll()).split('\n');
+        if (!out.isEmpty() && out.last().isEmpty())
+            out.removeLast();
+        return out;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+} // namespace exporttest
