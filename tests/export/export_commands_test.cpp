@@ -379,9 +379,10 @@ TEST_F(ExportFixture, PageOfDeletedLettersGivesAnEmptyMetafileAndNoBitmap)
     EXPECT_FALSE(QFileInfo::exists(out.filePath("empty.pdf")));
 }
 
-// The installed ImageMagick, when there is one: the run either leaves a
-// PostScript file or tells why not (Debian's policy forbids writing EPS by
-// default); it never reports nothing while leaving nothing.
+// The installed ImageMagick, when there is one: each converter export either
+// leaves a file of its format or tells why not (Debian's stock policy forbids
+// writing these formats until the set-up script allows it); it never reports
+// nothing while leaving nothing.
 TEST_F(ExportFixture, InstalledConverterSucceedsOrSaysWhy)
 {
     if (QStandardPaths::findExecutable("convert").isEmpty())
@@ -391,16 +392,29 @@ TEST_F(ExportFixture, InstalledConverterSucceedsOrSaysWhy)
     auto commands = installExportCommands(view(), &shown.frame, ui, env);
     twoWords();
     setQuality(100);
-    const QString path = out.filePath("page.eps");
-    ui->answer = path;
-    commands->exportEps();
-    if (ui->errors.isEmpty()) {
-        EXPECT_TRUE(readAll(path).startsWith("%!PS")) << readAll(path).left(40).toStdString();
-    } else {
-        EXPECT_FALSE(QFileInfo::exists(path));
-        EXPECT_TRUE(ui->errors[0].contains("convert")) << ui->errors[0].toStdString();
+    const struct {
+        const char *file;
+        void (ExportCommands::*run)();
+        const char *magic;
+    } cases[] = {
+        {"page.eps", &ExportCommands::exportEps, "%!PS"},
+        {"page.pdf", &ExportCommands::exportPdf, "%PDF"},
+        {"page.ps", &ExportCommands::exportPs, "%!PS"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        ui->errors.clear();
+        const QString path = out.filePath(c.file);
+        ui->answer = path;
+        ((*commands).*c.run)();
+        if (ui->errors.isEmpty()) {
+            EXPECT_TRUE(readAll(path).startsWith(c.magic)) << readAll(path).left(40).toStdString();
+        } else {
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_TRUE(ui->errors[0].contains("convert")) << ui->errors[0].toStdString();
+        }
+        EXPECT_TRUE(leftovers().isEmpty());
     }
-    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 TEST_F(ExportFixture, ZoomEntersOnlyThroughTheClientBounds)
