@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <functional>
+#include <limits>
 
 using viewtest::ShownView;
 namespace cmd = zenvok::view::cmd;
@@ -213,6 +214,8 @@ TEST(ChangeLettersClick, WordOfTheNearestVisibleCentreIsChosen)
         {"nearer but locked", 200, 190, [](Letters &l) { l.m_bLocked = true; }, 1},
         {"nearer but deleted", 200, 190, [](Letters &l) { l.m_bDeleted = true; }, 1},
         {"nearer but without a glyph", 200, 190, [](Letters &l) { l.m_nGlyph = kNoGlyph; }, 1},
+        {"first infinitely wide", 200, 190,
+         [](Letters &l) { l.m_metrics.m_width = std::numeric_limits<float>::infinity(); }, 1},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
@@ -440,6 +443,31 @@ TEST(ChangeLettersClick, LetterWithBrokenNumbersIsLeftAlone)
         EXPECT_EQ(t.snapshotsTaken(), 0);
         EXPECT_EQ(t.prompt.asked, 0); // the click was taken
     }
+}
+
+// A start letter left last in its word has no letter to join: the shape step
+// refuses it, and the click changes nothing and lets no error out.
+TEST(ChangeLettersClick, RefusedShapeStepLeavesTheWordAlone)
+{
+    LettersView t;
+    CMyView &v = t.v();
+    v.setMetricsLookup(&CMyView::GetGlyphMetrics);
+    t.s.frame.selection = 3;
+    v.TypesetText(QString::fromUtf16(u"\u0628\u0628\u0645"), kPen1);
+    ASSERT_EQ(v.m_arWords.size(), 1u);
+    Word &w = *v.m_arWords[0];
+    ASSERT_EQ(w.letterAt(0).m_nForm, FormStart);
+    w.m_arLetters.resize(1);
+    w.m_nCount = 1;
+    const Letters before = w.letterAt(0);
+    t.settle();
+    const auto at = pointOnLetter(w, 0);
+    ASSERT_TRUE(at);
+    t.click(*at);
+    EXPECT_EQ(w.letterAt(0).m_nGlyph, before.m_nGlyph);
+    EXPECT_EQ(w.letterAt(0).m_fX, before.m_fX);
+    EXPECT_EQ(t.snapshotsTaken(), 0);
+    EXPECT_EQ(t.prompt.asked, 0); // the click was taken
 }
 
 // Change Dots through the command: every selected letter with a glyph steps
