@@ -235,6 +235,9 @@ void CMyView::OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point)
     CZoomView::OnRButtonDown(flags, point);
     m_bGuideTool = false;
     m_nPickedGuide = -1;
+    if (m_nZoomTool != NoZoomTool) // a zoom-box drag was cancelled; the tool stays
+        return;
+    changeLettersClick(flags, point);
 }
 
 void CMyView::contextMenuEvent(QContextMenuEvent *event)

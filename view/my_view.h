@@ -76,6 +76,19 @@ public:
     static GlyphId SelectGlyph(int ch, int form, bool &hasAlternates, int nextCh, int prevCh, int wordLen,
                                int nextForm, int pen);
 
+    // ---- letter and mark shapes (view/my_view_shapes.cpp) ----
+    // Each works on the letter at letterIndex of the page's word at wordIndex;
+    // an index outside the page or the word raises InvalidArgumentError.
+    // Steps the secondary glyph; no snapshot, no repaint.
+    void CycleDotShape(int wordIndex, int letterIndex, bool extended);
+    // Step the letter's drawing (pens 1 to 9, pen 10) or toggle its kashida
+    // pair; each takes its own snapshot and repaints when it changes the word.
+    void CycleLetterShape(int wordIndex, int letterIndex);
+    void CycleLetterShapePen10(int wordIndex, int letterIndex);
+    void TogglePairAlternative(int wordIndex, int letterIndex);
+    // Change Dots: steps the secondary glyph of every selected letter.
+    void OnChangeDots();
+
     // ---- TypesetHost ----
     Page &page() override { return m_arWords; }
     float &scale() override { return m_fScale; }
@@ -170,6 +183,8 @@ private:
     void refreshClientBounds();
     void replacePageWith(const UndoRedo &snapshot);
     void markChanged();
+    // The Change Letters part of a right press (view/change_letters_click.cpp).
+    void changeLettersClick(Qt::KeyboardModifiers flags, QPoint point);
 
     CMyDoc *m_pDocument = nullptr;
     ViewFrame *m_pFrame = nullptr;

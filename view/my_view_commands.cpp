@@ -78,6 +78,7 @@ void CMyView::buildCommandTable()
     t.onUpdate(cmd::UnlockLetters, [this](CmdUI &ui) { ui.Enable(m_bHasLocked); });
     t.onUpdate(cmd::DeleteLetters, lettersOrDotSelected);
     t.onUpdate(cmd::SelectAll, pageHasWords);
+    t.on(cmd::ChangeDots, [this] { OnChangeDots(); });
     t.onUpdate(cmd::ChangeDots, needSelection);
     t.onUpdate(cmd::DeselectAll, lettersOrDotSelected);
     t.onUpdate(cmd::GuideTool, [this](CmdUI &ui) {
