@@ -119,7 +119,30 @@ void CZoomView::UpdateBars()
 
 void CZoomView::InvalidateAll()
 {
+    m_overlay.clear();
     viewport()->update();
+}
+
+void CZoomView::dropXorFeedback()
+{
+    const QRect area = m_overlay.clear();
+    if (area.isValid())
+        viewport()->update(area);
+}
+
+void CZoomView::ReleaseCapture()
+{
+    if (!m_bMouseCaptured)
+        return;
+    m_bMouseCaptured = false;
+    OnCaptureChanged();
+}
+
+void CZoomView::ScrollToPosition(QPoint position)
+{
+    // Without a bar its range is empty, so the position there stays 0.
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
 }
 
 // ---- the one conversion ----

@@ -104,10 +104,18 @@ protected:
     virtual void OnKeyUp(int key, Qt::KeyboardModifiers flags);
 
     void SetCapture() { m_bMouseCaptured = true; }
-    void ReleaseCapture() { m_bMouseCaptured = false; }
+    // Losing the capture tells the view, as the platform does.
+    void ReleaseCapture();
     bool hasCapture() const { return m_bMouseCaptured; }
-    // The whole client area is repainted.
+    // The view held the mouse capture and has lost it.
+    virtual void OnCaptureChanged() {}
+    // The whole client area is repainted; that wipes any exclusive-or feedback.
     void InvalidateAll();
+    // Wipes the exclusive-or feedback, as a repaint of the area under it does.
+    void dropXorFeedback();
+    // Scrolls so that the zoomed page's point `position` is at the client's
+    // top-left, kept inside the scroll range.
+    void ScrollToPosition(QPoint position);
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

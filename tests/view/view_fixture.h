@@ -35,8 +35,15 @@ public:
     QSize firstLaunchSize() const override { return remembered; }
     void setFirstLaunchSize(QSize size) override { remembered = size; }
     CMyDoc *activeDocument() const override { return active; }
+    Page *clipboard() override { return &board; }
+    void selectScaleItem(int index) override
+    {
+        if (index >= 0 && index < 9)
+            selection = index;
+    }
 
     std::optional<int> selection = 0;
+    Page board;
     SolidGlyphs images;
     QSize remembered{1, 1};
     CMyDoc *active = nullptr;
