@@ -35,7 +35,7 @@ public:
     QSize firstLaunchSize() const override { return remembered; }
     void setFirstLaunchSize(QSize size) override { remembered = size; }
     CMyDoc *activeDocument() const override { return active; }
-    Page *clipboard() override { return &board; }
+    Page *clipboard() override { return shared ? shared : &board; }
     void selectScaleItem(int index) override
     {
         if (index >= 0 && index < 9)
@@ -44,6 +44,7 @@ public:
 
     std::optional<int> selection = 0;
     Page board;
+    Page *shared = nullptr; // another frame's clipboard, to share it
     SolidGlyphs images;
     QSize remembered{1, 1};
     CMyDoc *active = nullptr;
