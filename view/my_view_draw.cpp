@@ -45,6 +45,7 @@ void CMyView::OnDraw(QPainter &painter)
     state.y = axisY();
     state.zoom = m_fZoom;
     state.visible = viewport()->rect();
+    state.region = paintRegion();
     state.movingSel = m_bMovingSel;
     state.resizeBox = m_bResizeBox;
     state.resizing = m_bResizing;

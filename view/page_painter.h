@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <cstdint>
 #include <optional>
@@ -41,6 +42,7 @@ struct PageDrawState {
     ZoomAxis y;
     float zoom = 1.0f;
     QRect visible;            // the client pixels being painted; letters wholly outside are skipped
+    QRegion region;           // when not empty, the part of them to repaint; letters off it are skipped
     bool movingSel = false;
     bool resizeBox = false;
     bool resizing = false;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QVector>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct XorShape {
 
     bool operator==(const XorShape &) const = default;
     QRect bounds() const; // the pixels it may touch
+    QRegion area() const; // the same, as the strips along its segments
 };
 
 class XorOverlay {

@@ -293,9 +293,9 @@ void CZoomView::ScrollToLogicalPoint(QPoint point)
 
 void CZoomView::toggleXorShape(const XorShape &shape)
 {
-    const QRect area = m_overlay.toggle(shape);
-    if (area.isValid())
-        viewport()->update(area);
+    // Only the strips under the lines need repainting, not what they enclose.
+    if (m_overlay.toggle(shape).isValid())
+        viewport()->update(shape.area());
 }
 
 void CZoomView::DrawDragFrame(const LogicalRect &rect)
@@ -417,8 +417,9 @@ void CZoomView::OnDraw(QPainter &) {}
 
 // ---- Qt events ----
 
-void CZoomView::paintEvent(QPaintEvent *)
+void CZoomView::paintEvent(QPaintEvent *event)
 {
+    m_paintRegion = event->region();
     guarded([&] {
         OnBeforeDraw();
         QPainter painter(viewport());

@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 
 class QPainter;
@@ -93,6 +94,8 @@ protected:
     virtual void OnDraw(QPainter &painter);
     // Sets the painter's mapping: window = logical page, viewport = zoomed page at -S.
     void OnPrepareDC(QPainter &painter) const;
+    // The client area being repainted by the paint in progress.
+    const QRegion &paintRegion() const { return m_paintRegion; }
 
     virtual void OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point);
     virtual void OnLButtonUp(Qt::KeyboardModifiers flags, QPoint point);
@@ -137,6 +140,7 @@ private:
     template <typename F> void guarded(F &&handler);
 
     zenvok::view::XorOverlay m_overlay;
+    QRegion m_paintRegion;
     bool m_bHorzBar = false; // the scroll bars are shown
     bool m_bVertBar = false;
     bool m_bMouseCaptured = false;
