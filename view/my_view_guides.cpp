@@ -42,7 +42,7 @@ void CMyView::guideFeedback(QPoint point)
     const auto line = [this] {
         XorShape shape;
         shape.colour = colourFromColorRef(colours::kGuide);
-        shape.style = Qt::DotLine;
+        shape.dashPattern = dottedDashes();
         const int y = truncateToInt(m_fDragGuideY);
         shape.points = {QPoint(0, y), QPoint(m_totalLog.width(), y)};
         return shape;

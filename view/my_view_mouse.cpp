@@ -91,7 +91,9 @@ void CMyView::xorRectangle(const ClientBounds &bounds, uint32_t colorRef)
     const int bottom = truncateToInt(bounds.bottom) - 1;
     XorShape shape;
     shape.colour = colourFromColorRef(colorRef);
-    shape.style = Qt::DotLine;
+    // Dashed as the page drawing dashes its rectangles, so that drawing over
+    // the selection rectangle that the page shows erases it.
+    shape.dashPattern = dottedDashes();
     shape.points = {QPoint(left, top), QPoint(right, top), QPoint(right, bottom), QPoint(left, bottom),
                     QPoint(left, top)};
     toggleXorShape(shape);

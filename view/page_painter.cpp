@@ -23,7 +23,7 @@ QPen makePen(uint32_t colorRef, Qt::PenStyle style, int width = 0)
     pen.setWidth(width);
     pen.setCosmetic(true);
     if (style == Qt::DotLine)
-        pen.setDashPattern({3, 3}); // three pixels on, three off, as a dotted line on screen
+        pen.setDashPattern(dottedDashes());
     else
         pen.setStyle(style);
     return pen;

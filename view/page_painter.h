@@ -12,6 +12,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <QVector>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -23,6 +24,13 @@ namespace zenvok::view {
 
 // A colour given as 0x00BBGGRR, red in the low byte.
 QColor colourFromColorRef(uint32_t colorRef);
+
+// The dashes of a dotted line on screen, in pixels: three on, three off.
+inline const QVector<qreal> &dottedDashes()
+{
+    static const QVector<qreal> dashes = {3, 3};
+    return dashes;
+}
 
 namespace colours {
 constexpr uint32_t kGrid = 0xE6E6E6;

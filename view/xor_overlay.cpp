@@ -71,6 +71,8 @@ void XorOverlay::paint(QPainter &painter) const
     painter.setBrush(Qt::NoBrush);
     for (const XorShape &shape : m_shapes) {
         QPen pen(shape.colour, 0, shape.style);
+        if (!shape.dashPattern.isEmpty())
+            pen.setDashPattern(shape.dashPattern);
         pen.setCosmetic(true);
         painter.setPen(pen);
         painter.drawPolyline(shape.points.constData(), static_cast<int>(shape.points.size()));

@@ -18,6 +18,7 @@ struct XorShape {
     QVector<QPoint> points; // a polyline in client pixels
     QColor colour;
     Qt::PenStyle style = Qt::SolidLine;
+    QVector<qreal> dashPattern; // when given, it decides the dashes instead of the style
 
     bool operator==(const XorShape &) const = default;
     QRect bounds() const; // the pixels it may touch

@@ -110,6 +110,7 @@ TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
     EXPECT_EQ(v.m_fSelScrTop, 130.0f); // the secondary glyph widened the box upwards
     const QImage during = s.grab();
     EXPECT_TRUE(redOnRow(during, 130, 150, 189));
+    EXPECT_FALSE(redOnRow(during, 90, 100, 144)); // drawn over, the page's rectangle is gone
     EXPECT_EQ(v.m_fSelScrLeft, 150.0f); // a repaint leaves the feedback's rectangle alone
     EXPECT_EQ(QColor(during.pixel(120, 110)), QColor(Qt::black)); // the letter still at its place
 
