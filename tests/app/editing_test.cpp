@@ -60,6 +60,13 @@ TEST_F(AppTest, SymbolButtonsStampAndPickedWordsShowTheirSize)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 110));
     EXPECT_TRUE(view->m_arWords[1]->m_arLetters[0]->m_bSelected);
     EXPECT_EQ(CMainFrame::GetScaleComboButton()->currentIndex(), 5);
+
+    // The click gave the view the keyboard: the arrow keys move the selection.
+    frame->activateWindow();
+    QWidget *focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_Down);
+    EXPECT_EQ(view->m_arWords[1]->m_arLetters[0]->m_fY, 105.0f);
 }
 
 TEST_F(AppTest, CopiedWordsPasteIntoAnotherDocument)
