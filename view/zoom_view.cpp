@@ -417,6 +417,15 @@ void CZoomView::OnDraw(QPainter &) {}
 
 // ---- Qt events ----
 
+bool CZoomView::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowDeactivate && m_bMouseCaptured) {
+        m_bMouseCaptured = false;
+        guarded([&] { OnCaptureChanged(); });
+    }
+    return QAbstractScrollArea::event(event);
+}
+
 void CZoomView::paintEvent(QPaintEvent *event)
 {
     m_paintRegion = event->region();

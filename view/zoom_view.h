@@ -120,6 +120,8 @@ protected:
     // top-left, kept inside the scroll range.
     void ScrollToPosition(QPoint position);
 
+    // A window that stops being active loses the mouse capture.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -146,6 +146,28 @@ TEST(MouseEditing, ADragThatReachesTheEdgeEndsWithoutACommit)
     EXPECT_EQ(v.undoDepth(), depth);
 }
 
+TEST(MouseEditing, ADragWhoseWindowLosesTheCaptureCommitsNothing)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    addWord(v, {QRectF(100, 100, 40, 20)});
+    const int depth = v.undoDepth();
+    press(v, QPoint(120, 110));
+    moveTo(v, QPoint(150, 130));
+    QEvent deactivate(QEvent::WindowDeactivate); // another program takes the mouse
+    QApplication::sendEvent(&v, &deactivate);
+    EXPECT_FALSE(v.m_bDragging);
+    moveTo(v, QPoint(160, 130)); // back over the view, without the button
+    EXPECT_FALSE(v.m_bMovingSel);
+    EXPECT_TRUE(v.xorOverlay().empty());
+    // The next gesture is a rubber band, not the lost move.
+    press(v, QPoint(500, 300));
+    moveTo(v, QPoint(520, 320));
+    release(v, QPoint(520, 320));
+    EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
+    EXPECT_EQ(v.undoDepth(), depth);
+}
+
 TEST(MouseEditing, CtrlPressOnlyArmsAPanThatScrollsOnceZoomedIn)
 {
     ShownView s;
