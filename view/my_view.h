@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QPoint>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     // ---- page, undo history, selection ----
     void UpdateScaleFromToolbar();
     void PushUndoSnapshot();
+    // Records a move by the arrow keys: a run of them is one undo step.
+    void RecordNudge();
     void OnEditUndo();
     void OnEditRedo();
     void OnUpdateEditUndo(zenvok::CmdUI &ui) const;
@@ -244,4 +247,5 @@ private:
     zenvok::CommandTable m_commands;
     zenvok::CommandTable m_documentCommands;
     zenvok::view::MetricsLookup m_metricsLookup;
+    bool m_bNudgeOnTop = false; // the top snapshot holds the last run of arrow-key moves
 };

@@ -41,6 +41,9 @@ void CMyView::OnEditPaste()
     if (!board || board->empty())
         return;
     pasteClipboard(m_arWords, *board);
+    // The selection's rectangle follows the pasted words, so that a drag or an
+    // export of the selection takes them and not what was selected before.
+    ComputeSelectionBounds();
     m_bHasSelection = true;
     m_bResizeBox = false;
     m_bDotSelected = false;

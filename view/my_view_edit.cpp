@@ -98,6 +98,9 @@ void CMyView::OnKeyDown(int key, Qt::KeyboardModifiers flags)
     if (dx != 0.0f || dy != 0.0f) {
         if (m_bHasSelection || m_bDotSelected) {
             nudgeSelection(m_arWords, dx, dy);
+            // Kept as one undo step, so that the moves can be saved and undone
+            // without taking the change before them along.
+            RecordNudge();
             InvalidateAll();
         }
     } else if (key == Qt::Key_Delete) {

@@ -65,6 +65,8 @@ TEST(EditCommands, CutInOneViewPastesIntoAnother)
     }
     EXPECT_EQ(letterAt(b, 1, 0).m_fX, 80.0f);
     EXPECT_TRUE(b.m_bHasSelection);
+    EXPECT_EQ(b.m_fSelLeft, 40.0f); // the rectangle of the pasted letters
+    EXPECT_EQ(b.m_fSelRight, 120.0f);
     EXPECT_EQ(b.undoDepth(), depthB + 1);
     EXPECT_TRUE(second.doc.IsModified());
 
@@ -176,7 +178,7 @@ TEST(EditCommands, DeleteLettersHidesLettersOrSecondaryGlyphs)
     EXPECT_NE(QColor(s.grab().pixel(120, 110)), QColor(Qt::black));
 }
 
-TEST(EditCommands, ArrowKeysMoveWithoutAnUndoStepAndDeleteKeyHides)
+TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
 {
     ShownView s;
     CMyView &v = *s.view;
@@ -188,22 +190,33 @@ TEST(EditCommands, ArrowKeysMoveWithoutAnUndoStepAndDeleteKeyHides)
     click(v, QPoint(120, 110));
     const int depth = v.undoDepth();
     s.doc.SetModifiedFlag(false);
-    v.m_bClean = true;
+    v.m_bClean = true; // as after a save
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(&v, Qt::Key_Right);
     QTest::keyClick(&v, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 250.0f);
     EXPECT_EQ(letterAt(v, 0, 0).m_fY, 99.5f);
     EXPECT_EQ(letterAt(v, 1, 0).m_fX, 300.0f);
-    EXPECT_EQ(v.undoDepth(), depth);
-    EXPECT_TRUE(v.m_bClean);
     EXPECT_EQ(v.m_fSelLeft, 100.0f); // the stored rectangle keeps its place
+    // The moves can be saved, and one Undo takes back all of them and nothing more.
+    EXPECT_EQ(v.undoDepth(), depth + 1);
+    EXPECT_FALSE(v.m_bClean);
+    EXPECT_TRUE(s.doc.IsModified());
+    run(v, cmd::EditUndo);
+    EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
+    EXPECT_EQ(letterAt(v, 0, 0).m_fY, 100.0f);
+    EXPECT_EQ(v.m_arWords.size(), 2u);
+    run(v, cmd::EditRedo);
+    EXPECT_EQ(letterAt(v, 0, 0).m_fX, 250.0f);
 
+    click(v, QPoint(260, 110)); // picking is a change of its own: the run ends
+    QTest::keyClick(&v, Qt::Key_Left);
+    EXPECT_EQ(v.undoDepth(), depth + 3);
     QTest::keyClick(&v, Qt::Key_Delete);
     EXPECT_TRUE(letterAt(v, 0, 0).m_bDeleted);
     EXPECT_EQ(letterAt(v, 0, 0).m_fY, kParkedCoordinate);
     EXPECT_FALSE(v.m_bHasSelection);
-    EXPECT_EQ(v.undoDepth(), depth + 1);
+    EXPECT_EQ(v.undoDepth(), depth + 4);
 
     // With a secondary glyph alone selected the key hides it and keeps it selected.
     Letters &l = letterAt(v, 1, 0);
@@ -219,9 +232,9 @@ TEST(EditCommands, ArrowKeysMoveWithoutAnUndoStepAndDeleteKeyHides)
     EXPECT_EQ(l.m_fSecondaryDeleted, 1.0f);
     EXPECT_TRUE(l.m_bSecondarySelected);
     EXPECT_FALSE(v.m_bDotSelected);
-    EXPECT_EQ(v.undoDepth(), depth + 2);
+    EXPECT_EQ(v.undoDepth(), depth + 6);
     QTest::keyClick(&v, Qt::Key_Delete); // nothing left to delete, no picked guide
-    EXPECT_EQ(v.undoDepth(), depth + 2);
+    EXPECT_EQ(v.undoDepth(), depth + 6);
 }
 
 TEST(EditCommands, TheResizeBoxTakesTheLastFreeLettersScale)
