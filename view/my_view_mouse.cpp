@@ -401,6 +401,7 @@ void CMyView::commitRubberBand(QPoint release)
     m_bRubberBand = false;
     ReleaseCapture();
     DrawDragFrame(m_rectZoomBox);
+    dropXorFeedback(); // a frame already wiped by a full repaint would come back with the erase
     const float left = static_cast<float>(std::min(m_ptDown.x(), release.x()));
     const float right = static_cast<float>(std::max(m_ptDown.x(), release.x()));
     const float top = static_cast<float>(std::min(m_ptDown.y(), release.y()));
