@@ -327,6 +327,31 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     EXPECT_FALSE(l.m_bSecondarySelected);
 }
 
+TEST(MouseEditing, ASecondaryGlyphOverItsLetterWinsOnlyOutsideTheSelection)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    addWord(v, {QRectF(100, 100, 40, 20)});
+    Letters &l = letterAt(v, 0, 0);
+    l.m_bHasSecondary = true;
+    l.m_nSecondaryGlyph = 9;
+    l.m_fSecondaryX = 110;
+    l.m_fSecondaryY = 105; // over the letter
+    click(v, QPoint(120, 110));
+    EXPECT_TRUE(l.m_bSecondarySelected);
+    EXPECT_FALSE(l.m_bSelected);
+
+    // Select the word with a rubber band; the same click now drags the selection.
+    press(v, QPoint(50, 50));
+    moveTo(v, QPoint(200, 200));
+    release(v, QPoint(200, 200));
+    ASSERT_TRUE(l.m_bSelected);
+    press(v, QPoint(120, 110));
+    EXPECT_TRUE(v.m_bMovingSel);
+    EXPECT_FALSE(v.m_bDotDrag);
+    release(v, QPoint(120, 110));
+}
+
 TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
 {
     for (const bool backwards : {false, true}) {
