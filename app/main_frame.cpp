@@ -714,8 +714,10 @@ void CMainFrame::OnUpdateTypeMode(CmdUI &ui) const
 
 void CMainFrame::OnZoomIn()
 {
-    if (CMyView *view = activeView())
+    if (CMyView *view = activeView()) {
         view->m_nZoomTool = view->m_nZoomTool == 1 ? 0 : 1;
+        view->OnSetCursor();
+    }
 }
 
 void CMainFrame::OnUpdateZoomIn(CmdUI &ui) const
@@ -727,8 +729,10 @@ void CMainFrame::OnUpdateZoomIn(CmdUI &ui) const
 
 void CMainFrame::OnZoomOut()
 {
-    if (CMyView *view = activeView())
+    if (CMyView *view = activeView()) {
         view->m_nZoomTool = view->m_nZoomTool == 2 ? 0 : 2;
+        view->OnSetCursor();
+    }
 }
 
 void CMainFrame::OnUpdateZoomOut(CmdUI &ui) const

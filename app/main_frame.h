@@ -89,6 +89,8 @@ public:
     QSize firstLaunchSize() const override;
     void setFirstLaunchSize(QSize size) override;
     CMyDoc *activeDocument() const override;
+    Page *clipboard() override { return &m_arClipboard; }
+    void selectScaleItem(int index) override { SelectScaleComboItem(index); }
 
     // The tooltip a toolbar button shows: empty when its command's string has no line break.
     static QString toolTipOf(const QAction *action);

@@ -118,11 +118,24 @@ void CMyView::markChanged()
 
 void CMyView::PushUndoSnapshot()
 {
+    m_bNudgeOnTop = false;
     markChanged();
     m_arRedo.clear();
     auto snapshot = std::make_unique<UndoRedo>();
     snapshot->m_arWords = copyPage(m_arWords, CopyRule::History);
     m_arUndo.push_back(std::move(snapshot));
+}
+
+void CMyView::RecordNudge()
+{
+    if (!m_bNudgeOnTop || m_arUndo.empty()) {
+        PushUndoSnapshot();
+        m_bNudgeOnTop = true;
+        return;
+    }
+    // The run goes on: its snapshot takes the page as it stands now.
+    markChanged();
+    m_arUndo.back()->m_arWords = copyPage(m_arWords, CopyRule::History);
 }
 
 void CMyView::replacePageWith(const UndoRedo &snapshot)
@@ -132,6 +145,7 @@ void CMyView::replacePageWith(const UndoRedo &snapshot)
 
 void CMyView::OnEditUndo()
 {
+    m_bNudgeOnTop = false;
     ClearSelection();
     m_bHasSelection = false;
     m_bDotSelected = false;
@@ -149,6 +163,7 @@ void CMyView::OnEditUndo()
 
 void CMyView::OnEditRedo()
 {
+    m_bNudgeOnTop = false;
     if (m_arRedo.empty())
         return;
     m_arWords.clear();

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QPoint>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,12 +46,38 @@ public:
     // ---- page, undo history, selection ----
     void UpdateScaleFromToolbar();
     void PushUndoSnapshot();
+    // Records a move by the arrow keys: a run of them is one undo step.
+    void RecordNudge();
     void OnEditUndo();
     void OnEditRedo();
     void OnUpdateEditUndo(zenvok::CmdUI &ui) const;
     void OnUpdateEditRedo(zenvok::CmdUI &ui) const;
     void OnUpdateFileSave(zenvok::CmdUI &ui) const;
     void OnUpdateNeedSelection(zenvok::CmdUI &ui) const;
+
+    // ---- tools, modes and the cursor (view/my_view_tools.cpp) ----
+    // Symbol tool k (0 to 18) on, every other off; on again turns it off.
+    void OnSymbolTool(int tool);
+    void OnEditWordMode();
+    void OnChangeLettersMode();
+    void OnShowChangeables();
+    void OnGuideTool();
+    // Shows the cursor of the active tool over the view and its scroll bars.
+    bool OnSetCursor();
+
+    // ---- clipboard (view/my_view_clipboard.cpp) ----
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnUpdateEditPaste(zenvok::CmdUI &ui) const;
+
+    // ---- resize, lock, delete, select all (view/my_view_edit.cpp) ----
+    void OnResizeSelectedWords();
+    void OnLockLetters();
+    void OnUnlockLetters();
+    void OnDeleteLetters();
+    void OnSelectAll();
+    void OnDeselectAll();
 
     void ClearSelection();
     void ComputeAllBounds();
@@ -171,6 +198,13 @@ protected:
     void OnBeforeDraw() override;
     void OnDraw(QPainter &painter) override;
     void OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point) override;
+    // The left-button gestures (view/my_view_mouse.cpp).
+    void OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point) override;
+    void OnMouseMove(Qt::KeyboardModifiers flags, QPoint point) override;
+    void OnLButtonUp(Qt::KeyboardModifiers flags, QPoint point) override;
+    // Arrow keys and Delete (view/my_view_edit.cpp).
+    void OnKeyDown(int key, Qt::KeyboardModifiers flags) override;
+    void OnCaptureChanged() override;
     // Right-click text entry and word editing (view/right_click_entry.cpp).
     void OnRButtonUp(Qt::KeyboardModifiers flags, QPoint point) override;
     void OnContextMenu(QPoint screenPoint);
@@ -186,9 +220,47 @@ private:
     // The Change Letters part of a right press (view/change_letters_click.cpp).
     void changeLettersClick(Qt::KeyboardModifiers flags, QPoint point);
 
+    // ---- mouse gestures ----
+    QPoint logicalClick(QPoint client) const;
+    void captureMouse();
+    zenvok::view::ClientBounds selectionClient() const;
+    void setSelectionClient(const zenvok::view::ClientBounds &bounds);
+    zenvok::view::ClientBounds dotClient() const;
+    void setDotClient(const zenvok::view::ClientBounds &bounds);
+    bool insideSelectionClient(QPoint point) const;
+    void invalidateWithMargin(const zenvok::view::ClientBounds &bounds);
+    // Draws a rectangle in exclusive-or fashion, or erases it when drawn again.
+    void xorRectangle(const zenvok::view::ClientBounds &bounds, uint32_t colorRef);
+    void showScaleBand(float scale);
+    Page *clipboard() const;
+
+    bool stampSymbol();
+    void shiftToggleWord(int wordPos, int letterPos);
+    void startSelectionDrag(QPoint point);
+    bool pickSecondary(QPoint point);
+    void pickWord(int wordPos, int letterPos, bool shift, QPoint point);
+    void startRubberBand(QPoint point);
+    void dragFeedback(QPoint point);
+    void cleanUpDrag();
+    void commitSecondaryDrag(QPoint release);
+    void commitSelectionMove(QPoint release);
+    void commitRubberBand(QPoint release);
+
+    // Resize box (view/my_view_resize.cpp).
+    void pressResizeBox(QPoint point);
+    void resizeFeedback(QPoint point);
+    void commitResize();
+
+    // Guide lines (view/my_view_guides.cpp).
+    void addGuide(QPoint point);
+    void pickGuide(QPoint point);
+    void guideFeedback(QPoint point);
+    void dropGuide(QPoint point);
+
     CMyDoc *m_pDocument = nullptr;
     ViewFrame *m_pFrame = nullptr;
     zenvok::CommandTable m_commands;
     zenvok::CommandTable m_documentCommands;
     zenvok::view::MetricsLookup m_metricsLookup;
+    bool m_bNudgeOnTop = false; // the top snapshot holds the last run of arrow-key moves
 };

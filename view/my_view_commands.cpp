@@ -1,6 +1,6 @@
 // The view's command table: each command's handler and update handler.
-// Commands whose handlers are not part of the view yet have only their
-// update handler, so the router keeps them disabled.
+// Commands whose handlers are not part of the view have only their update
+// handler, so the router keeps them disabled.
 #include "model/my_doc.h"
 #include "view/my_view.h"
 #include "view/view_commands.h"
@@ -42,30 +42,40 @@ void CMyView::buildCommandTable()
         ui.Enable(m_bHasSelection || m_bDotSelected);
     };
 
+    t.on(cmd::ResizeSelectedWords, [this] { OnResizeSelectedWords(); });
     t.onUpdate(cmd::ResizeSelectedWords, [this](CmdUI &ui) {
         ui.SetCheck(m_bHasSelection && m_bResizeBox);
         ui.Enable(m_bHasSelection);
     });
+    t.on(cmd::EditCut, [this] { OnEditCut(); });
     t.onUpdate(cmd::EditCut, needSelection);
+    t.on(cmd::EditCopy, [this] { OnEditCopy(); });
     t.onUpdate(cmd::EditCopy, needSelection);
+    t.on(cmd::EditPaste, [this] { OnEditPaste(); });
+    t.onUpdate(cmd::EditPaste, [this](CmdUI &ui) { OnUpdateEditPaste(ui); });
     t.on(cmd::EditUndo, [this] { OnEditUndo(); });
     t.onUpdate(cmd::EditUndo, [this](CmdUI &ui) { OnUpdateEditUndo(ui); });
     t.on(cmd::EditRedo, [this] { OnEditRedo(); });
     t.onUpdate(cmd::EditRedo, [this](CmdUI &ui) { OnUpdateEditRedo(ui); });
     t.onUpdate(cmd::FileSave, [this](CmdUI &ui) { OnUpdateFileSave(ui); });
-    for (int k = 0; k < cmd::kSymbolToolCount; ++k)
+    for (int k = 0; k < cmd::kSymbolToolCount; ++k) {
+        t.on(cmd::SymbolToolFirst + k, [this, k] { OnSymbolTool(k); });
         t.onUpdate(cmd::SymbolToolFirst + k, [this, k](CmdUI &ui) {
             ui.Enable();
             ui.SetCheck(m_bSymbolTool[static_cast<size_t>(k)]);
         });
+    }
+    t.on(cmd::EditWordMode, [this] { OnEditWordMode(); });
     t.onUpdate(cmd::EditWordMode, [this, pageHasWords](CmdUI &ui) {
         pageHasWords(ui);
         ui.SetCheck(m_bEditWordMode);
     });
+    t.on(cmd::ChangeLettersMode, [this] { OnChangeLettersMode(); });
     t.onUpdate(cmd::ChangeLettersMode, [this, pageHasWords](CmdUI &ui) {
         pageHasWords(ui);
         ui.SetCheck(m_bChangeLettersMode);
     });
+    t.on(cmd::ShowChangeables, [this] { OnShowChangeables(); });
     t.onUpdate(cmd::ShowChangeables, [this, pageHasWords](CmdUI &ui) {
         pageHasWords(ui);
         ui.SetCheck(m_bShowChangeables);
@@ -74,13 +84,19 @@ void CMyView::buildCommandTable()
          {cmd::ExportEmfToFolder, cmd::ExportEpsToFolder, cmd::ExportPdfToFolder, cmd::ExportPsToFolder})
         t.onUpdate(id, needSelection);
     t.onUpdate(cmd::ExportPngToFolder, [this](CmdUI &ui) { ui.Enable(m_bHasSelection); });
+    t.on(cmd::LockLetters, [this] { OnLockLetters(); });
     t.onUpdate(cmd::LockLetters, needSelection);
+    t.on(cmd::UnlockLetters, [this] { OnUnlockLetters(); });
     t.onUpdate(cmd::UnlockLetters, [this](CmdUI &ui) { ui.Enable(m_bHasLocked); });
+    t.on(cmd::DeleteLetters, [this] { OnDeleteLetters(); });
     t.onUpdate(cmd::DeleteLetters, lettersOrDotSelected);
+    t.on(cmd::SelectAll, [this] { OnSelectAll(); });
     t.onUpdate(cmd::SelectAll, pageHasWords);
     t.on(cmd::ChangeDots, [this] { OnChangeDots(); });
     t.onUpdate(cmd::ChangeDots, needSelection);
+    t.on(cmd::DeselectAll, [this] { OnDeselectAll(); });
     t.onUpdate(cmd::DeselectAll, lettersOrDotSelected);
+    t.on(cmd::GuideTool, [this] { OnGuideTool(); });
     t.onUpdate(cmd::GuideTool, [this](CmdUI &ui) {
         ui.Enable();
         ui.SetCheck(m_bGuideTool);

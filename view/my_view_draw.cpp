@@ -45,6 +45,7 @@ void CMyView::OnDraw(QPainter &painter)
     state.y = axisY();
     state.zoom = m_fZoom;
     state.visible = viewport()->rect();
+    state.region = paintRegion();
     state.movingSel = m_bMovingSel;
     state.resizeBox = m_bResizeBox;
     state.resizing = m_bResizing;
@@ -55,7 +56,10 @@ void CMyView::OnDraw(QPainter &painter)
     state.guides = &m_arGuides;
 
     const GlyphImageSource *images = m_pFrame ? m_pFrame->glyphImages() : nullptr;
-    if (const auto client = drawPage(painter, state, images, m_metricsLookup)) {
+    const auto client = drawPage(painter, state, images, m_metricsLookup);
+    // While a drag reshapes or moves the rectangle, its client bounds are the
+    // feedback's own: a repaint of the page under the feedback keeps them.
+    if (client && !m_bMovingSel && !m_bResizing) {
         m_fSelScrLeft = client->left;
         m_fSelScrTop = client->top;
         m_fSelScrRight = client->right;

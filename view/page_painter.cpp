@@ -23,7 +23,7 @@ QPen makePen(uint32_t colorRef, Qt::PenStyle style, int width = 0)
     pen.setWidth(width);
     pen.setCosmetic(true);
     if (style == Qt::DotLine)
-        pen.setDashPattern({3, 3}); // three pixels on, three off, as a dotted line on screen
+        pen.setDashPattern(dottedDashes());
     else
         pen.setStyle(style);
     return pen;
@@ -82,13 +82,25 @@ bool finite(float x, float y, float width, float height)
     return std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height);
 }
 
-bool outside(const QRect &visible, const ClientBounds &box)
+bool outsideRect(const QRect &visible, const ClientBounds &box)
 {
     if (visible.isNull())
         return false;
     const float slack = 2.0f;
     return box.right < static_cast<float>(visible.left()) - slack || box.left > static_cast<float>(visible.right()) + slack ||
            box.bottom < static_cast<float>(visible.top()) - slack || box.top > static_cast<float>(visible.bottom()) + slack;
+}
+
+// Off the client area, or off the part of it being repainted.
+bool outside(const PageDrawState &state, const ClientBounds &box)
+{
+    if (outsideRect(state.visible, box))
+        return true;
+    if (state.region.isEmpty())
+        return false;
+    const auto held = [](float v) { return std::clamp(truncateToInt(v), -kFarthestPixel, kFarthestPixel); };
+    const QRect area(QPoint(held(box.left) - 2, held(box.top) - 2), QPoint(held(box.right) + 2, held(box.bottom) + 2));
+    return !state.region.intersects(area.normalized());
 }
 
 void drawGrid(QPainter &painter, const PageDrawState &state, const Pens &pens)
@@ -113,7 +125,7 @@ void drawLetter(QPainter &painter, const PageDrawState &state, const Letters &le
     const bool pairAlternative = letter.m_fPairAlternative != 0.0f;
 
     // A position or size that is not a number (a damaged file) has no place on the page.
-    if (finite(letter.m_fX, letter.m_fY, width, height) && !outside(state.visible, box)) {
+    if (finite(letter.m_fX, letter.m_fY, width, height) && !outside(state, box)) {
         if (images && letter.m_nGlyph != kNoGlyph) {
             painter.setViewTransformEnabled(true);
             images->drawGlyph(painter, letter.m_nGlyph, QRectF(letter.m_fX, letter.m_fY, width, height));
@@ -135,7 +147,7 @@ void drawLetter(QPainter &painter, const PageDrawState &state, const Letters &le
     const ClientBounds secondaryBox =
         clientBox(state, letter.m_fSecondaryX, letter.m_fSecondaryY, secondary.m_width, secondary.m_height);
     if (!finite(letter.m_fSecondaryX, letter.m_fSecondaryY, secondary.m_width, secondary.m_height) ||
-        outside(state.visible, secondaryBox))
+        outside(state, secondaryBox))
         return;
     if (images && letter.m_nSecondaryGlyph != kNoGlyph) {
         painter.setViewTransformEnabled(true);

@@ -10,7 +10,9 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
+#include <QVector>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -22,6 +24,13 @@ namespace zenvok::view {
 
 // A colour given as 0x00BBGGRR, red in the low byte.
 QColor colourFromColorRef(uint32_t colorRef);
+
+// The dashes of a dotted line on screen, in pixels: three on, three off.
+inline const QVector<qreal> &dottedDashes()
+{
+    static const QVector<qreal> dashes = {3, 3};
+    return dashes;
+}
 
 namespace colours {
 constexpr uint32_t kGrid = 0xE6E6E6;
@@ -41,6 +50,7 @@ struct PageDrawState {
     ZoomAxis y;
     float zoom = 1.0f;
     QRect visible;            // the client pixels being painted; letters wholly outside are skipped
+    QRegion region;           // when not empty, the part of them to repaint; letters off it are skipped
     bool movingSel = false;
     bool resizeBox = false;
     bool resizing = false;

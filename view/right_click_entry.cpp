@@ -37,7 +37,7 @@ void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
         bool toolCancelled = false;
         if (std::any_of(m_bSymbolTool.begin(), m_bSymbolTool.end(), [](bool on) { return on; })) {
             m_bSymbolTool.fill(false);
-            viewport()->setCursor(m_hCurDefault);
+            OnSetCursor();
             toolCancelled = true;
         }
 

@@ -1,8 +1,8 @@
 #pragma once
 // What the editing view asks of the main frame: the word-size selector's
-// chosen item, the shared glyph images, the remembered first-launch page size
-// and the active document.
-#include "model/letters.h"
+// chosen item and its display, the shared glyph images and clipboard, the
+// remembered first-launch page size and the active document.
+#include "model/word.h"
 
 #include <QRectF>
 #include <QSize>
@@ -34,4 +34,8 @@ public:
     virtual void setFirstLaunchSize(QSize size) = 0;
     // The document of the active document window; null when there is none.
     virtual CMyDoc *activeDocument() const = 0;
+    // The internal clipboard that every view shares; null while there is none.
+    virtual Page *clipboard() { return nullptr; }
+    // Shows the item of the word-size selector (on every toolbar that has one).
+    virtual void selectScaleItem(int /*index*/) {}
 };

@@ -25,6 +25,17 @@ XorShape heldOnScreenRange(XorShape shape)
 
 } // namespace
 
+QRegion XorShape::area() const
+{
+    if (points.size() < 2)
+        return QRegion(bounds());
+    const XorShape held = heldOnScreenRange(*this);
+    QRegion region;
+    for (qsizetype i = 1; i < held.points.size(); ++i)
+        region += QRect(held.points[i - 1], held.points[i]).normalized().adjusted(-1, -1, 1, 1);
+    return region;
+}
+
 QRect XorOverlay::toggle(const XorShape &original)
 {
     const XorShape shape = heldOnScreenRange(original);
@@ -60,6 +71,8 @@ void XorOverlay::paint(QPainter &painter) const
     painter.setBrush(Qt::NoBrush);
     for (const XorShape &shape : m_shapes) {
         QPen pen(shape.colour, 0, shape.style);
+        if (!shape.dashPattern.isEmpty())
+            pen.setDashPattern(shape.dashPattern);
         pen.setCosmetic(true);
         painter.setPen(pen);
         painter.drawPolyline(shape.points.constData(), static_cast<int>(shape.points.size()));

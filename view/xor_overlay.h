@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QVector>
 #include <vector>
 
@@ -17,9 +18,11 @@ struct XorShape {
     QVector<QPoint> points; // a polyline in client pixels
     QColor colour;
     Qt::PenStyle style = Qt::SolidLine;
+    QVector<qreal> dashPattern; // when given, it decides the dashes instead of the style
 
     bool operator==(const XorShape &) const = default;
     QRect bounds() const; // the pixels it may touch
+    QRegion area() const; // the same, as the strips along its segments
 };
 
 class XorOverlay {

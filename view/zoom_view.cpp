@@ -119,7 +119,30 @@ void CZoomView::UpdateBars()
 
 void CZoomView::InvalidateAll()
 {
+    m_overlay.clear();
     viewport()->update();
+}
+
+void CZoomView::dropXorFeedback()
+{
+    const QRect area = m_overlay.clear();
+    if (area.isValid())
+        viewport()->update(area);
+}
+
+void CZoomView::ReleaseCapture()
+{
+    if (!m_bMouseCaptured)
+        return;
+    m_bMouseCaptured = false;
+    OnCaptureChanged();
+}
+
+void CZoomView::ScrollToPosition(QPoint position)
+{
+    // Without a bar its range is empty, so the position there stays 0.
+    horizontalScrollBar()->setValue(position.x());
+    verticalScrollBar()->setValue(position.y());
 }
 
 // ---- the one conversion ----
@@ -270,9 +293,9 @@ void CZoomView::ScrollToLogicalPoint(QPoint point)
 
 void CZoomView::toggleXorShape(const XorShape &shape)
 {
-    const QRect area = m_overlay.toggle(shape);
-    if (area.isValid())
-        viewport()->update(area);
+    // Only the strips under the lines need repainting, not what they enclose.
+    if (m_overlay.toggle(shape).isValid())
+        viewport()->update(shape.area());
 }
 
 void CZoomView::DrawDragFrame(const LogicalRect &rect)
@@ -394,8 +417,18 @@ void CZoomView::OnDraw(QPainter &) {}
 
 // ---- Qt events ----
 
-void CZoomView::paintEvent(QPaintEvent *)
+bool CZoomView::event(QEvent *event)
 {
+    if (event->type() == QEvent::WindowDeactivate && m_bMouseCaptured) {
+        m_bMouseCaptured = false;
+        guarded([&] { OnCaptureChanged(); });
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+void CZoomView::paintEvent(QPaintEvent *event)
+{
+    m_paintRegion = event->region();
     guarded([&] {
         OnBeforeDraw();
         QPainter painter(viewport());

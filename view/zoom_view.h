@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPoint>
+#include <QRegion>
 #include <QSize>
 
 class QPainter;
@@ -93,6 +94,8 @@ protected:
     virtual void OnDraw(QPainter &painter);
     // Sets the painter's mapping: window = logical page, viewport = zoomed page at -S.
     void OnPrepareDC(QPainter &painter) const;
+    // The client area being repainted by the paint in progress.
+    const QRegion &paintRegion() const { return m_paintRegion; }
 
     virtual void OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point);
     virtual void OnLButtonUp(Qt::KeyboardModifiers flags, QPoint point);
@@ -104,11 +107,21 @@ protected:
     virtual void OnKeyUp(int key, Qt::KeyboardModifiers flags);
 
     void SetCapture() { m_bMouseCaptured = true; }
-    void ReleaseCapture() { m_bMouseCaptured = false; }
+    // Losing the capture tells the view, as the platform does.
+    void ReleaseCapture();
     bool hasCapture() const { return m_bMouseCaptured; }
-    // The whole client area is repainted.
+    // The view held the mouse capture and has lost it.
+    virtual void OnCaptureChanged() {}
+    // The whole client area is repainted; that wipes any exclusive-or feedback.
     void InvalidateAll();
+    // Wipes the exclusive-or feedback, as a repaint of the area under it does.
+    void dropXorFeedback();
+    // Scrolls so that the zoomed page's point `position` is at the client's
+    // top-left, kept inside the scroll range.
+    void ScrollToPosition(QPoint position);
 
+    // A window that stops being active loses the mouse capture.
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -129,6 +142,7 @@ private:
     template <typename F> void guarded(F &&handler);
 
     zenvok::view::XorOverlay m_overlay;
+    QRegion m_paintRegion;
     bool m_bHorzBar = false; // the scroll bars are shown
     bool m_bVertBar = false;
     bool m_bMouseCaptured = false;

@@ -160,9 +160,9 @@ TEST(ViewCommands, CommandsWithoutAHandlerStayDisabled)
     v.m_bHasSelection = true;
     CommandRouter router;
     router.setTargets([&] { return CommandRouter::TargetList{&v.commands(), &v.documentCommands()}; });
-    EXPECT_TRUE(update(v, cmd::LockLetters)->enabled());
-    EXPECT_FALSE(router.query(cmd::LockLetters).enabled());
-    EXPECT_FALSE(router.execute(cmd::LockLetters));
+    EXPECT_TRUE(update(v, cmd::ExportEmfToFolder)->enabled());
+    EXPECT_FALSE(router.query(cmd::ExportEmfToFolder).enabled());
+    EXPECT_FALSE(router.execute(cmd::ExportEmfToFolder));
     EXPECT_FALSE(router.query(cmd::EditUndo).enabled());
     typeWord(v, 1, 1);
     EXPECT_TRUE(router.query(cmd::EditUndo).enabled());
@@ -253,5 +253,5 @@ TEST(ViewCommands, ContextMenuComesFromTheKeyboardOnly)
     EXPECT_TRUE(contextMenuOf(*s.view, QContextMenuEvent::Mouse, &enabled).isEmpty());
     const QStringList texts = contextMenuOf(*s.view, QContextMenuEvent::Keyboard, &enabled);
     EXPECT_EQ(texts, (QStringList{"Cu&t", "&Copy", "&Paste"}));
-    EXPECT_EQ(enabled, (QList<bool>{false, false, false})); // nothing selected, no handlers yet
+    EXPECT_EQ(enabled, (QList<bool>{false, false, false})); // nothing selected, an empty clipboard
 }

@@ -35,8 +35,16 @@ public:
     QSize firstLaunchSize() const override { return remembered; }
     void setFirstLaunchSize(QSize size) override { remembered = size; }
     CMyDoc *activeDocument() const override { return active; }
+    Page *clipboard() override { return shared ? shared : &board; }
+    void selectScaleItem(int index) override
+    {
+        if (index >= 0 && index < 9)
+            selection = index;
+    }
 
     std::optional<int> selection = 0;
+    Page board;
+    Page *shared = nullptr; // another frame's clipboard, to share it
     SolidGlyphs images;
     QSize remembered{1, 1};
     CMyDoc *active = nullptr;

@@ -1,0 +1,159 @@
+// Dragging over a big page: the mouse moves of a selection drag and of a
+// rubber band on a page of 4,000 letters drawn from EMF glyph images, each
+// move followed by the repaint that its exclusive-or feedback asks for, and
+// the release that commits a drag of a quarter of the page.
+#include "catalogue/image_table.h"
+#include "model/my_doc.h"
+#include "platform/emf_writer.h"
+#include "platform/settings.h"
+#include "view/image_table_glyphs.h"
+#include "view/my_view.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainterPath>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kLetters = 4000;
+constexpr int kGlyphKinds = 20;
+
+QByteArray glyphDrawing(int kind)
+{
+    zenvok::EmfWriter writer;
+    writer.setFrame(QRectF(0, 0, 1000, 800));
+    QPainterPath body;
+    body.moveTo(950, 500);
+    body.cubicTo(800, 780 - kind * 5, 200, 780, 50, 420 + kind * 4);
+    body.cubicTo(220, 640, 760, 650, 880, 380);
+    body.closeSubpath();
+    writer.fillPath(body, Qt::black);
+    return writer.toBytes();
+}
+
+class DragFrame : public ViewFrame {
+public:
+    DragFrame() : m_glyphs(m_table)
+    {
+        for (int k = 0; k < kGlyphKinds; ++k)
+            m_table[k + 1] = std::make_unique<zenvok::GlyphImage>(zenvok::GlyphImage::fromBytes(glyphDrawing(k)));
+    }
+    std::optional<int> scaleComboSelection() const override { return 3; }
+    const GlyphImageSource *glyphImages() const override { return &m_glyphs; }
+    QSize firstLaunchSize() const override { return QSize(1400, 800); }
+    void setFirstLaunchSize(QSize) override {}
+    CMyDoc *activeDocument() const override { return nullptr; }
+
+private:
+    zenvok::catalogue::ImageTable m_table;
+    ImageTableGlyphs m_glyphs;
+};
+
+// 4,000 letters of 20 x 16 units in rows across the page, five to a word.
+Page bigPage()
+{
+    Page page;
+    for (int i = 0; i < kLetters; ++i) {
+        if (i % 5 == 0)
+            page.push_back(std::make_unique<Word>());
+        auto letter = std::make_unique<Letters>();
+        letter->m_nGlyph = 1 + i % kGlyphKinds;
+        letter->m_nWordIndex = static_cast<int32_t>(page.size() - 1);
+        letter->m_nIndexInWord = static_cast<int32_t>(page.back()->m_arLetters.size());
+        letter->m_fX = 10.0f + static_cast<float>((i % 80) * 17);
+        letter->m_fY = 10.0f + static_cast<float>((i / 80) * 15);
+        letter->m_fScale = 0.04f;
+        letter->m_metrics.m_width = 20.0f;
+        letter->m_metrics.m_height = 16.0f;
+        page.back()->m_arLetters.push_back(std::move(letter));
+    }
+    return page;
+}
+
+void send(CMyView &view, QEvent::Type type, QPoint pos, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(pos), QPointF(view.viewport()->mapToGlobal(pos)), button, held, {});
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
+struct DragSetup {
+    DragSetup()
+    {
+        zenvok::Settings::useFile(dir.filePath("zenvok.ini"));
+        view.resize(1400, 800);
+        view.OnInitialUpdate();
+        view.m_arWords = bigPage();
+        view.show();
+        for (int i = 0; i < 3; ++i) // the first draws size the page
+            view.viewport()->repaint();
+        QApplication::processEvents();
+    }
+    QTemporaryDir dir;
+    DragFrame frame;
+    CMyDoc doc;
+    CMyView view{&doc, &frame};
+};
+
+// One mouse move and the repaint it causes, to and fro by 20 pixels.
+void moves(benchmark::State &state, DragSetup &setup)
+{
+    int i = 0;
+    for (auto _ : state) {
+        const QPoint to(700 + (i++ % 2 ? 20 : -20), 400);
+        send(setup.view, QEvent::MouseMove, to, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+}
+
+void BM_SelectionDragMove(benchmark::State &state)
+{
+    DragSetup setup;
+    setup.view.OnSelectAll();
+    send(setup.view, QEvent::MouseButtonPress, QPoint(700, 400), Qt::LeftButton);
+    moves(state, setup);
+    send(setup.view, QEvent::MouseButtonRelease, QPoint(700, 400), Qt::NoButton);
+    state.counters["letters"] = kLetters;
+}
+
+void BM_RubberBandMove(benchmark::State &state)
+{
+    DragSetup setup;
+    send(setup.view, QEvent::MouseButtonPress, QPoint(5 + 17 * 40, 8), Qt::LeftButton); // between letters
+    moves(state, setup);
+    send(setup.view, QEvent::MouseButtonRelease, QPoint(700, 400), Qt::NoButton);
+    state.counters["letters"] = kLetters;
+}
+
+void BM_SelectionDragCommit(benchmark::State &state)
+{
+    DragSetup setup;
+    setup.view.OnSelectAll();
+    for (auto _ : state) {
+        send(setup.view, QEvent::MouseButtonPress, QPoint(700, 400), Qt::LeftButton);
+        send(setup.view, QEvent::MouseMove, QPoint(710, 405), Qt::LeftButton);
+        send(setup.view, QEvent::MouseButtonRelease, QPoint(710, 405), Qt::NoButton);
+        send(setup.view, QEvent::MouseMove, QPoint(710, 406), Qt::NoButton);
+        QApplication::processEvents();
+    }
+    state.counters["letters"] = kLetters;
+    state.counters["snapshots"] = setup.view.undoDepth();
+}
+
+BENCHMARK(BM_SelectionDragMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RubberBandMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectionDragCommit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

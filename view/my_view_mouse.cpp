@@ -1,0 +1,417 @@
+// The left-button gestures of the editing view: the press decides the
+// gesture (pan, guide line, stamp, resize box, selection drag, Shift toggle,
+// secondary pick, word pick, guide pick or rubber band), mouse moves draw
+// exclusive-or feedback without touching the page, and the release commits.
+#include "view/my_view.h"
+
+#include "platform/settings.h"
+#include "view/page_edit.h"
+#include "view/page_painter.h"
+#include "view/view_frame.h"
+
+#include <algorithm>
+#include <cstdint>
+
+using namespace zenvok::view;
+
+namespace {
+
+constexpr int kSymbolStampTools = 16; // tools 16 to 18 stamp nothing
+constexpr int kSecondSymbolSetPen = 6;
+constexpr int kPanMarginNear = 10;
+constexpr int kPanMarginFar = 30;
+constexpr int kDragEdge = 5;
+constexpr float kZoomThatPans = 1.03f;
+
+// b - a of two whole numbers, as a float, without overflowing on the way.
+float difference(int b, int a)
+{
+    return static_cast<float>(static_cast<int64_t>(b) - a);
+}
+
+} // namespace
+
+// ---- small helpers ----
+
+QPoint CMyView::logicalClick(QPoint client) const
+{
+    return QPoint(clientToLogical(client.x(), axisX()), clientToLogical(client.y(), axisY()));
+}
+
+void CMyView::captureMouse()
+{
+    SetCapture();
+    m_bDragging = true;
+}
+
+ClientBounds CMyView::selectionClient() const
+{
+    return {m_fSelScrLeft, m_fSelScrTop, m_fSelScrRight, m_fSelScrBottom};
+}
+
+void CMyView::setSelectionClient(const ClientBounds &bounds)
+{
+    m_fSelScrLeft = bounds.left;
+    m_fSelScrTop = bounds.top;
+    m_fSelScrRight = bounds.right;
+    m_fSelScrBottom = bounds.bottom;
+}
+
+ClientBounds CMyView::dotClient() const
+{
+    return {m_fDotScrLeft, m_fDotScrTop, m_fDotScrRight, m_fDotScrBottom};
+}
+
+void CMyView::setDotClient(const ClientBounds &bounds)
+{
+    m_fDotScrLeft = bounds.left;
+    m_fDotScrTop = bounds.top;
+    m_fDotScrRight = bounds.right;
+    m_fDotScrBottom = bounds.bottom;
+}
+
+bool CMyView::insideSelectionClient(QPoint point) const
+{
+    const float x = static_cast<float>(point.x());
+    const float y = static_cast<float>(point.y());
+    return m_fSelScrLeft < x && x < m_fSelScrRight && m_fSelScrTop < y && y < m_fSelScrBottom;
+}
+
+void CMyView::invalidateWithMargin(const ClientBounds &bounds)
+{
+    viewport()->update(invalidationRect(bounds));
+}
+
+void CMyView::xorRectangle(const ClientBounds &bounds, uint32_t colorRef)
+{
+    // As the platform's Rectangle outlines it: right and bottom lie just outside.
+    const int left = truncateToInt(bounds.left);
+    const int top = truncateToInt(bounds.top);
+    const int right = truncateToInt(bounds.right) - 1;
+    const int bottom = truncateToInt(bounds.bottom) - 1;
+    XorShape shape;
+    shape.colour = colourFromColorRef(colorRef);
+    // Dashed as the page drawing dashes its rectangles, so that drawing over
+    // the selection rectangle that the page shows erases it.
+    shape.dashPattern = dottedDashes();
+    shape.points = {QPoint(left, top), QPoint(right, top), QPoint(right, bottom), QPoint(left, bottom),
+                    QPoint(left, top)};
+    toggleXorShape(shape);
+}
+
+void CMyView::showScaleBand(float scale)
+{
+    if (m_pFrame)
+        m_pFrame->selectScaleItem(scaleBandItem(scale));
+}
+
+void CMyView::OnCaptureChanged()
+{
+    m_bDragging = false;
+}
+
+// ---- the press ----
+
+void CMyView::OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point)
+{
+    CZoomView::OnLButtonDown(flags, point);
+    m_nPickedGuide = -1;
+    if (flags & Qt::ControlModifier) {
+        m_ptPanAnchor = point;
+        m_bPanning = true;
+        return;
+    }
+    if ((flags & Qt::AltModifier) || m_bGuideTool) {
+        addGuide(point);
+        return;
+    }
+    if (m_nZoomTool != NoZoomTool)
+        return;
+
+    m_ptLastClick = logicalClick(point);
+    m_ptDown = m_ptLastClick;
+    if (stampSymbol())
+        return;
+    if (m_bResizeBox) {
+        pressResizeBox(point);
+        return;
+    }
+
+    const float x = static_cast<float>(m_ptLastClick.x());
+    const float y = static_cast<float>(m_ptLastClick.y());
+    const WordHit hit = findWordHit(m_arWords, x, y);
+    const bool shift = (flags & Qt::ShiftModifier) != 0;
+    if (m_bHasSelection && insideSelectionClient(point)) {
+        if (shift)
+            shiftToggleWord(hit.word, hit.letter);
+        else
+            startSelectionDrag(point);
+        return;
+    }
+    if (pickSecondary(point))
+        return;
+    if (hit.hit()) {
+        pickWord(hit.word, hit.letter, shift, point);
+        return;
+    }
+    pickGuide(point);
+    if (m_bGuideDrag)
+        return;
+    startRubberBand(point);
+}
+
+bool CMyView::stampSymbol()
+{
+    const auto first = std::find(m_bSymbolTool.begin(), m_bSymbolTool.begin() + kSymbolStampTools, true);
+    if (first == m_bSymbolTool.begin() + kSymbolStampTools)
+        return false;
+    const int tool = static_cast<int>(first - m_bSymbolTool.begin());
+    const bool secondSet = zenvok::Settings::GetProfileInt(QStringLiteral("font_name"), QStringLiteral("Font_n"), 0) ==
+                           kSecondSymbolSetPen;
+    const GlyphId glyph = stampGlyph(tool, secondSet);
+    const int wordIndex = static_cast<int>(m_arWords.size());
+    m_arWords.push_back(makeStampWord(glyph, wordIndex, m_fScale, m_metricsLookup(glyph, m_fScale), m_ptLastClick));
+    PushUndoSnapshot();
+    InvalidateAll();
+    return true;
+}
+
+void CMyView::shiftToggleWord(int wordPos, int letterPos)
+{
+    if (wordPos < 0 || wordPos >= static_cast<int>(m_arWords.size()) || !m_arWords[static_cast<size_t>(wordPos)])
+        return;
+    Word &word = *m_arWords[static_cast<size_t>(wordPos)];
+    if (letterPos < 0 || letterPos >= word.letterCount() || !word.m_arLetters[static_cast<size_t>(letterPos)])
+        return;
+    const bool select = !word.m_arLetters[static_cast<size_t>(letterPos)]->m_bSelected;
+    for (auto &letter : word.m_arLetters) {
+        if (!letter)
+            continue;
+        letter->m_bSelected = select;
+        if (letter->m_fSecondaryDeleted == 0.0f)
+            letter->m_bSecondarySelected = select;
+    }
+    InvalidateAll();
+}
+
+void CMyView::startSelectionDrag(QPoint point)
+{
+    m_bHasSelection = true;
+    m_bMovingSel = true;
+    captureMouse();
+    m_bShowSelRect = true;
+    m_ptMoveAnchor = point;
+    ComputeSelectedWordsBounds();
+    refreshClientBounds();
+    invalidateWithMargin(selectionClient());
+}
+
+bool CMyView::pickSecondary(QPoint point)
+{
+    const ZoomAxis x = axisX();
+    const ZoomAxis y = axisY();
+    const std::vector<Letters *> picks = findSecondaryPicks(
+        m_arWords, m_metricsLookup, static_cast<float>(m_ptLastClick.x()), static_cast<float>(m_ptLastClick.y()));
+    for (Letters *letter : picks) {
+        ClearSelection();
+        letter->m_bSecondarySelected = true;
+        const GlyphMetrics size = m_metricsLookup(letter->m_nSecondaryGlyph, letter->m_fScale);
+        m_fDotRight = letter->m_fSecondaryX + size.m_width;
+        m_fDotLeft = letter->m_fSecondaryX;
+        m_fDotBottom = letter->m_fSecondaryY + size.m_height;
+        m_fDotTop = letter->m_fSecondaryY;
+        m_bDotDrag = true;
+        m_bDotSelected = true;
+        captureMouse();
+        m_ptDotAnchor = point;
+        setDotClient(toClient({m_fDotRight, m_fDotLeft, m_fDotTop, m_fDotBottom}, x, y));
+    }
+    if (m_bDotSelected)
+        invalidateWithMargin(selectionClient());
+    return !picks.empty();
+}
+
+void CMyView::pickWord(int wordPos, int letterPos, bool shift, QPoint point)
+{
+    if (wordPos < 0 || wordPos >= static_cast<int>(m_arWords.size()) || !m_arWords[static_cast<size_t>(wordPos)])
+        return;
+    Word &word = *m_arWords[static_cast<size_t>(wordPos)];
+    if (letterPos < 0 || letterPos >= word.letterCount() || !word.m_arLetters[static_cast<size_t>(letterPos)])
+        return;
+    const Letters &hitLetter = *word.m_arLetters[static_cast<size_t>(letterPos)];
+    const bool wasSelected = hitLetter.m_bSelected;
+    if (!shift && !wasSelected)
+        ClearSelection();
+    for (auto &letter : word.m_arLetters) {
+        if (!letter)
+            continue;
+        letter->m_bSelected = true;
+        // Only a Shift press adding a new word selects deleted secondary glyphs too.
+        if ((shift && !wasSelected) || letter->m_fSecondaryDeleted == 0.0f)
+            letter->m_bSecondarySelected = true;
+    }
+    m_fScale = hitLetter.m_fScale;
+    showScaleBand(m_fScale);
+    ComputeSelectionBounds();
+    m_bMovingSel = true;
+    m_bHasSelection = true;
+    m_bShowSelRect = true;
+    m_ptMoveAnchor = point;
+    captureMouse();
+}
+
+void CMyView::startRubberBand(QPoint point)
+{
+    ClearSelection();
+    m_bHasSelection = false;
+    m_bRubberBand = true;
+    m_bResizeBox = false;
+    m_bDotSelected = false;
+    captureMouse();
+    QPoint logical = point;
+    ClientToLogical(&logical);
+    m_rectZoomBox = {logical.x(), logical.y(), logical.x(), logical.y()};
+}
+
+// ---- mouse moves ----
+
+void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
+{
+    CZoomView::OnMouseMove(flags, point);
+    OnSetCursor();
+    const int pageWidth = m_totalLog.width();
+    const int pageHeight = m_totalLog.height();
+    if (point.y() < kPanMarginNear || point.y() > pageHeight - kPanMarginFar || point.x() < kPanMarginNear ||
+        point.x() > pageWidth - kPanMarginFar)
+        m_bPanning = false;
+    if ((flags & Qt::ControlModifier) && m_bPanning && m_fZoom > kZoomThatPans) {
+        const QPoint position = GetScrollPosition() + (m_ptPanAnchor - point);
+        ScrollToPosition(position);
+        m_ptPanAnchor = point;
+        return;
+    }
+    if (m_bResizing && m_bDragging)
+        resizeFeedback(point);
+
+    if (m_bDotDrag && m_bDragging) {
+        ClientBounds box = dotClient();
+        xorRectangle(box, colours::kSelected);
+        const float dx = difference(point.x(), m_ptDotAnchor.x());
+        const float dy = difference(point.y(), m_ptDotAnchor.y());
+        box.left += dx;
+        box.right += dx;
+        box.top += dy;
+        box.bottom += dy;
+        setDotClient(box);
+        xorRectangle(box, colours::kSelected);
+        m_ptDotAnchor = point;
+    } else if (m_bMovingSel && m_bDragging) {
+        m_bShowSelRect = true;
+        ClientBounds box = selectionClient();
+        xorRectangle(box, colours::kSelected);
+        const float dx = difference(point.x(), m_ptMoveAnchor.x());
+        const float dy = difference(point.y(), m_ptMoveAnchor.y());
+        box.left += dx;
+        box.right += dx;
+        box.top += dy;
+        box.bottom += dy;
+        setSelectionClient(box);
+        xorRectangle(box, colours::kSelected);
+        m_ptMoveAnchor = point;
+    } else if (m_bGuideDrag) {
+        guideFeedback(point);
+    } else if (m_bRubberBand) {
+        if (!m_bDragging) {
+            cleanUpDrag();
+            return;
+        }
+        DrawDragFrame(m_rectZoomBox);
+        ClientToLogical(&point); // the edge rule below then sees the logical point
+        m_rectZoomBox.right = point.x();
+        m_rectZoomBox.bottom = point.y();
+        DrawDragFrame(m_rectZoomBox);
+    }
+
+    if (m_bDragging && (point.y() < kDragEdge || point.y() > pageHeight - kDragEdge || point.x() < kDragEdge ||
+                        point.x() > pageWidth - kDragEdge))
+        m_bDragging = false;
+    if (m_bDragging)
+        return;
+    cleanUpDrag();
+}
+
+void CMyView::cleanUpDrag()
+{
+    for (bool *flag : {&m_bRubberBand, &m_bMovingSel, &m_bShowSelRect, &m_bDotDrag, &m_bResizing}) {
+        if (!*flag)
+            continue;
+        *flag = false;
+        InvalidateAll();
+    }
+}
+
+// ---- the release ----
+
+void CMyView::OnLButtonUp(Qt::KeyboardModifiers flags, QPoint point)
+{
+    CZoomView::OnLButtonUp(flags, point);
+    const QPoint release = logicalClick(point);
+    m_bPanning = false;
+    m_bGuideTool = false; // the guide tool adds one line
+    if (m_bGuideDrag)
+        dropGuide(point);
+    if (m_bResizing)
+        commitResize();
+    else if (m_bDotDrag)
+        commitSecondaryDrag(release);
+    else if (m_bMovingSel)
+        commitSelectionMove(release);
+    else if (m_bRubberBand)
+        commitRubberBand(release);
+}
+
+void CMyView::commitSecondaryDrag(QPoint release)
+{
+    m_bDotDrag = false;
+    ReleaseCapture();
+    invalidateWithMargin(toClient({m_fDotRight, m_fDotLeft, m_fDotTop, m_fDotBottom}, axisX(), axisY()));
+    moveSelectedSecondaries(m_arWords, difference(release.x(), m_ptDown.x()), difference(release.y(), m_ptDown.y()));
+    invalidateWithMargin(dotClient());
+    dropXorFeedback();
+    PushUndoSnapshot();
+}
+
+void CMyView::commitSelectionMove(QPoint release)
+{
+    m_bShowSelRect = false;
+    m_bMovingSel = false;
+    ReleaseCapture();
+    invalidateWithMargin(toClient(selectionBounds(), axisX(), axisY()));
+    moveSelectedLetters(m_arWords, difference(release.x(), m_ptDown.x()), difference(release.y(), m_ptDown.y()));
+    const QRect moved = invalidationRect(selectionClient());
+    if (m_bResizeBox)
+        ComputeSelectionBounds();
+    viewport()->update(moved);
+    dropXorFeedback();
+    PushUndoSnapshot();
+}
+
+void CMyView::commitRubberBand(QPoint release)
+{
+    m_bRubberBand = false;
+    ReleaseCapture();
+    DrawDragFrame(m_rectZoomBox);
+    dropXorFeedback(); // a frame already wiped by a full repaint would come back with the erase
+    const float left = static_cast<float>(std::min(m_ptDown.x(), release.x()));
+    const float right = static_cast<float>(std::max(m_ptDown.x(), release.x()));
+    const float top = static_cast<float>(std::min(m_ptDown.y(), release.y()));
+    const float bottom = static_cast<float>(std::max(m_ptDown.y(), release.y()));
+    LogicalBounds bounds;
+    selectWordsInBand(m_arWords, m_metricsLookup, left, top, right, bottom, bounds, [this](const LogicalBounds &b) {
+        setSelectionBounds(b);
+        m_bHasSelection = true;
+        refreshClientBounds();
+        invalidateWithMargin(selectionClient());
+    });
+    setSelectionBounds(bounds);
+}

@@ -1,0 +1,82 @@
+// The resize box: a press on a handle starts a resize, inside the box a
+// selection drag, elsewhere a rubber band; a handle drag reshapes the box in
+// proportion, and the release scales the selected letters about its right edge.
+#include "view/my_view.h"
+
+#include "view/page_painter.h"
+#include "view/resize_box.h"
+
+using namespace zenvok::view;
+
+void CMyView::pressResizeBox(QPoint point)
+{
+    m_nResizeHandle = NoResizeHandle;
+    const ClientBounds box = selectionClient();
+    const int handle = resizeHandleAt(box, point);
+    if (handle != NoResizeHandle) {
+        m_nResizeHandle = handle;
+        m_bResizing = true;
+        captureMouse();
+        const float edge = handle == TopResizeHandle ? box.top : box.bottom;
+        m_ptResizeAnchor = QPoint(truncateToInt(box.left), truncateToInt(edge));
+        invalidateWithMargin(box);
+        return;
+    }
+    if (insideSelectionClient(point)) {
+        ComputeSelectedWordsBounds();
+        captureMouse();
+        m_bMovingSel = true;
+        m_bHasSelection = true;
+        m_bShowSelRect = true;
+        m_ptMoveAnchor = point;
+        refreshClientBounds();
+        invalidateWithMargin(selectionClient());
+        return;
+    }
+    ClearSelection();
+    m_nResizeHandle = NoResizeHandle;
+    m_bShowSelRect = false;
+    m_bHasSelection = false;
+    m_bRubberBand = true;
+    m_bResizeBox = false;
+    m_bDotSelected = false;
+    captureMouse();
+    QPoint logical = point;
+    ClientToLogical(&logical);
+    m_rectZoomBox = {logical.x(), logical.y(), logical.x(), logical.y()};
+}
+
+void CMyView::resizeFeedback(QPoint point)
+{
+    m_bShowSelRect = true;
+    ClientBounds box = selectionClient();
+    xorRectangle(box, colours::kResizeBox);
+    reshapeResizeBox(box, m_ptResizeAnchor, m_nResizeHandle, point.x());
+    setSelectionClient(box);
+    xorRectangle(box, colours::kResizeBox);
+}
+
+void CMyView::commitResize()
+{
+    ReleaseCapture();
+    m_bResizing = false;
+    ResizeRequest request;
+    request.box = selectionClient();
+    request.x = axisX();
+    request.y = axisY();
+    request.before = selectionBounds();
+    request.handle = m_nResizeHandle;
+    request.referenceScale = m_fResizeRefScale;
+    const ResizeResult result = resizeSelection(m_arWords, m_metricsLookup, request);
+    if (result.refused) {
+        InvalidateAll();
+        return;
+    }
+    m_fResizeRefScale = result.referenceScale;
+    m_fScale = result.largestScale;
+    showScaleBand(m_fScale);
+    m_nResizeHandle = NoResizeHandle;
+    ComputeSelectionBounds();
+    PushUndoSnapshot();
+    // The resized letters show at the next mouse move, whose clean-up repaints.
+}

@@ -1,0 +1,391 @@
+#include "view/page_edit.h"
+
+#include "view/page_copy.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zenvok::view {
+
+namespace {
+
+constexpr int kFarthestPick = 5000;     // a centre this far from the click never wins
+constexpr float kPasteOffset = 20.0f;   // pasted letters land this far right and down
+constexpr float kResizeNoReference = 500.0f;
+constexpr GlyphId kFirstSymbol = 10001;
+constexpr GlyphId kFirstSecondSetSymbol = 10031;
+constexpr int kStampChar = 111;
+
+template <typename PageT, typename F> void forEachLetter(PageT &page, F &&visit)
+{
+    for (auto &word : page) {
+        if (!word)
+            continue;
+        for (auto &letter : word->m_arLetters)
+            if (letter)
+                visit(*letter);
+    }
+}
+
+bool strictlyInside(float x, float y, float left, float top, float width, float height)
+{
+    return x > left && x < left + width && y > top && y < top + height;
+}
+
+bool letterContains(const Letters &letter, float x, float y)
+{
+    return strictlyInside(x, y, letter.m_fX, letter.m_fY, letter.m_metrics.m_width, letter.m_metrics.m_height);
+}
+
+// |x - centre| truncated toward zero to whole units.
+int centreDistance(float x, float left, float width)
+{
+    return truncateToInt(std::fabs(x - (left + width * 0.5f)));
+}
+
+bool isSecondaryCandidate(const Letters &letter)
+{
+    return !letter.m_bLocked && !letter.m_bDeleted && !letter.m_bSecondaryInert && letter.m_nSecondaryGlyph >= 0;
+}
+
+bool secondaryContains(const Letters &letter, MetricsLookup metrics, float x, float y)
+{
+    const GlyphMetrics size = metrics(letter.m_nSecondaryGlyph, letter.m_fScale);
+    return strictlyInside(x, y, letter.m_fSecondaryX, letter.m_fSecondaryY, size.m_width, size.m_height);
+}
+
+void selectWholeWord(Word &word, LogicalBounds &bounds, MetricsLookup metrics)
+{
+    for (auto &letter : word.m_arLetters) {
+        if (!letter)
+            continue;
+        accumulateWordLetter(bounds, *letter, metrics);
+        letter->m_bSelected = true;
+        letter->m_bSecondarySelected = true;
+    }
+}
+
+void park(float &x, float &y)
+{
+    x = kParkedCoordinate;
+    y = kParkedCoordinate;
+}
+
+} // namespace
+
+WordHit findWordHit(const Page &page, float x, float y)
+{
+    WordHit result;
+    int bestDistance = kFarthestPick;
+    forEachLetter(page, [&](const Letters &letter) {
+        if (!isPickable(letter) || !letterContains(letter, x, y))
+            return;
+        const int d = centreDistance(x, letter.m_fX, letter.m_metrics.m_width);
+        if (d < bestDistance) {
+            bestDistance = d;
+            result.bestWord = letter.m_nWordIndex;
+        }
+    });
+    if (result.bestWord < 0)
+        return result;
+    for (size_t w = 0; w < page.size(); ++w) {
+        if (!page[w])
+            continue;
+        const auto &letters = page[w]->m_arLetters;
+        for (size_t l = 0; l < letters.size(); ++l) {
+            const Letters *letter = letters[l].get();
+            if (letter && isPickable(*letter) && letterContains(*letter, x, y) &&
+                letter->m_nWordIndex == result.bestWord) {
+                result.word = static_cast<int>(w);
+                result.letter = static_cast<int>(l);
+                return result;
+            }
+        }
+    }
+    return result;
+}
+
+std::vector<Letters *> findSecondaryPicks(Page &page, MetricsLookup metrics, float x, float y)
+{
+    std::vector<Letters *> picks;
+    int bestDistance = kFarthestPick;
+    bool found = false;
+    int pairWord = -1;
+    int pairIndex = -1;
+    forEachLetter(page, [&](const Letters &letter) {
+        if (!isSecondaryCandidate(letter) || letter.m_fSecondaryDeleted != 0.0f ||
+            !secondaryContains(letter, metrics, x, y))
+            return;
+        const GlyphMetrics size = metrics(letter.m_nSecondaryGlyph, letter.m_fScale);
+        const int d = centreDistance(x, letter.m_fSecondaryX, size.m_width);
+        if (d < bestDistance) {
+            bestDistance = d;
+            found = true;
+            pairWord = letter.m_nWordIndex;
+            pairIndex = letter.m_nIndexInWord;
+        }
+    });
+    if (!found)
+        return picks;
+    forEachLetter(page, [&](Letters &letter) {
+        if (isSecondaryCandidate(letter) && secondaryContains(letter, metrics, x, y) &&
+            letter.m_nWordIndex == pairWord && letter.m_nIndexInWord == pairIndex)
+            picks.push_back(&letter);
+    });
+    return picks;
+}
+
+int scaleBandItem(float scale)
+{
+    static const float kBandTops[] = {0.02f, 0.03f, 0.04f, 0.05f, 0.06f, 0.07f, 0.08f, 0.09f};
+    int item = 0;
+    for (const float top : kBandTops) {
+        if (scale < top)
+            return item;
+        ++item;
+    }
+    return item;
+}
+
+GlyphId stampGlyph(int tool, bool secondSet)
+{
+    return (secondSet ? kFirstSecondSetSymbol : kFirstSymbol) + tool;
+}
+
+std::unique_ptr<Word> makeStampWord(GlyphId glyph, int wordIndex, float scale, const GlyphMetrics &metrics,
+                                    QPoint click)
+{
+    auto letter = std::make_unique<Letters>();
+    letter->m_nChar = kStampChar;
+    letter->m_nGlyph = glyph;
+    letter->m_nIndexInWord = 0;
+    letter->m_nWordIndex = wordIndex;
+    letter->m_fScale = scale;
+    letter->m_metrics = metrics;
+    letter->m_fX = static_cast<float>(click.x()) - metrics.m_width * 0.5f;
+    letter->m_fY = static_cast<float>(click.y()) - metrics.m_height * 0.5f;
+    auto word = std::make_unique<Word>();
+    word->m_arLetters.push_back(std::move(letter));
+    word->m_nCount = 1;
+    return word;
+}
+
+int guideNear(const std::vector<QPoint> &guides, int clickY)
+{
+    for (size_t i = 0; i < guides.size(); ++i) {
+        const long long y = guides[i].y();
+        if (y - 3 < clickY && clickY < y + 3)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void accumulateWordLetter(LogicalBounds &bounds, const Letters &letter, MetricsLookup metrics)
+{
+    if (letter.m_bDeleted)
+        return;
+    const bool shown = hasShownSecondary(letter);
+    const GlyphMetrics secondary = shown ? metrics(letter.m_nSecondaryGlyph, letter.m_fScale) : GlyphMetrics{};
+    accumulate(bounds, letter, shown, secondary.m_width, secondary.m_height);
+}
+
+bool selectWordsInBand(Page &page, MetricsLookup metrics, float left, float top, float right, float bottom,
+                       LogicalBounds &bounds, const WordTaken &taken)
+{
+    bounds = {};
+    bool any = false;
+    for (auto &word : page) {
+        if (!word)
+            continue;
+        bool inBand = false;
+        for (const auto &letter : word->m_arLetters) {
+            if (!letter || !isPickable(*letter))
+                continue;
+            const float cx = letter->m_fX + letter->m_metrics.m_width * 0.5f;
+            const float cy = letter->m_fY + letter->m_metrics.m_height * 0.5f;
+            if (cx > left && cx < right && cy > top && cy < bottom) {
+                inBand = true;
+                break;
+            }
+        }
+        if (!inBand)
+            continue;
+        selectWholeWord(*word, bounds, metrics);
+        any = true;
+        if (taken)
+            taken(bounds);
+    }
+    return any;
+}
+
+bool selectAllWords(Page &page, MetricsLookup metrics, LogicalBounds &bounds)
+{
+    bounds = {};
+    bool any = false;
+    for (auto &word : page) {
+        if (!word)
+            continue;
+        const bool qualifies = std::any_of(word->m_arLetters.begin(), word->m_arLetters.end(), [](const auto &l) {
+            return l && l->m_nGlyph != kNoGlyph && !l->m_bLocked && !l->m_bDeleted;
+        });
+        if (!qualifies)
+            continue;
+        selectWholeWord(*word, bounds, metrics);
+        any = true;
+    }
+    return any;
+}
+
+void moveSelectedLetters(Page &page, float dx, float dy)
+{
+    forEachLetter(page, [&](Letters &letter) {
+        if (!letter.m_bSelected)
+            return;
+        letter.m_fX += dx;
+        letter.m_fSecondaryX += dx;
+        letter.m_fY += dy;
+        letter.m_fSecondaryY += dy;
+    });
+}
+
+void moveSelectedSecondaries(Page &page, float dx, float dy)
+{
+    forEachLetter(page, [&](Letters &letter) {
+        if (!letter.m_bSecondarySelected)
+            return;
+        letter.m_fSecondaryX += dx;
+        letter.m_fSecondaryY += dy;
+    });
+}
+
+void nudgeSelection(Page &page, float dx, float dy)
+{
+    forEachLetter(page, [&](Letters &letter) {
+        if (letter.m_bSelected) {
+            letter.m_fX += dx;
+            letter.m_fY += dy;
+        }
+        if (letter.m_bSelected || letter.m_bSecondarySelected) {
+            letter.m_fSecondaryX += dx;
+            letter.m_fSecondaryY += dy;
+        }
+    });
+}
+
+int copySelectionToClipboard(Page &page, Page &clipboard, bool cut)
+{
+    clipboard.clear();
+    int taken = 0;
+    for (auto &word : page) {
+        if (!word)
+            continue;
+        auto copied = std::make_unique<Word>();
+        for (auto &letter : word->m_arLetters) {
+            if (!letter || letter->m_bDeleted || !letter->m_bSelected)
+                continue;
+            auto copy = copyLetter(*letter, CopyRule::History);
+            copy->m_bDeleted = false;
+            if (cut) {
+                letter->m_bDeleted = true;
+                letter->m_bSelected = false;
+                letter->m_bSecondarySelected = false;
+            }
+            copied->m_arLetters.push_back(std::move(copy));
+            ++taken;
+        }
+        if (copied->m_arLetters.empty())
+            continue;
+        copied->m_nCount = copied->letterCount();
+        clipboard.push_back(std::move(copied));
+    }
+    return taken;
+}
+
+void pasteClipboard(Page &page, const Page &clipboard)
+{
+    forEachLetter(page, [](Letters &letter) {
+        if (!letter.m_bDeleted && letter.m_bSelected) {
+            letter.m_bSelected = false;
+            letter.m_bSecondarySelected = false;
+        }
+    });
+    const size_t firstNew = page.size();
+    size_t i = 0;
+    for (const auto &source : clipboard) {
+        if (!source)
+            continue;
+        auto pasted = std::make_unique<Word>();
+        for (const auto &clip : source->m_arLetters) {
+            if (!clip)
+                continue;
+            auto letter = copyLetter(*clip, CopyRule::History);
+            letter->m_nWordIndex = static_cast<int32_t>(firstNew + i);
+            letter->m_nIndexInWord = static_cast<int32_t>(pasted->m_arLetters.size());
+            letter->m_fX += kPasteOffset;
+            letter->m_fY += kPasteOffset;
+            letter->m_fSecondaryX += kPasteOffset;
+            letter->m_fSecondaryY += kPasteOffset;
+            letter->m_bSelected = true;
+            letter->m_bSecondarySelected = true;
+            letter->m_bDeleted = false;
+            if (clip->m_bReserved6)
+                letter->m_bHasAlternates = false;
+            letter->m_bReserved6 = false;
+            pasted->m_arLetters.push_back(std::move(letter));
+        }
+        pasted->m_nCount = pasted->letterCount();
+        page.push_back(std::move(pasted));
+        ++i;
+    }
+}
+
+void lockSelectedLetters(Page &page)
+{
+    forEachLetter(page, [](Letters &letter) {
+        if (!letter.m_bDeleted && letter.m_bSelected)
+            letter.m_bLocked = true;
+    });
+}
+
+void unlockAllLetters(Page &page)
+{
+    forEachLetter(page, [](Letters &letter) {
+        if (!letter.m_bDeleted)
+            letter.m_bLocked = false;
+    });
+}
+
+void deleteSelectedLetters(Page &page)
+{
+    forEachLetter(page, [](Letters &letter) {
+        if (letter.m_bDeleted || !letter.m_bSelected)
+            return;
+        letter.m_bDeleted = true;
+        park(letter.m_fX, letter.m_fY);
+        park(letter.m_fSecondaryX, letter.m_fSecondaryY);
+    });
+}
+
+void deleteSelectedSecondaries(Page &page, bool deselect)
+{
+    forEachLetter(page, [deselect](Letters &letter) {
+        if (letter.m_bDeleted || !letter.m_bSecondarySelected)
+            return;
+        letter.m_fSecondaryDeleted = 1.0f;
+        if (deselect)
+            letter.m_bSecondarySelected = false;
+        park(letter.m_fSecondaryX, letter.m_fSecondaryY);
+    });
+}
+
+float resizeReferenceScale(const Page &page)
+{
+    float reference = kResizeNoReference;
+    forEachLetter(page, [&](const Letters &letter) {
+        if (!letter.m_bLocked && !letter.m_bDeleted)
+            reference = letter.m_fScale;
+    });
+    return reference;
+}
+
+} // namespace zenvok::view
