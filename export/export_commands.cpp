@@ -65,12 +65,12 @@ public:
     explicit BusyView(CMyView &view) : m_view(view)
     {
         m_view.m_bExportBusy = true;
-        m_view.viewport()->setCursor(Qt::WaitCursor);
+        m_view.OnSetCursor();
     }
     ~BusyView()
     {
         m_view.m_bExportBusy = false;
-        m_view.viewport()->setCursor(m_view.m_hCurDefault);
+        m_view.OnSetCursor();
     }
     BusyView(const BusyView &) = delete;
     BusyView &operator=(const BusyView &) = delete;
