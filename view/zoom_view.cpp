@@ -450,9 +450,12 @@ void CZoomView::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+// The second press of a double click is not a press of its own: the view
+// takes double clicks as nothing, so a double click stamps, picks or starts a
+// tool once, and its final release arrives as usual.
 void CZoomView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    mousePressEvent(event);
+    event->accept();
 }
 
 void CZoomView::mouseReleaseEvent(QMouseEvent *event)

@@ -198,6 +198,20 @@ TEST(MouseEditing, CtrlPressOnlyArmsAPanThatScrollsOnceZoomedIn)
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
 }
 
+TEST(MouseEditing, DoubleClickWithAStampToolStampsOnce)
+{
+    ShownView s;
+    CMyView &v = *s.view;
+    run(v, cmd::SymbolToolFirst + 3);
+    const int depth = v.undoDepth();
+    // What a double click delivers: press, release, double click, release.
+    click(v, QPoint(400, 300));
+    QTest::mouseDClick(v.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+    release(v, QPoint(400, 300));
+    EXPECT_EQ(v.m_arWords.size(), 1u);
+    EXPECT_EQ(v.undoDepth(), depth + 1);
+}
+
 TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
 {
     ShownView s;
