@@ -2,6 +2,7 @@
 // (3,493 glyphs and 32 symbols), and the painting of a page of a thousand
 // glyphs from the loaded table. Peak resident memory and the heap that one
 // loaded table holds are reported as counters (MiB).
+#include "bench/bench_qt_main.h"
 #include "catalogue/glyph_catalogue_loader.h"
 #include "catalogue/image_table.h"
 #include "tests/loader/catalogue_tree.h"
@@ -103,10 +104,5 @@ BENCHMARK(BM_DrawPageOfThousandGlyphs)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zenvok::bench::runWithQt<QGuiApplication>(argc, argv);
 }

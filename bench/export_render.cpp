@@ -2,16 +2,14 @@
 // window: planning the placements, recording the metafile (one scaled draw
 // per glyph and per secondary glyph), turning it into pixels, and drawing
 // the bitmap of the PNG export.
-#include "catalogue/image_table.h"
+#include "bench/bench_glyphs.h"
+#include "bench/bench_qt_main.h"
 #include "export/export_plan.h"
 #include "export/export_render.h"
 #include "export/export_sizing.h"
-#include "platform/emf_writer.h"
-#include "view/image_table_glyphs.h"
 #include "view/my_view.h"
 
 #include <QGuiApplication>
-#include <QPainterPath>
 #include <benchmark/benchmark.h>
 
 using namespace zenvok::exporting;
@@ -21,27 +19,10 @@ namespace {
 constexpr int kLetters = 2000;
 constexpr int kGlyphKinds = 40;
 
-QByteArray glyphDrawing(int kind)
-{
-    zenvok::EmfWriter writer;
-    writer.setFrame(QRectF(0, 0, 1000, 800));
-    QPainterPath body;
-    body.moveTo(950, 500);
-    body.cubicTo(800, 780 - kind * 5, 200, 780, 50, 420 + kind * 4);
-    body.cubicTo(220, 640, 760, 650, 880, 380);
-    body.closeSubpath();
-    writer.fillPath(body, Qt::black);
-    QPainterPath dot;
-    dot.addEllipse(QPointF(400 + kind * 10, 150), 70, 70);
-    writer.fillPath(dot, Qt::black);
-    return writer.toBytes();
-}
-
 struct Fixture {
     Fixture() : glyphs(table)
     {
-        for (int k = 0; k < kGlyphKinds; ++k)
-            table[k + 1] = std::make_unique<zenvok::GlyphImage>(zenvok::GlyphImage::fromBytes(glyphDrawing(k)));
+        zenvok::bench::fillGlyphTable(table, kGlyphKinds, zenvok::bench::GlyphDot::Above);
         for (int i = 0; i < kLetters; ++i) {
             if (i % 5 == 0)
                 page.push_back(std::make_unique<Word>());
@@ -127,10 +108,5 @@ BENCHMARK(BM_RenderBitmap)->Arg(0)->Arg(400)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zenvok::bench::runWithQt<QGuiApplication>(argc, argv);
 }

@@ -2,16 +2,14 @@
 // rubber band on a page of 4,000 letters drawn from EMF glyph images, each
 // move followed by the repaint that its exclusive-or feedback asks for, and
 // the release that commits a drag of a quarter of the page.
-#include "catalogue/image_table.h"
+#include "bench/bench_glyphs.h"
+#include "bench/bench_qt_main.h"
 #include "model/my_doc.h"
-#include "platform/emf_writer.h"
 #include "platform/settings.h"
-#include "view/image_table_glyphs.h"
 #include "view/my_view.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainterPath>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -19,37 +17,6 @@ namespace {
 
 constexpr int kLetters = 4000;
 constexpr int kGlyphKinds = 20;
-
-QByteArray glyphDrawing(int kind)
-{
-    zenvok::EmfWriter writer;
-    writer.setFrame(QRectF(0, 0, 1000, 800));
-    QPainterPath body;
-    body.moveTo(950, 500);
-    body.cubicTo(800, 780 - kind * 5, 200, 780, 50, 420 + kind * 4);
-    body.cubicTo(220, 640, 760, 650, 880, 380);
-    body.closeSubpath();
-    writer.fillPath(body, Qt::black);
-    return writer.toBytes();
-}
-
-class DragFrame : public ViewFrame {
-public:
-    DragFrame() : m_glyphs(m_table)
-    {
-        for (int k = 0; k < kGlyphKinds; ++k)
-            m_table[k + 1] = std::make_unique<zenvok::GlyphImage>(zenvok::GlyphImage::fromBytes(glyphDrawing(k)));
-    }
-    std::optional<int> scaleComboSelection() const override { return 3; }
-    const GlyphImageSource *glyphImages() const override { return &m_glyphs; }
-    QSize firstLaunchSize() const override { return QSize(1400, 800); }
-    void setFirstLaunchSize(QSize) override {}
-    CMyDoc *activeDocument() const override { return nullptr; }
-
-private:
-    zenvok::catalogue::ImageTable m_table;
-    ImageTableGlyphs m_glyphs;
-};
 
 // 4,000 letters of 20 x 16 units in rows across the page, five to a word.
 Page bigPage()
@@ -92,7 +59,7 @@ struct DragSetup {
         QApplication::processEvents();
     }
     QTemporaryDir dir;
-    DragFrame frame;
+    zenvok::bench::GlyphFrame frame{kGlyphKinds, zenvok::bench::GlyphDot::None};
     CMyDoc doc;
     CMyView view{&doc, &frame};
 };
@@ -150,10 +117,5 @@ BENCHMARK(BM_SelectionDragCommit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zenvok::bench::runWithQt<QApplication>(argc, argv);
 }

@@ -1,16 +1,14 @@
 // A full repaint of the editing view holding a page of 2,000 letters drawn
 // from EMF glyph images, at zoom 1 and at zoom 4, through the view's own
 // paint path (grid, glyphs, secondary glyphs and markers).
-#include "catalogue/image_table.h"
+#include "bench/bench_glyphs.h"
+#include "bench/bench_qt_main.h"
 #include "model/my_doc.h"
-#include "platform/emf_writer.h"
 #include "platform/settings.h"
-#include "view/image_table_glyphs.h"
 #include "view/my_view.h"
 
 #include <QApplication>
 #include <QImage>
-#include <QPainterPath>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -18,41 +16,6 @@ namespace {
 
 constexpr int kLetters = 2000;
 constexpr int kGlyphKinds = 40;
-
-// A glyph-like drawing: a curved stroke body with a dot, as filled paths.
-QByteArray glyphDrawing(int kind)
-{
-    zenvok::EmfWriter writer;
-    writer.setFrame(QRectF(0, 0, 1000, 800));
-    QPainterPath body;
-    body.moveTo(950, 500);
-    body.cubicTo(800, 780 - kind * 5, 200, 780, 50, 420 + kind * 4);
-    body.cubicTo(220, 640, 760, 650, 880, 380);
-    body.closeSubpath();
-    writer.fillPath(body, Qt::black);
-    QPainterPath dot;
-    dot.addEllipse(QPointF(400 + kind * 10, 150), 70, 70);
-    writer.fillPath(dot, Qt::black);
-    return writer.toBytes();
-}
-
-class BenchFrame : public ViewFrame {
-public:
-    BenchFrame() : m_glyphs(m_table)
-    {
-        for (int k = 0; k < kGlyphKinds; ++k)
-            m_table[k + 1] = std::make_unique<zenvok::GlyphImage>(zenvok::GlyphImage::fromBytes(glyphDrawing(k)));
-    }
-    std::optional<int> scaleComboSelection() const override { return 3; }
-    const GlyphImageSource *glyphImages() const override { return &m_glyphs; }
-    QSize firstLaunchSize() const override { return QSize(1400, 800); }
-    void setFirstLaunchSize(QSize) override {}
-    CMyDoc *activeDocument() const override { return nullptr; }
-
-private:
-    zenvok::catalogue::ImageTable m_table;
-    ImageTableGlyphs m_glyphs;
-};
 
 // 2,000 letters in lines across a 1400 x 800 page, every third with dots,
 // some selected and some with alternative shapes.
@@ -88,7 +51,7 @@ void repaint(benchmark::State &state, float zoom)
 {
     QTemporaryDir dir;
     zenvok::Settings::useFile(dir.filePath("zenvok.ini"));
-    BenchFrame frame;
+    zenvok::bench::GlyphFrame frame(kGlyphKinds, zenvok::bench::GlyphDot::Above);
     CMyDoc doc;
     CMyView view(&doc, &frame);
     view.resize(1200, 800);
@@ -128,10 +91,5 @@ BENCHMARK(BM_RepaintZoom4)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zenvok::bench::runWithQt<QApplication>(argc, argv);
 }
