@@ -140,23 +140,37 @@ QString ExportCommands::chooseAndBoundPage(const QString &suffix)
 
 // ---- EMF and PNG ----
 
+std::vector<GlyphDraw> ExportCommands::planSelectionForFolder() const
+{
+    const Extent extent = selectionExtent(m_view);
+    const float t = ladderA(quality(), extent.m);
+    return planAnchored(m_view.m_arWords, LetterSet::Selection, logicalBounds(m_view), {t, extent}, m_env.metrics);
+}
+
+QByteArray ExportCommands::recordSelectionForFolder(const std::vector<GlyphDraw> &plan) const
+{
+    return recordMetafile(plan, m_images(), MetafileSetup::TextMode, QStringLiteral("Pelmo3"));
+}
+
+void ExportCommands::writeIntoExportFolder(const QString &name, const FileWriter &write)
+{
+    QString error;
+    if (!ensureFolder(m_env.exportFolder, &error) || !write(QDir(m_env.exportFolder).filePath(name), &error)) {
+        m_ui->reportError(error);
+        return;
+    }
+    m_ui->openFolder(m_env.exportFolder);
+}
+
 void ExportCommands::exportEmfToFolder()
 {
     guarded([this] {
         if (!m_view.m_bHasSelection)
             return;
-        const Extent extent = selectionExtent(m_view);
-        const float t = ladderA(quality(), extent.m);
-        const auto plan = planAnchored(m_view.m_arWords, LetterSet::Selection, logicalBounds(m_view), {t, extent},
-                                       m_env.metrics);
-        const QByteArray emf = recordMetafile(plan, m_images(), MetafileSetup::TextMode, QStringLiteral("Pelmo3"));
-        QString error;
-        if (!ensureFolder(m_env.exportFolder, &error) ||
-            !writeFileWhole(QDir(m_env.exportFolder).filePath(QStringLiteral("selection.emf")), emf, &error)) {
-            m_ui->reportError(error);
-            return;
-        }
-        m_ui->openFolder(m_env.exportFolder);
+        const QByteArray emf = recordSelectionForFolder(planSelectionForFolder());
+        writeIntoExportFolder(QStringLiteral("selection.emf"), [&emf](const QString &path, QString *error) {
+            return writeFileWhole(path, emf, error);
+        });
     });
 }
 
@@ -165,23 +179,15 @@ void ExportCommands::exportPngToFolder()
     guarded([this] {
         if (!m_view.m_bHasSelection)
             return;
-        const Extent extent = selectionExtent(m_view);
-        const float t = ladderA(quality(), extent.m);
-        const auto plan = planAnchored(m_view.m_arWords, LetterSet::Selection, logicalBounds(m_view), {t, extent},
-                                       m_env.metrics);
-        const QByteArray emf = recordMetafile(plan, m_images(), MetafileSetup::TextMode, QStringLiteral("Pelmo3"));
-        const QImage image = rasteriseMetafile(emf);
+        const auto plan = planSelectionForFolder();
+        const QImage image = rasteriseMetafile(recordSelectionForFolder(plan));
         if (image.isNull()) {
             m_ui->reportError(rasterProblem(plan));
             return;
         }
-        QString error;
-        if (!ensureFolder(m_env.exportFolder, &error) ||
-            !writePngWhole(QDir(m_env.exportFolder).filePath(QStringLiteral("selection.png")), image, &error)) {
-            m_ui->reportError(error);
-            return;
-        }
-        m_ui->openFolder(m_env.exportFolder);
+        writeIntoExportFolder(QStringLiteral("selection.png"), [&image](const QString &path, QString *error) {
+            return writePngWhole(path, image, error);
+        });
     });
 }
 
@@ -293,120 +299,113 @@ void ExportCommands::convert(const Conversion &c)
         m_ui->openFolder(m_env.exportFolder);
 }
 
-void ExportCommands::exportEpsToFolder()
+QString ExportCommands::suffixOf(Converted format)
 {
-    guarded([this] {
-        if (!m_view.m_bHasSelection)
-            return;
-        Conversion c;
-        c.set = LetterSet::Selection;
-        c.targetWidth = ladderB(quality(), selectionExtent(m_view).m);
+    switch (format) {
+    case Converted::Eps:
+        return QStringLiteral("eps");
+    case Converted::Pdf:
+        return QStringLiteral("pdf");
+    case Converted::Ps:
+        break;
+    }
+    return QStringLiteral("ps");
+}
+
+ExportCommands::Conversion ExportCommands::conversionTo(Converted format) const
+{
+    Conversion c;
+    c.suffix = suffixOf(format);
+    const float m = selectionExtent(m_view).m;
+    switch (format) {
+    case Converted::Eps:
+        c.targetWidth = ladderB(quality(), m);
         c.setup = MetafileSetup::TextMode;
         c.description = QStringLiteral("Zenvok3");
-        c.stem = QStringLiteral("Zenvok");
-        c.suffix = QStringLiteral("eps");
         c.arguments = epsArguments;
-        c.destination = [this] {
-            return QDir(m_env.exportFolder)
-                .filePath(QStringLiteral("Zenvok-%1.eps").arg(timeStamp(m_env.clock())));
-        };
+        break;
+    case Converted::Pdf:
+        c.targetWidth = factor3(m);
+        c.description = QStringLiteral("Zenvok");
+        c.arguments = [q = quality()](const QString &in, const QString &out) { return pdfArguments(q, in, out); };
+        break;
+    case Converted::Ps:
+        c.targetWidth = factor3(m);
+        c.description = QStringLiteral("Zenvok");
+        c.arguments = psArguments;
+        break;
+    }
+    return c;
+}
+
+void ExportCommands::convertSelectionToFolder(Converted format)
+{
+    guarded([this, format] {
+        if (!m_view.m_bHasSelection)
+            return;
+        Conversion c = conversionTo(format);
+        c.set = LetterSet::Selection;
+        if (format == Converted::Eps) {
+            // Every EPS folder export keeps its own file, named by the time it was made.
+            c.stem = QStringLiteral("Zenvok");
+            c.destination = [this] {
+                return QDir(m_env.exportFolder)
+                    .filePath(QStringLiteral("Zenvok-%1.eps").arg(timeStamp(m_env.clock())));
+            };
+        } else {
+            c.stem = QStringLiteral("export");
+            c.destination = [this, name = QStringLiteral("export.") + c.suffix] {
+                return QDir(m_env.exportFolder).filePath(name);
+            };
+        }
         c.openFolder = true;
+        c.busyView = format == Converted::Ps;
         convert(c);
     });
+}
+
+void ExportCommands::convertPageToChosenPath(Converted format)
+{
+    guarded([this, format] {
+        const QString path = chooseAndBoundPage(suffixOf(format));
+        if (path.isEmpty())
+            return;
+        Conversion c = conversionTo(format);
+        c.set = LetterSet::Page;
+        c.stem = QStringLiteral("temp");
+        c.destination = [path] { return path; };
+        convert(c);
+    });
+}
+
+void ExportCommands::exportEpsToFolder()
+{
+    convertSelectionToFolder(Converted::Eps);
 }
 
 void ExportCommands::exportEps()
 {
-    guarded([this] {
-        const QString path = chooseAndBoundPage(QStringLiteral("eps"));
-        if (path.isEmpty())
-            return;
-        Conversion c;
-        c.set = LetterSet::Page;
-        c.targetWidth = ladderB(quality(), selectionExtent(m_view).m);
-        c.setup = MetafileSetup::TextMode;
-        c.description = QStringLiteral("Zenvok3");
-        c.stem = QStringLiteral("temp");
-        c.suffix = QStringLiteral("eps");
-        c.arguments = epsArguments;
-        c.destination = [path] { return path; };
-        convert(c);
-    });
+    convertPageToChosenPath(Converted::Eps);
 }
 
 void ExportCommands::exportPdfToFolder()
 {
-    guarded([this] {
-        if (!m_view.m_bHasSelection)
-            return;
-        const int q = quality();
-        Conversion c;
-        c.set = LetterSet::Selection;
-        c.targetWidth = factor3(selectionExtent(m_view).m);
-        c.description = QStringLiteral("Zenvok");
-        c.stem = QStringLiteral("export");
-        c.suffix = QStringLiteral("pdf");
-        c.arguments = [q](const QString &in, const QString &out) { return pdfArguments(q, in, out); };
-        c.destination = [this] { return QDir(m_env.exportFolder).filePath(QStringLiteral("export.pdf")); };
-        c.openFolder = true;
-        convert(c);
-    });
+    convertSelectionToFolder(Converted::Pdf);
 }
 
 void ExportCommands::exportPdf()
 {
-    guarded([this] {
-        const QString path = chooseAndBoundPage(QStringLiteral("pdf"));
-        if (path.isEmpty())
-            return;
-        const int q = quality();
-        Conversion c;
-        c.set = LetterSet::Page;
-        c.targetWidth = factor3(selectionExtent(m_view).m);
-        c.description = QStringLiteral("Zenvok");
-        c.stem = QStringLiteral("temp");
-        c.suffix = QStringLiteral("pdf");
-        c.arguments = [q](const QString &in, const QString &out) { return pdfArguments(q, in, out); };
-        c.destination = [path] { return path; };
-        convert(c);
-    });
+    convertPageToChosenPath(Converted::Pdf);
 }
 
 void ExportCommands::exportPsToFolder()
 {
-    guarded([this] {
-        if (!m_view.m_bHasSelection)
-            return;
-        Conversion c;
-        c.set = LetterSet::Selection;
-        c.targetWidth = factor3(selectionExtent(m_view).m);
-        c.description = QStringLiteral("Zenvok");
-        c.stem = QStringLiteral("export");
-        c.suffix = QStringLiteral("ps");
-        c.arguments = psArguments;
-        c.destination = [this] { return QDir(m_env.exportFolder).filePath(QStringLiteral("export.ps")); };
-        c.openFolder = true;
-        c.busyView = true;
-        convert(c);
-    });
+    convertSelectionToFolder(Converted::Ps);
 }
 
 void ExportCommands::exportPs()
 {
-    guarded([this] {
-        const QString path = chooseAndBoundPage(QStringLiteral("ps"));
-        if (path.isEmpty())
-            return;
-        Conversion c;
-        c.set = LetterSet::Page;
-        c.targetWidth = factor3(selectionExtent(m_view).m);
-        c.description = QStringLiteral("Zenvok");
-        c.stem = QStringLiteral("temp");
-        c.suffix = QStringLiteral("ps");
-        c.arguments = psArguments;
-        c.destination = [path] { return path; };
-        convert(c);
-    });
+    convertPageToChosenPath(Converted::Ps);
 }
 
 std::shared_ptr<ExportCommands> installExportCommands(CMyView &view, ViewFrame *frame, std::shared_ptr<ExportUi> ui,

@@ -8,16 +8,20 @@
 #include "export/export_ui.h"
 #include "view/selection_bounds.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CMyView;
 class GlyphImageSource;
 class ViewFrame;
 
 namespace zenvok::exporting {
+
+struct GlyphDraw;
 
 struct ExportEnvironment {
     QString exportFolder;                            // empty: defaultExportFolder()
@@ -50,6 +54,22 @@ public:
 
 private:
     struct Conversion;
+    enum class Converted { Eps, Pdf, Ps };
+    using FileWriter = std::function<bool(const QString &path, QString *error)>;
+
+    // The EMF and PNG folder exports: the selection planned by ladder A and
+    // recorded as a text-mode metafile; a file written into the export
+    // folder, which is then opened.
+    std::vector<GlyphDraw> planSelectionForFolder() const;
+    QByteArray recordSelectionForFolder(const std::vector<GlyphDraw> &plan) const;
+    void writeIntoExportFolder(const QString &name, const FileWriter &write);
+
+    // The exports through the converter: a format's settings measured on the
+    // view as it stands, its folder export and its export with a chosen path.
+    static QString suffixOf(Converted format);
+    Conversion conversionTo(Converted format) const;
+    void convertSelectionToFolder(Converted format);
+    void convertPageToChosenPath(Converted format);
     void convert(const Conversion &conversion);
     // Runs one command; anything it throws becomes a message, never leaves the handler.
     void guarded(const std::function<void()> &command);
