@@ -4,22 +4,11 @@
 // hits, and the free secondary glyph it hits when it chooses no word. Boxes
 // are open rectangles in logical page units; a letter that is visible (see
 // isPickable) has a glyph and is neither locked nor deleted.
-#include "view/selection_bounds.h"
+#include "view/letter_boxes.h"
 
 #include <optional>
 
 namespace zenvok::view::letterclick {
-
-// |x - (left + width x 0.5)| in single precision, truncated to whole units.
-int distanceFromCentre(float x, float left, float width);
-
-// The letter's own box, with the width and height of its held metrics.
-bool letterBoxContains(const Letters &letter, float x, float y);
-
-// The box of the letter's secondary glyph at (m_fSecondaryX, m_fSecondaryY),
-// sized by the glyph's metrics at `scale`. A letter without one (a negative
-// glyph number) has an empty box.
-bool secondaryBoxContains(const Letters &letter, float scale, MetricsLookup metrics, float x, float y);
 
 // The word number (m_nWordIndex) of the visible letter whose box holds the
 // click and whose centre is nearest in x, below 5000 units; a tie keeps the

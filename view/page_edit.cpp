@@ -1,57 +1,25 @@
 #include "view/page_edit.h"
 
+#include "view/letter_boxes.h"
 #include "view/page_copy.h"
+#include "view/page_letters.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace zenvok::view {
 
 namespace {
 
-constexpr int kFarthestPick = 5000;     // a centre this far from the click never wins
 constexpr float kPasteOffset = 20.0f;   // pasted letters land this far right and down
 constexpr float kResizeNoReference = 500.0f;
 constexpr GlyphId kFirstSymbol = 10001;
 constexpr GlyphId kFirstSecondSetSymbol = 10031;
 constexpr int kStampChar = 111;
 
-template <typename PageT, typename F> void forEachLetter(PageT &page, F &&visit)
-{
-    for (auto &word : page) {
-        if (!word)
-            continue;
-        for (auto &letter : word->m_arLetters)
-            if (letter)
-                visit(*letter);
-    }
-}
-
-bool strictlyInside(float x, float y, float left, float top, float width, float height)
-{
-    return x > left && x < left + width && y > top && y < top + height;
-}
-
-bool letterContains(const Letters &letter, float x, float y)
-{
-    return strictlyInside(x, y, letter.m_fX, letter.m_fY, letter.m_metrics.m_width, letter.m_metrics.m_height);
-}
-
-// |x - centre| truncated toward zero to whole units.
-int centreDistance(float x, float left, float width)
-{
-    return truncateToInt(std::fabs(x - (left + width * 0.5f)));
-}
-
-bool isSecondaryCandidate(const Letters &letter)
-{
-    return !letter.m_bLocked && !letter.m_bDeleted && !letter.m_bSecondaryInert && letter.m_nSecondaryGlyph >= 0;
-}
-
+// The secondary glyph's box measured at the letter's own scale.
 bool secondaryContains(const Letters &letter, MetricsLookup metrics, float x, float y)
 {
-    const GlyphMetrics size = metrics(letter.m_nSecondaryGlyph, letter.m_fScale);
-    return strictlyInside(x, y, letter.m_fSecondaryX, letter.m_fSecondaryY, size.m_width, size.m_height);
+    return secondaryBoxContains(letter, letter.m_fScale, metrics, x, y);
 }
 
 void selectWholeWord(Word &word, LogicalBounds &bounds, MetricsLookup metrics)
@@ -78,9 +46,9 @@ WordHit findWordHit(const Page &page, float x, float y)
     WordHit result;
     int bestDistance = kFarthestPick;
     forEachLetter(page, [&](const Letters &letter) {
-        if (!isPickable(letter) || !letterContains(letter, x, y))
+        if (!isPickable(letter) || !letterBoxContains(letter, x, y))
             return;
-        const int d = centreDistance(x, letter.m_fX, letter.m_metrics.m_width);
+        const int d = distanceFromCentre(x, letter.m_fX, letter.m_metrics.m_width);
         if (d < bestDistance) {
             bestDistance = d;
             result.bestWord = letter.m_nWordIndex;
@@ -94,7 +62,7 @@ WordHit findWordHit(const Page &page, float x, float y)
         const auto &letters = page[w]->m_arLetters;
         for (size_t l = 0; l < letters.size(); ++l) {
             const Letters *letter = letters[l].get();
-            if (letter && isPickable(*letter) && letterContains(*letter, x, y) &&
+            if (letter && isPickable(*letter) && letterBoxContains(*letter, x, y) &&
                 letter->m_nWordIndex == result.bestWord) {
                 result.word = static_cast<int>(w);
                 result.letter = static_cast<int>(l);
@@ -113,11 +81,11 @@ std::vector<Letters *> findSecondaryPicks(Page &page, MetricsLookup metrics, flo
     int pairWord = -1;
     int pairIndex = -1;
     forEachLetter(page, [&](const Letters &letter) {
-        if (!isSecondaryCandidate(letter) || letter.m_fSecondaryDeleted != 0.0f ||
+        if (!isFreeSecondaryCandidate(letter) || letter.m_fSecondaryDeleted != 0.0f ||
             !secondaryContains(letter, metrics, x, y))
             return;
         const GlyphMetrics size = metrics(letter.m_nSecondaryGlyph, letter.m_fScale);
-        const int d = centreDistance(x, letter.m_fSecondaryX, size.m_width);
+        const int d = distanceFromCentre(x, letter.m_fSecondaryX, size.m_width);
         if (d < bestDistance) {
             bestDistance = d;
             found = true;
@@ -128,7 +96,7 @@ std::vector<Letters *> findSecondaryPicks(Page &page, MetricsLookup metrics, flo
     if (!found)
         return picks;
     forEachLetter(page, [&](Letters &letter) {
-        if (isSecondaryCandidate(letter) && secondaryContains(letter, metrics, x, y) &&
+        if (isFreeSecondaryCandidate(letter) && secondaryContains(letter, metrics, x, y) &&
             letter.m_nWordIndex == pairWord && letter.m_nIndexInWord == pairIndex)
             picks.push_back(&letter);
     });
@@ -180,35 +148,20 @@ int guideNear(const std::vector<QPoint> &guides, int clickY)
     return -1;
 }
 
-void accumulateWordLetter(LogicalBounds &bounds, const Letters &letter, MetricsLookup metrics)
-{
-    if (letter.m_bDeleted)
-        return;
-    const bool shown = hasShownSecondary(letter);
-    const GlyphMetrics secondary = shown ? metrics(letter.m_nSecondaryGlyph, letter.m_fScale) : GlyphMetrics{};
-    accumulate(bounds, letter, shown, secondary.m_width, secondary.m_height);
-}
-
 bool selectWordsInBand(Page &page, MetricsLookup metrics, float left, float top, float right, float bottom,
                        LogicalBounds &bounds, const WordTaken &taken)
 {
+    const auto centredInBand = [&](const Letters &letter) {
+        if (!isPickable(letter))
+            return false;
+        const float cx = letter.m_fX + letter.m_metrics.m_width * 0.5f;
+        const float cy = letter.m_fY + letter.m_metrics.m_height * 0.5f;
+        return cx > left && cx < right && cy > top && cy < bottom;
+    };
     bounds = {};
     bool any = false;
     for (auto &word : page) {
-        if (!word)
-            continue;
-        bool inBand = false;
-        for (const auto &letter : word->m_arLetters) {
-            if (!letter || !isPickable(*letter))
-                continue;
-            const float cx = letter->m_fX + letter->m_metrics.m_width * 0.5f;
-            const float cy = letter->m_fY + letter->m_metrics.m_height * 0.5f;
-            if (cx > left && cx < right && cy > top && cy < bottom) {
-                inBand = true;
-                break;
-            }
-        }
-        if (!inBand)
+        if (!word || !wordHolds(*word, centredInBand))
             continue;
         selectWholeWord(*word, bounds, metrics);
         any = true;
@@ -223,12 +176,7 @@ bool selectAllWords(Page &page, MetricsLookup metrics, LogicalBounds &bounds)
     bounds = {};
     bool any = false;
     for (auto &word : page) {
-        if (!word)
-            continue;
-        const bool qualifies = std::any_of(word->m_arLetters.begin(), word->m_arLetters.end(), [](const auto &l) {
-            return l && l->m_nGlyph != kNoGlyph && !l->m_bLocked && !l->m_bDeleted;
-        });
-        if (!qualifies)
+        if (!word || !wordHolds(*word, isPickable))
             continue;
         selectWholeWord(*word, bounds, metrics);
         any = true;

@@ -58,10 +58,6 @@ bool selectWordsInBand(Page &page, MetricsLookup metrics, float left, float top,
 // Selects every word that has a letter with a glyph, neither locked nor hidden.
 bool selectAllWords(Page &page, MetricsLookup metrics, LogicalBounds &bounds);
 
-// Hidden letters are selected with their word but leave the bounds alone:
-// they stand parked far off the page.
-void accumulateWordLetter(LogicalBounds &bounds, const Letters &letter, MetricsLookup metrics);
-
 // Adds (dx, dy) to every selected letter and its secondary glyph.
 void moveSelectedLetters(Page &page, float dx, float dy);
 // Adds (dx, dy) to every selected secondary glyph.

@@ -1,5 +1,7 @@
 #include "view/selection_bounds.h"
 
+#include "view/page_letters.h"
+
 #include <algorithm>
 
 namespace zenvok::view {
@@ -7,17 +9,6 @@ namespace zenvok::view {
 namespace {
 
 constexpr int kInvalidationMargin = 10;
-
-template <typename PageT, typename F> void forEachLetter(PageT &page, F &&visit)
-{
-    for (auto &word : page) {
-        if (!word)
-            continue;
-        for (auto &letter : word->m_arLetters)
-            if (letter)
-                visit(*letter);
-    }
-}
 
 // The secondary glyph measured at the letter's own scale.
 GlyphMetrics secondaryMetrics(const Letters &letter, MetricsLookup metrics)
@@ -47,6 +38,12 @@ void accumulateWithShownSecondary(LogicalBounds &bounds, const Letters &letter, 
 }
 
 } // namespace
+
+void accumulateWordLetter(LogicalBounds &bounds, const Letters &letter, MetricsLookup metrics)
+{
+    if (!letter.m_bDeleted)
+        accumulateWithShownSecondary(bounds, letter, metrics);
+}
 
 bool isPickable(const Letters &letter)
 {
@@ -135,19 +132,14 @@ bool computeSelectedWordsBounds(Page &page, MetricsLookup metrics, LogicalBounds
 {
     bounds = {};
     bool counted = false;
+    const auto selectedAndPickable = [](const Letters &letter) { return isPickable(letter) && letter.m_bSelected; };
     for (auto &word : page) {
-        if (!word)
-            continue;
-        const bool holdsSelection = std::any_of(word->m_arLetters.begin(), word->m_arLetters.end(), [](const auto &l) {
-            return l && isPickable(*l) && l->m_bSelected;
-        });
-        if (!holdsSelection)
+        if (!word || !wordHolds(*word, selectedAndPickable))
             continue;
         for (auto &letter : word->m_arLetters) {
             if (!letter)
                 continue;
-            if (!letter->m_bDeleted)
-                accumulateWithShownSecondary(bounds, *letter, metrics);
+            accumulateWordLetter(bounds, *letter, metrics);
             letter->m_bSelected = true;
         }
         counted = true;
