@@ -146,10 +146,7 @@ void CMyView::replacePageWith(const UndoRedo &snapshot)
 void CMyView::OnEditUndo()
 {
     m_bNudgeOnTop = false;
-    ClearSelection();
-    m_bHasSelection = false;
-    m_bDotSelected = false;
-    m_bResizeBox = false;
+    OnDeselectAll();
     if (undoDepth() == 0)
         return;
     m_arWords.clear();
@@ -191,11 +188,14 @@ void CMyView::setSelectionBounds(const LogicalBounds &bounds)
 
 void CMyView::refreshClientBounds()
 {
-    const ClientBounds client = toClient(selectionBounds(), axisX(), axisY());
-    m_fSelScrLeft = client.left;
-    m_fSelScrTop = client.top;
-    m_fSelScrRight = client.right;
-    m_fSelScrBottom = client.bottom;
+    setSelectionClient(toClient(selectionBounds(), axisX(), axisY()));
+}
+
+void CMyView::storeSelectionBounds(const LogicalBounds &bounds, bool counted)
+{
+    setSelectionBounds(bounds);
+    if (counted)
+        refreshClientBounds();
 }
 
 void CMyView::ClearSelection()
@@ -209,19 +209,13 @@ void CMyView::ClearSelection()
 void CMyView::ComputeAllBounds()
 {
     LogicalBounds bounds;
-    const bool counted = computeAllBounds(m_arWords, m_metricsLookup, bounds);
-    setSelectionBounds(bounds);
-    if (counted)
-        refreshClientBounds();
+    storeSelectionBounds(bounds, computeAllBounds(m_arWords, m_metricsLookup, bounds));
 }
 
 void CMyView::ComputeSelectionBounds()
 {
     LogicalBounds bounds;
-    const bool counted = computeSelectionBounds(m_arWords, m_metricsLookup, bounds);
-    setSelectionBounds(bounds);
-    if (counted)
-        refreshClientBounds();
+    storeSelectionBounds(bounds, computeSelectionBounds(m_arWords, m_metricsLookup, bounds));
 }
 
 void CMyView::ComputeSelectedWordsBounds()
@@ -229,12 +223,7 @@ void CMyView::ComputeSelectedWordsBounds()
     if (!m_bHasSelection)
         return;
     LogicalBounds bounds;
-    const bool counted = computeSelectedWordsBounds(m_arWords, m_metricsLookup, bounds);
-    setSelectionBounds(bounds);
-    if (counted) {
-        m_bHasSelection = true;
-        refreshClientBounds();
-    }
+    storeSelectionBounds(bounds, computeSelectedWordsBounds(m_arWords, m_metricsLookup, bounds));
 }
 
 void CMyView::OnZoomChanged()

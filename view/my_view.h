@@ -215,8 +215,14 @@ private:
     zenvok::view::LogicalBounds selectionBounds() const;
     void setSelectionBounds(const zenvok::view::LogicalBounds &bounds);
     void refreshClientBounds();
+    // Bounds just computed over the page; the client rectangle follows them
+    // only when some letter counted.
+    void storeSelectionBounds(const zenvok::view::LogicalBounds &bounds, bool counted);
     void replacePageWith(const UndoRedo &snapshot);
     void markChanged();
+    // After an edit that took the selected letters away (lock, delete, cut):
+    // nothing stays selected, the page goes into the undo history and is repainted.
+    void endSelectionEdit();
     // The Change Letters part of a right press (view/change_letters_click.cpp).
     void changeLettersClick(Qt::KeyboardModifiers flags, QPoint point);
 
@@ -236,6 +242,8 @@ private:
 
     bool stampSymbol();
     void shiftToggleWord(int wordPos, int letterPos);
+    // A press that starts moving the selection: shown, anchored at the press, mouse captured.
+    void beginSelectionMove(QPoint point);
     void startSelectionDrag(QPoint point);
     bool pickSecondary(QPoint point);
     void pickWord(int wordPos, int letterPos, bool shift, QPoint point);

@@ -20,11 +20,7 @@ void CMyView::OnEditCut()
         return;
     if (copySelectionToClipboard(m_arWords, *board, true) == 0)
         return;
-    m_bHasSelection = false;
-    m_bDotSelected = false;
-    m_bResizeBox = false;
-    PushUndoSnapshot();
-    InvalidateAll();
+    endSelectionEdit();
 }
 
 void CMyView::OnEditCopy()

@@ -31,11 +31,7 @@ void CMyView::OnLockLetters()
         return;
     m_bHasLocked = true;
     lockSelectedLetters(m_arWords);
-    m_bHasSelection = false;
-    m_bDotSelected = false;
-    m_bResizeBox = false;
-    PushUndoSnapshot();
-    InvalidateAll();
+    endSelectionEdit();
 }
 
 void CMyView::OnUnlockLetters()
@@ -56,6 +52,11 @@ void CMyView::OnDeleteLetters()
         deleteSelectedSecondaries(m_arWords, true);
     else
         return;
+    endSelectionEdit();
+}
+
+void CMyView::endSelectionEdit()
+{
     m_bHasSelection = false;
     m_bDotSelected = false;
     m_bResizeBox = false;
@@ -66,10 +67,7 @@ void CMyView::OnDeleteLetters()
 void CMyView::OnSelectAll()
 {
     LogicalBounds bounds;
-    const bool any = selectAllWords(m_arWords, m_metricsLookup, bounds);
-    setSelectionBounds(bounds);
-    if (any)
-        refreshClientBounds();
+    storeSelectionBounds(bounds, selectAllWords(m_arWords, m_metricsLookup, bounds));
     m_bHasSelection = true;
     m_bDotSelected = false;
     InvalidateAll();
@@ -109,11 +107,7 @@ void CMyView::OnKeyDown(int key, Qt::KeyboardModifiers flags)
                 deleteSelectedLetters(m_arWords);
             else
                 deleteSelectedSecondaries(m_arWords, false);
-            m_bHasSelection = false;
-            m_bDotSelected = false;
-            m_bResizeBox = false;
-            PushUndoSnapshot();
-            InvalidateAll();
+            endSelectionEdit();
         } else if (m_nPickedGuide >= 0 && m_nPickedGuide < static_cast<int>(m_arGuides.size())) {
             m_arGuides[static_cast<size_t>(m_nPickedGuide)].setY(kDeletedGuideY);
             InvalidateAll();

@@ -194,13 +194,18 @@ void CMyView::shiftToggleWord(int wordPos, int letterPos)
     InvalidateAll();
 }
 
-void CMyView::startSelectionDrag(QPoint point)
+void CMyView::beginSelectionMove(QPoint point)
 {
-    m_bHasSelection = true;
     m_bMovingSel = true;
-    captureMouse();
+    m_bHasSelection = true;
     m_bShowSelRect = true;
     m_ptMoveAnchor = point;
+    captureMouse();
+}
+
+void CMyView::startSelectionDrag(QPoint point)
+{
+    beginSelectionMove(point);
     ComputeSelectedWordsBounds();
     refreshClientBounds();
     invalidateWithMargin(selectionClient());
@@ -253,20 +258,13 @@ void CMyView::pickWord(int wordPos, int letterPos, bool shift, QPoint point)
     m_fScale = hitLetter.m_fScale;
     showScaleBand(m_fScale);
     ComputeSelectionBounds();
-    m_bMovingSel = true;
-    m_bHasSelection = true;
-    m_bShowSelRect = true;
-    m_ptMoveAnchor = point;
-    captureMouse();
+    beginSelectionMove(point);
 }
 
 void CMyView::startRubberBand(QPoint point)
 {
-    ClearSelection();
-    m_bHasSelection = false;
+    OnDeselectAll();
     m_bRubberBand = true;
-    m_bResizeBox = false;
-    m_bDotSelected = false;
     captureMouse();
     QPoint logical = point;
     ClientToLogical(&logical);

@@ -24,26 +24,14 @@ void CMyView::pressResizeBox(QPoint point)
     }
     if (insideSelectionClient(point)) {
         ComputeSelectedWordsBounds();
-        captureMouse();
-        m_bMovingSel = true;
-        m_bHasSelection = true;
-        m_bShowSelRect = true;
-        m_ptMoveAnchor = point;
+        beginSelectionMove(point);
         refreshClientBounds();
         invalidateWithMargin(selectionClient());
         return;
     }
-    ClearSelection();
+    startRubberBand(point);
     m_nResizeHandle = NoResizeHandle;
     m_bShowSelRect = false;
-    m_bHasSelection = false;
-    m_bRubberBand = true;
-    m_bResizeBox = false;
-    m_bDotSelected = false;
-    captureMouse();
-    QPoint logical = point;
-    ClientToLogical(&logical);
-    m_rectZoomBox = {logical.x(), logical.y(), logical.x(), logical.y()};
 }
 
 void CMyView::resizeFeedback(QPoint point)

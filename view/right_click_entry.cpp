@@ -41,10 +41,7 @@ void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
             toolCancelled = true;
         }
 
-        ClearSelection();
-        m_bHasSelection = false;
-        m_bDotSelected = false;
-        m_bResizeBox = false;
+        OnDeselectAll();
 
         zenvok::view::TextEntryPrompt *prompt = zenvok::view::textEntryPrompt();
         bool typed = false;
