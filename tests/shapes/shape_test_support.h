@@ -3,6 +3,7 @@
 // their indices set, and a metrics source that answers from a hand-made table
 // so that positions can be checked exactly.
 #include "model/word.h"
+#include "typeset/metrics_of.h"
 #include "typeset/word_relayout.h"
 
 #include <map>
@@ -29,17 +30,8 @@ struct FakeMetrics {
     GlyphMetrics &row(GlyphId glyph) { return rows[glyph]; }
 };
 
-inline GlyphMetrics Box(float w, float h, float entryX, float entryY, float exitX, float exitY)
-{
-    GlyphMetrics m;
-    m.m_width = w;
-    m.m_height = h;
-    m.m_entryX = entryX;
-    m.m_entryY = entryY;
-    m.m_exitX = exitX;
-    m.m_exitY = exitY;
-    return m;
-}
+// Box(w, h, entryX, entryY, exitX, exitY): a glyph's box and its entry and exit points.
+inline constexpr auto Box = &typeset_test::metricsOf;
 
 // A word of letters with the given glyphs, their forms from their places,
 // indices set to wordIndex and their places, scale 0.04 and pen.

@@ -3,6 +3,7 @@
 // with chosen values, and a word built from codes.
 #include "model/word.h"
 #include "typeset/letter_form.h"
+#include "typeset/metrics_of.h"
 #include "typeset/pen10_metrics_source.h"
 #include "typeset/fake_typeset_host.h"
 #include "typeset/typeset_host.h"
@@ -40,17 +41,7 @@ private:
     std::vector<std::pair<GlyphId, float>> m_lookups;
 };
 
-inline GlyphMetrics metricsOf(float width, float height, float entryX, float entryY, float exitX, float exitY)
-{
-    GlyphMetrics m;
-    m.m_width = width;
-    m.m_height = height;
-    m.m_entryX = entryX;
-    m.m_entryY = entryY;
-    m.m_exitX = exitX;
-    m.m_exitY = exitY;
-    return m;
-}
+using typeset_test::metricsOf;
 
 // A word of the given code units in reading order, each letter with its
 // positional form, as the engine has it when glyphs are chosen.
