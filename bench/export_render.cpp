@@ -3,6 +3,7 @@
 // per glyph and per secondary glyph), turning it into pixels, and drawing
 // the bitmap of the PNG export.
 #include "bench/bench_glyphs.h"
+#include "bench/bench_page.h"
 #include "bench/bench_qt_main.h"
 #include "export/export_plan.h"
 #include "export/export_render.h"
@@ -24,22 +25,12 @@ struct Fixture {
     {
         zenvok::bench::fillGlyphTable(table, kGlyphKinds, zenvok::bench::GlyphDot::Above);
         for (int i = 0; i < kLetters; ++i) {
-            if (i % 5 == 0)
-                page.push_back(std::make_unique<Word>());
-            auto letter = std::make_unique<Letters>();
-            letter->m_nGlyph = 1 + i % kGlyphKinds;
-            letter->m_fX = 20.0f + static_cast<float>((i % 50) * 27);
-            letter->m_fY = 20.0f + static_cast<float>((i / 50) * 19);
-            letter->m_metrics.m_width = 30.0f;
-            letter->m_metrics.m_height = 24.0f;
-            if (i % 3 == 0) {
-                letter->m_bHasSecondary = true;
-                letter->m_nSecondaryGlyph = 1 + (i + 11) % kGlyphKinds;
-                letter->m_fSecondaryX = letter->m_fX + 8.0f;
-                letter->m_fSecondaryY = letter->m_fY - 6.0f;
-                letter->m_fSecondaryScale = 0.01f;
-            }
-            page.back()->m_arLetters.push_back(std::move(letter));
+            Letters &letter = zenvok::bench::appendLetter(page, i, kGlyphKinds);
+            letter.m_fX = 20.0f + static_cast<float>((i % 50) * 27);
+            letter.m_fY = 20.0f + static_cast<float>((i / 50) * 19);
+            letter.m_metrics.m_width = 30.0f;
+            letter.m_metrics.m_height = 24.0f;
+            zenvok::bench::dotEveryThird(letter, i, kGlyphKinds);
         }
         zenvok::view::computeAllBounds(page, &CMyView::GetGlyphMetrics, bounds);
         extent = {bounds.right - bounds.left, bounds.bottom - bounds.top};

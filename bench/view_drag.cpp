@@ -3,6 +3,7 @@
 // move followed by the repaint that its exclusive-or feedback asks for, and
 // the release that commits a drag of a quarter of the page.
 #include "bench/bench_glyphs.h"
+#include "bench/bench_page.h"
 #include "bench/bench_qt_main.h"
 #include "model/my_doc.h"
 #include "platform/settings.h"
@@ -23,18 +24,14 @@ Page bigPage()
 {
     Page page;
     for (int i = 0; i < kLetters; ++i) {
-        if (i % 5 == 0)
-            page.push_back(std::make_unique<Word>());
-        auto letter = std::make_unique<Letters>();
-        letter->m_nGlyph = 1 + i % kGlyphKinds;
-        letter->m_nWordIndex = static_cast<int32_t>(page.size() - 1);
-        letter->m_nIndexInWord = static_cast<int32_t>(page.back()->m_arLetters.size());
-        letter->m_fX = 10.0f + static_cast<float>((i % 80) * 17);
-        letter->m_fY = 10.0f + static_cast<float>((i / 80) * 15);
-        letter->m_fScale = 0.04f;
-        letter->m_metrics.m_width = 20.0f;
-        letter->m_metrics.m_height = 16.0f;
-        page.back()->m_arLetters.push_back(std::move(letter));
+        Letters &letter = zenvok::bench::appendLetter(page, i, kGlyphKinds);
+        letter.m_nWordIndex = static_cast<int32_t>(page.size() - 1);
+        letter.m_nIndexInWord = static_cast<int32_t>(page.back()->m_arLetters.size() - 1);
+        letter.m_fX = 10.0f + static_cast<float>((i % 80) * 17);
+        letter.m_fY = 10.0f + static_cast<float>((i / 80) * 15);
+        letter.m_fScale = 0.04f;
+        letter.m_metrics.m_width = 20.0f;
+        letter.m_metrics.m_height = 16.0f;
     }
     return page;
 }

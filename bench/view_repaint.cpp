@@ -2,6 +2,7 @@
 // from EMF glyph images, at zoom 1 and at zoom 4, through the view's own
 // paint path (grid, glyphs, secondary glyphs and markers).
 #include "bench/bench_glyphs.h"
+#include "bench/bench_page.h"
 #include "bench/bench_qt_main.h"
 #include "model/my_doc.h"
 #include "platform/settings.h"
@@ -23,26 +24,16 @@ Page benchPage()
 {
     Page page;
     for (int i = 0; i < kLetters; ++i) {
-        if (i % 5 == 0)
-            page.push_back(std::make_unique<Word>());
-        auto letter = std::make_unique<Letters>();
-        letter->m_nGlyph = 1 + i % kGlyphKinds;
-        letter->m_fX = 20.0f + static_cast<float>((i % 50) * 27);
-        letter->m_fY = 20.0f + static_cast<float>((i / 50) * 19);
-        letter->m_fScale = 0.04f;
-        letter->m_metrics = CMyView::GetGlyphMetrics(letter->m_nGlyph, 0.04f);
-        letter->m_metrics.m_width = 30.0f;
-        letter->m_metrics.m_height = 24.0f;
-        letter->m_bSelected = i % 7 == 0;
-        letter->m_bHasAlternates = i % 4 == 0;
-        if (i % 3 == 0) {
-            letter->m_bHasSecondary = true;
-            letter->m_nSecondaryGlyph = 1 + (i + 11) % kGlyphKinds;
-            letter->m_fSecondaryX = letter->m_fX + 8.0f;
-            letter->m_fSecondaryY = letter->m_fY - 6.0f;
-            letter->m_fSecondaryScale = 0.01f; // dots are small beside their letter
-        }
-        page.back()->m_arLetters.push_back(std::move(letter));
+        Letters &letter = zenvok::bench::appendLetter(page, i, kGlyphKinds);
+        letter.m_fX = 20.0f + static_cast<float>((i % 50) * 27);
+        letter.m_fY = 20.0f + static_cast<float>((i / 50) * 19);
+        letter.m_fScale = 0.04f;
+        letter.m_metrics = CMyView::GetGlyphMetrics(letter.m_nGlyph, 0.04f);
+        letter.m_metrics.m_width = 30.0f;
+        letter.m_metrics.m_height = 24.0f;
+        letter.m_bSelected = i % 7 == 0;
+        letter.m_bHasAlternates = i % 4 == 0;
+        zenvok::bench::dotEveryThird(letter, i, kGlyphKinds);
     }
     return page;
 }
