@@ -56,15 +56,31 @@ void writeText(const QString &path, const QByteArray &text)
     f.write(text);
 }
 
+// Exports into a folder inside `out`, measured with the tests' metrics.
+ExportEnvironment environmentIn(const QTemporaryDir &out)
+{
+    ExportEnvironment env;
+    env.exportFolder = out.filePath("ZenvokExport");
+    env.metrics = &viewtest::fakeMetrics;
+    return env;
+}
+
+// Selects the first letter of the first word, as a click on it does.
+void selectFirstLetter(CMyView &view)
+{
+    view.m_arWords[0]->m_arLetters[0]->m_bSelected = true;
+    view.ComputeSelectionBounds();
+    view.m_bHasSelection = true;
+}
+
 struct ExportFixture : ::testing::Test {
     void SetUp() override
     {
         shown.frame.images.colours[5] = QColor(255, 0, 0);
         ui = std::make_shared<FakeUi>();
-        env.exportFolder = out.filePath("ZenvokExport");
+        env = environmentIn(out);
         env.converterProgram = converter.program();
         env.converterTimeoutMs = 10000;
-        env.metrics = &viewtest::fakeMetrics;
         env.clock = [] { return QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7)); };
         installExportCommands(*shown.view, &shown.frame, ui, env);
     }
@@ -284,11 +300,9 @@ TEST(ExportCommandsFailures, ConverterFailureLosesNothingAndIsReported)
     for (const auto &c : cases) {
         FakeConverter fake(c.behaviour);
         auto ui = std::make_shared<FakeUi>();
-        ExportEnvironment env;
-        env.exportFolder = out.filePath("ZenvokExport");
+        ExportEnvironment env = environmentIn(out);
         env.converterProgram = c.program.isEmpty() ? fake.program() : c.program;
         env.converterTimeoutMs = 300;
-        env.metrics = &viewtest::fakeMetrics;
         auto commands = installExportCommands(*shown.view, &shown.frame, ui, env);
         const QString chosen = out.filePath("chosen.pdf");
         writeText(chosen, "keep me");
@@ -297,9 +311,7 @@ TEST(ExportCommandsFailures, ConverterFailureLosesNothingAndIsReported)
         EXPECT_EQ(readAll(chosen), QByteArray("keep me")) << c.name;
         ASSERT_EQ(ui->errors.size(), 1) << c.name;
         // The folder export reports the failure and does not open the folder as if it had worked.
-        shown.view->m_arWords[0]->m_arLetters[0]->m_bSelected = true;
-        shown.view->ComputeSelectionBounds();
-        shown.view->m_bHasSelection = true;
+        selectFirstLetter(*shown.view);
         commands->exportPdfToFolder();
         EXPECT_EQ(ui->errors.size(), 2) << c.name;
         EXPECT_TRUE(ui->opened.isEmpty()) << c.name;
@@ -321,9 +333,7 @@ TEST(ExportCommandsFailures, DefaultConverterIsFoundOnThePath)
     qputenv("PATH", fake.folder().toLocal8Bit() + ":" + oldPath);
     QTemporaryDir out;
     auto ui = std::make_shared<FakeUi>();
-    ExportEnvironment env;
-    env.exportFolder = out.filePath("ZenvokExport");
-    env.metrics = &viewtest::fakeMetrics;
+    ExportEnvironment env = environmentIn(out);
     auto commands = installExportCommands(*shown.view, &shown.frame, ui, env);
     ui->answer = out.filePath("page.eps");
     commands->exportEps();
@@ -339,9 +349,7 @@ TEST(ExportCommandsFailures, UnwritableDestinationIsReported)
     viewtest::typeWord(*shown.view, 100, 100);
     QTemporaryDir out;
     auto ui = std::make_shared<FakeUi>();
-    ExportEnvironment env;
-    env.exportFolder = out.filePath("ZenvokExport");
-    env.metrics = &viewtest::fakeMetrics;
+    ExportEnvironment env = environmentIn(out);
     auto commands = installExportCommands(*shown.view, &shown.frame, ui, env);
     ui->answer = out.filePath("no/such/folder/page.emf");
     commands->exportEmf();
@@ -350,9 +358,7 @@ TEST(ExportCommandsFailures, UnwritableDestinationIsReported)
     writeText(out.filePath("blocked"), "x");
     env.exportFolder = out.filePath("blocked");
     commands = installExportCommands(*shown.view, &shown.frame, ui, env);
-    shown.view->m_arWords[0]->m_arLetters[0]->m_bSelected = true;
-    shown.view->ComputeSelectionBounds();
-    shown.view->m_bHasSelection = true;
+    selectFirstLetter(*shown.view);
     commands->exportEmfToFolder();
     EXPECT_EQ(ui->errors.size(), 2);
     EXPECT_TRUE(ui->opened.isEmpty());
