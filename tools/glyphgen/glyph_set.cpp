@@ -25,6 +25,10 @@ constexpr double kAlefHeight = 3833;
 constexpr double kAlefHeightPen10 = 4100;
 constexpr double kSymbolHeight = 1600;
 
+// The share of a drawing's size below which the part on one side of its
+// join is only the join's overlap.
+constexpr double kHairline = 0.02;
+
 // The farthest a mark stands from the ink of its letter, in alef heights.
 constexpr double kMarkReach = 0.3;
 
@@ -138,7 +142,10 @@ Drawing toDrawing(const Outline &outline, double left, double top, double w, dou
 // reference point (a join) as near to `target` as the frame allows. With
 // `keepJoin` the drawing is made smaller rather than moved off its join, down
 // to half the size that fills the frame (pens 1 to 9, whose typesetter chains
-// the letters join to join).
+// the letters join to join). A frame that puts the join on its left or right
+// edge leaves no room beside it: the stroke that runs past the join there,
+// towards the neighbour, stands out of the frame rather than shrinking the
+// whole letter (the drawings are painted unclipped).
 Drawing fitted(const Drawing &d, double width, double height, Point target, bool keepJoin)
 {
     Drawing out;
@@ -147,20 +154,32 @@ Drawing fitted(const Drawing &d, double width, double height, Point target, bool
     out.reference = target;
     const double filling = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
     double s = filling;
-    auto limit = [&](double room, double extent) {
-        if (extent > 1e-9)
-            s = std::min(s, room / extent);
+    // Only the join overlap's hairline on one side of the join does not limit
+    // the size: it may reach past the frame's edge by a few units (the clamp below).
+    const double hairline = kHairline * std::max(d.width, d.height);
+    bool pastLeft = false, pastRight = false;
+    auto limit = [&](double room, double extent, bool *past) {
+        if (extent <= hairline)
+            return;
+        if (past != nullptr && room <= kHairline * width) {
+            *past = true;
+            return;
+        }
+        s = std::min(s, room / extent);
     };
     if (keepJoin) {
-        limit(target.x, d.reference.x);
-        limit(width - target.x, d.width - d.reference.x);
-        limit(target.y, d.reference.y);
-        limit(height - target.y, d.height - d.reference.y);
+        limit(target.x, d.reference.x, &pastLeft);
+        limit(width - target.x, d.width - d.reference.x, &pastRight);
+        limit(target.y, d.reference.y, nullptr);
+        limit(height - target.y, d.height - d.reference.y, nullptr);
         s = std::max(s, 0.5 * filling);
     }
     double ox = target.x - s * d.reference.x;
     double oy = target.y - s * d.reference.y;
-    ox = std::clamp(ox, 0.0, std::max(0.0, width - s * d.width));
+    if (!pastRight)
+        ox = std::min(ox, std::max(0.0, width - s * d.width));
+    if (!pastLeft)
+        ox = std::max(ox, 0.0);
     oy = std::clamp(oy, 0.0, std::max(0.0, height - s * d.height));
     out.outline = d.outline;
     mapLinear(out.outline, s, ox, s, oy);
@@ -343,7 +362,7 @@ public:
             d.reference = Point{double(-entryX) * unit, double(-entryY) * unit};
         if (r.form == kMiddle)
             m_exits[e.glyph] = Point{double(exitX) * unit, double(exitY) * unit};
-        else
+        if (r.form == kEnd || r.form == kAlone)
             d.reference = Point{d.width, double(-entryY) * unit};
         store(row, std::move(d));
     }
