@@ -30,15 +30,24 @@ namespace {
 using zenvok::catalogue::ImageTable;
 using zenvok::metrics::GetGlyphMetrics;
 
-// Verse of Saadi and Hafez: every letter group, one, two and three dots above
-// and below, the madda and the gaf.
+// Verse of Saadi, Hafez and Ferdowsi: every letter group, one, two and three
+// dots above and below, the madda and the gaf. The word lists after them put
+// every dotted letter in each form Persian gives it: alone, end, middle, start.
 const std::u16string kSample[] = {
     u"بنی آدم اعضای یکدیگرند که در آفرینش ز یک گوهرند",
     u"چو عضوی به درد آورد روزگار دگر عضوها را نماند قرار",
     u"تو کز محنت دیگران بی غمی نشاید که نامت نهند آدمی",
     u"صبا به لطف بگو آن غزال رعنا را پیام ژاله",
     u"که عشق آسان نمود اول ولی افتاد مشکلها",
+    u"بنام خداوند جان و خرد کزین برتر اندیشه برنگذرد",
+    u"ثابت ضعیف ظریف غذا فقط نقش تخت حج",
+    u"آب توپ صوت میراث برج کوچ کاخ نفوذ آذر روز دژ هوش",
+    u"حوض محفوظ باغ حرف فراق خاک برگ جان روی",
+    u"سپید ستاره مثل نجات پیچید مژه عضو نظر مغز سفر",
+    u"یکدیگر نگار بند دیده مسئله رئیس",
+    u"تب چپ بحث هیچ شیخ بزم مریض حفظ تیغ عشق سنگ نی",
 };
+constexpr int kLines = int(std::size(kSample));
 
 constexpr int kPageWidth = 4200;
 constexpr int kLineHeight = 300;
@@ -53,6 +62,10 @@ constexpr double kLeastShownInk = 0.3;
 
 // How far a mark may stand from the ink of its letter, in alef heights.
 constexpr double kMarkReach = 0.35;
+
+// The share of a mark's ink that letters may cover: a dot drawn into a
+// letter's stroke is lost to the reader.
+constexpr double kLeastShownMark = 0.5;
 
 QRectF letterBox(const Letters &l)
 {
@@ -81,6 +94,13 @@ const std::set<GlyphId> &givenRows()
         return set;
     }();
     return glyphs;
+}
+
+// Whether a letter's ink reaches across its box from side to side or from
+// top to bottom, as a drawing fitted to its box in proportion does.
+bool fillsAcross(const QRect &ink, const QRectF &box)
+{
+    return ink.width() >= 0.95 * box.width() || ink.height() >= 0.95 * box.height();
 }
 
 bool drawn(const Letters &l) { return l.m_nGlyph != -1 && !l.m_bDeleted && l.m_metrics.m_width > 0; }
@@ -236,7 +256,7 @@ TEST_P(PersianSample, IsInkedJoinedAndMarkedInEveryPen)
     FakeTypesetHost host;
     typesetSample(host, pen);
 
-    QImage page(kPageWidth, int(kFirstBaseline) + 5 * kLineHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage page(kPageWidth, int(kFirstBaseline) + kLines * kLineHeight, QImage::Format_ARGB32_Premultiplied);
     page.fill(Qt::white);
     {
         QPainter painter(&page);
@@ -387,10 +407,15 @@ TEST_P(PersianSample, EveryMarkSitsCloseAboveOrBelowItsLetter)
             // placement by formula) the drawing can only bring its ink out to
             // its box: the reach counts from the box.
             double allowed = reach;
-            if (pen == 9 || givenRows().count(l->m_nGlyph)) {
-                const QRectF box = letterBox(*l);
+            const QRectF box = letterBox(*l);
+            const bool given = givenRows().count(l->m_nGlyph) > 0;
+            if (pen == 9 || given)
                 allowed += std::max(0.0, markBelow(*l) ? markInk.top() - box.bottom() : box.top() - markInk.bottom());
-            }
+            // A given box may be taller than the face's letter: kept in
+            // proportion, on its join and filling the box from side to side,
+            // the letter leaves room over (or under) it, and that counts too.
+            if (given && fillsAcross(letterInk, box))
+                allowed += std::max(0.0, markBelow(*l) ? box.bottom() - letterInk.bottom() : letterInk.top() - box.top());
             if (wrongSide || gap > allowed)
                 astray << "\n  " << wordText(*word) << ": mark " << l->m_nSecondaryGlyph << " of glyph "
                        << l->m_nGlyph << (wrongSide ? " on the wrong side of its letter" : " too far from its letter")
@@ -398,6 +423,52 @@ TEST_P(PersianSample, EveryMarkSitsCloseAboveOrBelowItsLetter)
         }
     EXPECT_GT(marks, 30);
     EXPECT_TRUE(astray.str().empty()) << "pen " << pen + 1 << ": marks away from their letters:" << astray.str();
+}
+
+// A mark is read only where it shows: most of its ink stays clear of the ink
+// of every letter on the page, its own included.
+TEST_P(PersianSample, EveryMarkShowsMostOfItsInk)
+{
+    const glyphset::Generated &g = glyphset::generated();
+    ASSERT_TRUE(g.ok) << g.message.toStdString();
+    ASSERT_NE(s_table, nullptr);
+    const int pen = GetParam();
+    FakeTypesetHost host;
+    typesetSample(host, pen);
+
+    std::vector<const Letters *> letters;
+    std::vector<Ink> inks;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters)
+            if (drawn(*l)) {
+                letters.push_back(l.get());
+                inks.push_back(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            }
+    int marks = 0;
+    std::ostringstream hidden;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if (!drawn(*l) || l->m_nSecondaryGlyph == -1 || l->m_fSecondaryDeleted != 0.0f)
+                continue;
+            ++marks;
+            const Ink mark = alone(*s_table, l->m_nSecondaryGlyph, markBox(*l));
+            const std::vector<QPoint> pixels = inkedPixels(mark);
+            ASSERT_FALSE(pixels.empty()) << "pen " << pen + 1 << ": mark " << l->m_nSecondaryGlyph << " draws no ink";
+            const QRect area = inkBox(mark);
+            size_t covered = 0;
+            for (const QPoint &p : pixels)
+                for (size_t j = 0; j < letters.size(); ++j)
+                    if (QRect(inks[j].origin, inks[j].image.size()).intersects(area) && inked(inks[j], p.x(), p.y())) {
+                        ++covered;
+                        break;
+                    }
+            const double shown = 1.0 - double(covered) / double(pixels.size());
+            if (shown < kLeastShownMark)
+                hidden << "\n  " << wordText(*word) << ": mark " << l->m_nSecondaryGlyph << " of glyph " << l->m_nGlyph
+                       << " shows " << int(shown * 100) << "% of its ink";
+        }
+    EXPECT_GT(marks, 30);
+    EXPECT_TRUE(hidden.str().empty()) << "pen " << pen + 1 << ": marks hidden in letters:" << hidden.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, PersianSample, ::testing::Range(0, 10),
