@@ -29,6 +29,10 @@ constexpr double kSymbolHeight = 1600;
 // join is only the join's overlap.
 constexpr double kHairline = 0.02;
 
+// The most a given letter's drawing is drawn taller on one side of its join
+// to bring it nearer a mark that its row puts beyond its box.
+constexpr double kMaxReachStretch = 1.5;
+
 // The farthest a mark stands from the ink of its letter, in alef heights.
 constexpr double kMarkReach = 0.3;
 
@@ -595,7 +599,42 @@ public:
                 }
             }
             it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
+            if (penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph))
+                reachTowardMarks(it->second, row, unit, target.y);
         }
+    }
+
+    // A given row may put a mark above or below its box, for a letter taller
+    // than the face draws it: the drawing, fitted in proportion, then stands
+    // short of the box edge on that side and the mark floats off its ink. The
+    // part of the letter on that side of its join is drawn taller, up to the
+    // edge or by at most kMaxReachStretch, so the mark is as close as the row lets it be.
+    static void reachTowardMarks(Drawing &d, const Row &row, double unit, double joinY)
+    {
+        bool above = false, below = false;
+        for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+            const int field = anchorField(Anchor(a));
+            if (!row.stores(field + 1))
+                continue;
+            const double y = row.number(field + 1) * unit;
+            if (anchorIsBelow(Anchor(a)))
+                below = below || y > d.height;
+            else
+                above = above || y < 0;
+        }
+        const Box ink = boxOf(d.outline);  // y grows downwards in a drawing
+        if (ink.empty)
+            return;
+        double up = 1, down = 1;
+        if (above && ink.bottom > 0 && joinY - ink.bottom > 1)
+            up = std::min(kMaxReachStretch, joinY / (joinY - ink.bottom));
+        if (below && ink.top < d.height && ink.top - joinY > 1)
+            down = std::min(kMaxReachStretch, (d.height - joinY) / (ink.top - joinY));
+        if (up <= 1 && down <= 1)
+            return;
+        for (Contour &c : d.outline)
+            for (Point &p : c)
+                p.y = joinY + (p.y - joinY) * (p.y < joinY ? std::max(up, 1.0) : std::max(down, 1.0));
     }
 
     const GlyphSetInputs &m_inputs;
