@@ -236,26 +236,28 @@ protected:
         s_table->loadSymbols(g.drawings);
         s_table->loadCatalogue(g.drawings);
     }
+    // Every test reads the sample as the pen under test sets it.
+    void SetUp() override
+    {
+        const glyphset::Generated &g = glyphset::generated();
+        ASSERT_TRUE(g.ok) << g.message.toStdString();
+        ASSERT_NE(s_table, nullptr);
+        typesetSample(host, pen);
+    }
     static void TearDownTestSuite()
     {
         delete s_table;
         s_table = nullptr;
     }
     static ImageTable *s_table;
+    const int pen = GetParam();
+    FakeTypesetHost host;
 };
 
 ImageTable *PersianSample::s_table = nullptr;
 
 TEST_P(PersianSample, IsInkedJoinedAndMarkedInEveryPen)
 {
-    const glyphset::Generated &g = glyphset::generated();
-    ASSERT_TRUE(g.ok) << g.message.toStdString();
-    ASSERT_NE(s_table, nullptr);
-    const int pen = GetParam();
-
-    FakeTypesetHost host;
-    typesetSample(host, pen);
-
     QImage page(kPageWidth, int(kFirstBaseline) + kLines * kLineHeight, QImage::Format_ARGB32_Premultiplied);
     page.fill(Qt::white);
     {
@@ -327,13 +329,6 @@ TEST_P(PersianSample, IsInkedJoinedAndMarkedInEveryPen)
 // outside the ink of the other letters of its word.
 TEST_P(PersianSample, EveryLetterShowsMostOfItsInk)
 {
-    const glyphset::Generated &g = glyphset::generated();
-    ASSERT_TRUE(g.ok) << g.message.toStdString();
-    ASSERT_NE(s_table, nullptr);
-    const int pen = GetParam();
-    FakeTypesetHost host;
-    typesetSample(host, pen);
-
     int letters = 0;
     std::ostringstream hidden;
     for (const auto &word : host.m_page) {
@@ -373,12 +368,6 @@ TEST_P(PersianSample, EveryLetterShowsMostOfItsInk)
 // pens come from, their own marks stand within a quarter of an alef.
 TEST_P(PersianSample, EveryMarkSitsCloseAboveOrBelowItsLetter)
 {
-    const glyphset::Generated &g = glyphset::generated();
-    ASSERT_TRUE(g.ok) << g.message.toStdString();
-    ASSERT_NE(s_table, nullptr);
-    const int pen = GetParam();
-    FakeTypesetHost host;
-    typesetSample(host, pen);
     const double reach = kMarkReach * alefHeight(host, pen);
 
     int marks = 0;
@@ -429,13 +418,6 @@ TEST_P(PersianSample, EveryMarkSitsCloseAboveOrBelowItsLetter)
 // of every letter on the page, its own included.
 TEST_P(PersianSample, EveryMarkShowsMostOfItsInk)
 {
-    const glyphset::Generated &g = glyphset::generated();
-    ASSERT_TRUE(g.ok) << g.message.toStdString();
-    ASSERT_NE(s_table, nullptr);
-    const int pen = GetParam();
-    FakeTypesetHost host;
-    typesetSample(host, pen);
-
     std::vector<const Letters *> letters;
     std::vector<Ink> inks;
     for (const auto &word : host.m_page)
