@@ -272,9 +272,7 @@ public:
         const long W = std::max(1L, roundCoefficient(w * k / unit));
         const long H = std::max(2L, roundCoefficient(h * k / unit));
         auto c = [&](double fontUnits) { return roundCoefficient(fontUnits * k / unit); };
-        Row row;
-        row.glyph = e.glyph;
-        row.factor = factorOf(e.glyph);
+        Row row = sizedRow(e.glyph, W, H);
         long entryX = 0, entryY = 0, exitX = 0, exitY = 0;
         const long overlap = roundCoefficient(joinOverlap(e.pen) / unit);
         switch (r.form) {
@@ -320,8 +318,6 @@ public:
         default:
             throw std::logic_error("letter without a form");
         }
-        row.cells[0] = wholeCell(W);
-        row.cells[1] = wholeCell(H);
         row.cells[2] = wholeCell(entryX);
         row.cells[3] = wholeCell(entryY);
         if (pen10) {
@@ -425,11 +421,7 @@ public:
         }
         const long W = std::max(1L, roundCoefficient(ink.width() * scale / unit));
         const long H = std::max(1L, roundCoefficient(ink.height() * scale / unit));
-        Row row;
-        row.glyph = e.glyph;
-        row.factor = factorOf(e.glyph);
-        row.cells[0] = wholeCell(W);
-        row.cells[1] = wholeCell(H);
+        Row row = sizedRow(e.glyph, W, H);
         const bool pen10 = e.pen == kPen10;
         if (pen10) {
             const bool standsAlone = r.kind == Kind::Punctuation || (r.kind == Kind::Mark && r.mark == MarkKind::Hamza);
@@ -462,10 +454,7 @@ public:
             row.cells[4] = wholeCell(0);
             row.cells[5] = wholeCell(0);
         }
-        Drawing d = toDrawing(shape.outline, ink.left, ink.top, ink.width(), ink.height(), double(W) * unit,
-                              double(H) * unit);
-        d.reference = Point{d.width / 2, d.height / 2};
-        store(row, std::move(d));
+        storeCentred(std::move(row), shape, ink, W, H, unit);
     }
 
     void ornament(const catalogue::CatalogueEntry &e, const Recipe &r)
@@ -478,19 +467,12 @@ public:
         const double scale = height / ink.height();
         const long W = std::max(1L, roundCoefficient(ink.width() * scale / unit));
         const long H = std::max(1L, roundCoefficient(ink.height() * scale / unit));
-        Row row;
-        row.glyph = e.glyph;
-        row.factor = factorOf(e.glyph);
-        row.cells[0] = wholeCell(W);
-        row.cells[1] = wholeCell(H);
+        Row row = sizedRow(e.glyph, W, H);
         row.cells[2] = wholeCell(0);
         row.cells[3] = wholeCell(0);
         row.cells[4] = e.pen == kPen10 ? "f:0-0.7f" : wholeCell(0);
         row.cells[5] = e.pen == kPen10 ? "f:0+0.3f" : wholeCell(0);
-        Drawing d = toDrawing(shape.outline, ink.left, ink.top, ink.width(), ink.height(), double(W) * unit,
-                              double(H) * unit);
-        d.reference = Point{d.width / 2, d.height / 2};
-        store(row, std::move(d));
+        storeCentred(std::move(row), shape, ink, W, H, unit);
     }
 
     // The n-th distinct ornament over all ornament faces and characters.
@@ -517,6 +499,27 @@ public:
             m_ornaments.push_back(std::move(s));
         }
         return m_ornaments[size_t(index)];
+    }
+
+    // A row of `glyph` whose drawing's box is W by H value units.
+    static Row sizedRow(int glyph, long W, long H)
+    {
+        Row row;
+        row.glyph = glyph;
+        row.factor = factorOf(glyph);
+        row.cells[0] = wholeCell(W);
+        row.cells[1] = wholeCell(H);
+        return row;
+    }
+
+    // Stores a sign or ornament drawn whole: its ink fills the W by H box,
+    // held by its centre.
+    void storeCentred(Row row, const Shape &shape, const Box &ink, long W, long H, double unit)
+    {
+        Drawing d = toDrawing(shape.outline, ink.left, ink.top, ink.width(), ink.height(), double(W) * unit,
+                              double(H) * unit);
+        d.reference = Point{d.width / 2, d.height / 2};
+        store(std::move(row), std::move(d));
     }
 
     void store(Row row, Drawing drawing)
