@@ -269,14 +269,32 @@ void EmfWriter::writePathBody(const QPainterPath &path)
             y1 = std::max(y1, pt.y());
         }
         const QRectF box(QPointF(x0, y0), QPointF(x1, y1));
+        // Points that all fit in 16 bits go in the half-size records.
+        std::vector<int32_t> coords;
+        coords.reserve(2 * run.size());
+        for (const QPointF &pt : run) {
+            coords.push_back(logical(pt.x()));
+            coords.push_back(logical(pt.y()));
+        }
+        const bool small = std::all_of(coords.begin(), coords.end(), [](int32_t v) {
+            return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max();
+        });
         QByteArray p;
         putBounds(p, box);
         put32(p, uint32_t(run.size()));
-        for (const QPointF &pt : run) {
-            puti(p, logical(pt.x()));
-            puti(p, logical(pt.y()));
+        for (const int32_t v : coords) {
+            if (small) {
+                char b[2];
+                qToLittleEndian<int16_t>(int16_t(v), b);
+                p.append(b, 2);
+            } else {
+                puti(p, v);
+            }
         }
-        record(runIsCurve ? EMR_POLYBEZIERTO : EMR_POLYLINETO, p);
+        if (small)
+            record(runIsCurve ? EMR_POLYBEZIERTO16 : EMR_POLYLINETO16, p);
+        else
+            record(runIsCurve ? EMR_POLYBEZIERTO : EMR_POLYLINETO, p);
         run.clear();
     };
     auto endFigure = [&]() {

@@ -99,6 +99,45 @@ TEST(EmfRoundTrip, CurvesSurviveWithCoordinatesRoundedToWholeUnits)
                                   QPointF(std::ceil(exact.right()), std::ceil(exact.bottom()))));
 }
 
+// Runs whose coordinates all fit in 16 bits are written in the half-size
+// records; a run with one point past that range keeps the full size. Both
+// come back the same.
+TEST(EmfRoundTrip, SmallAndLargeCoordinatesComeBackAlike)
+{
+    for (const double far : {100.0, 32000.0, -32000.0, 40000.0, -40000.0}) {
+        QPainterPath curve;
+        curve.moveTo(0, 0);
+        curve.cubicTo(far, 5, far, 60, 10, 90);
+        curve.lineTo(-20, far / 2);
+        curve.closeSubpath();
+        EmfWriter w;
+        w.setFrame(QRectF(0, 0, 100, 100));
+        w.fillPath(curve, Qt::black);
+        const QByteArray bytes = w.toBytes();
+        const GlyphImage img = GlyphImage::fromBytes(bytes);
+        ASSERT_TRUE(img.isLoaded()) << far;
+        const QPainterPath back = img.displayList()->shapes.at(0).path;
+        ASSERT_EQ(back.elementCount(), curve.elementCount()) << far;
+        for (int i = 0; i < curve.elementCount(); ++i) {
+            EXPECT_EQ(back.elementAt(i).type, curve.elementAt(i).type) << far << " " << i;
+            EXPECT_DOUBLE_EQ(back.elementAt(i).x, curve.elementAt(i).x) << far << " " << i;
+            EXPECT_DOUBLE_EQ(back.elementAt(i).y, curve.elementAt(i).y) << far << " " << i;
+        }
+        QPainterPath near;
+        near.moveTo(0, 0);
+        near.cubicTo(100, 5, 100, 60, 10, 90);
+        near.lineTo(-20, 50);
+        near.closeSubpath();
+        EmfWriter small;
+        small.setFrame(QRectF(0, 0, 100, 100));
+        small.fillPath(near, Qt::black);
+        if (std::abs(far) <= 32767)
+            EXPECT_EQ(bytes.size(), small.toBytes().size()) << far;
+        else
+            EXPECT_GT(bytes.size(), small.toBytes().size()) << far;
+    }
+}
+
 TEST(EmfRoundTrip, DrawingFillsATargetOfAnotherAspect)
 {
     // Frame 200 x 100; the left half is filled. Drawn into a 100 x 200 target at
