@@ -1,5 +1,6 @@
 // The pieces of the glyph generator: reading drawing names, cutting outlines,
 // and finding a letter's dots and joins in a real font.
+#include "tools/glyphgen/drawing_path.h"
 #include "tools/glyphgen/letter_shapes.h"
 #include "tools/glyphgen/outline.h"
 #include "tools/glyphgen/pen_faces.h"
@@ -100,6 +101,72 @@ TEST(GlyphgenOutlines, ContoursNotInFindTheAddedDots)
     const Outline dots = contoursNotIn(Outline{shifted, dot}, Outline{body}, 2);
     ASSERT_EQ(dots.size(), 1u);
     EXPECT_DOUBLE_EQ(boxOf(dots).left, 40);
+}
+
+// The inner points of a cubic cut into kCurveSteps pieces give back its
+// control points; a sample moved off the curve gives nothing.
+TEST(GlyphgenOutlines, CubicThroughItsSamples)
+{
+    const Point p0{0, 0}, c1{30, 90}, c2{120, -40}, p3{100, 10};
+    std::vector<Point> samples;
+    for (int i = 1; i < kCurveSteps; ++i) {
+        const double t = double(i) / kCurveSteps, u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        samples.push_back(Point{a * p0.x + b * c1.x + c * c2.x + d * p3.x, a * p0.y + b * c1.y + c * c2.y + d * p3.y});
+    }
+    const auto control = cubicThrough(p0, samples.data(), p3);
+    ASSERT_TRUE(control);
+    EXPECT_NEAR((*control)[0].x, c1.x, 1e-9);
+    EXPECT_NEAR((*control)[0].y, c1.y, 1e-9);
+    EXPECT_NEAR((*control)[1].x, c2.x, 1e-9);
+    EXPECT_NEAR((*control)[1].y, c2.y, 1e-9);
+    samples[3].y += 0.5;
+    EXPECT_FALSE(cubicThrough(p0, samples.data(), p3));
+}
+
+// A real glyph's drawing keeps its curves through the linear maps a drawing
+// goes through, falls back to straight pieces where a cut breaks a curve, and
+// covers the same ground as the measured polygon.
+TEST(GlyphgenOutlines, DrawingsKeepTheFontsCurves)
+{
+    FontFace face(penFace(6).file);
+    const std::vector<ShapedGlyph> glyphs = face.shape(U"\u0633");
+    ASSERT_FALSE(glyphs.empty());
+    Outline outline = face.outline(glyphs[0].gid);
+    mapLinear(outline, 0.5, 10, -0.5, 400);
+    shear(outline, 0.2, 100);
+    size_t points = 0;
+    for (const Contour &c : outline)
+        points += c.size();
+    const auto curves = [](const QPainterPath &path) {
+        int n = 0;
+        for (int i = 0; i < path.elementCount(); ++i)
+            n += path.elementAt(i).type == QPainterPath::CurveToElement;
+        return n;
+    };
+    const QPainterPath path = drawingPath(outline);
+    EXPECT_GT(curves(path), 10);
+    EXPECT_LT(path.elementCount(), int(points) / 2);
+
+    QPainterPath polygon;
+    polygon.setFillRule(Qt::WindingFill);
+    for (const Contour &c : outline) {
+        polygon.moveTo(c[0].x, c[0].y);
+        for (const Point &p : c)
+            polygon.lineTo(p.x, p.y);
+        polygon.closeSubpath();
+    }
+    const QRectF a = path.boundingRect(), b = polygon.boundingRect();
+    for (const double d : {a.left() - b.left(), a.top() - b.top(), a.right() - b.right(), a.bottom() - b.bottom()})
+        EXPECT_LT(std::abs(d), 1.0);
+
+    const Box box = boxOf(outline);
+    const Outline cut = clipHorizontal(outline, (box.bottom + box.top) / 2, true);
+    const QPainterPath cutPath = drawingPath(cut);
+    EXPECT_LT(curves(cutPath), curves(path));
+    const QRectF c = cutPath.boundingRect();
+    EXPECT_GE(c.top(), (box.bottom + box.top) / 2 - 1.0);
+    EXPECT_LE(c.bottom(), box.top + 1.0);
 }
 
 TEST(GlyphgenRows, CellsEvaluateTheirExpressions)

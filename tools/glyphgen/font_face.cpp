@@ -12,10 +12,6 @@ namespace zenvok::glyphgen {
 
 namespace {
 
-// Curves are cut into this many straight pieces: enough at any drawing size
-// the program uses, and the same for every run.
-constexpr int kCurveSteps = 8;
-
 struct Flattener {
     Outline outline;
     Point current;
@@ -24,6 +20,13 @@ struct Flattener {
     {
         outline.back().push_back(p);
         current = p;
+    }
+
+    // The curve's point at step i of kCurveSteps: marked as a sample but for the end.
+    void curveTo(int i, Point p)
+    {
+        p.curveSample = i < kCurveSteps;
+        lineTo(p);
     }
 };
 
@@ -49,8 +52,8 @@ int conicTo(const FT_Vector *control, const FT_Vector *to, void *user)
     const Point p0 = f->current, p1 = toPoint(control), p2 = toPoint(to);
     for (int i = 1; i <= kCurveSteps; ++i) {
         const double t = double(i) / kCurveSteps, u = 1 - t;
-        f->lineTo(Point{u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x,
-                        u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y});
+        f->curveTo(i, Point{u * u * p0.x + 2 * u * t * p1.x + t * t * p2.x,
+                            u * u * p0.y + 2 * u * t * p1.y + t * t * p2.y});
     }
     return 0;
 }
@@ -62,8 +65,8 @@ int cubicTo(const FT_Vector *c1, const FT_Vector *c2, const FT_Vector *to, void 
     for (int i = 1; i <= kCurveSteps; ++i) {
         const double t = double(i) / kCurveSteps, u = 1 - t;
         const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-        f->lineTo(Point{a * p0.x + b * p1.x + c * p2.x + d * p3.x,
-                        a * p0.y + b * p1.y + c * p2.y + d * p3.y});
+        f->curveTo(i, Point{a * p0.x + b * p1.x + c * p2.x + d * p3.x,
+                            a * p0.y + b * p1.y + c * p2.y + d * p3.y});
     }
     return 0;
 }

@@ -45,7 +45,7 @@ public:
                                    const std::vector<std::string> &features = {},
                                    bool leftToRight = false) const;
 
-    // The glyph's outline in font units, curves flattened, y up.
+    // The glyph's outline in font units, curves cut into marked pieces, y up.
     Outline outline(unsigned gid) const;
 
     const CursiveAnchors &cursive(unsigned gid) const;

@@ -5,13 +5,13 @@
 //   glyphgen --fixed ROWS.tsv --groups GROUPS.txt [--out DIR] [--rows OUT.tsv]
 //            [--table OUT.cpp --metricsgen tools/metricsgen.py]
 #include "catalogue/glyph_catalogue.h"
+#include "drawing_path.h"
 #include "glyph_set.h"
 #include "pen_faces.h"
 #include "platform/emf_writer.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QPainterPath>
 #include <QProcess>
 
 #include <fstream>
@@ -46,19 +46,6 @@ std::vector<std::vector<int>> readGroups(const std::string &path)
     return groups;
 }
 
-QPainterPath pathOf(const Outline &outline)
-{
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
-    for (const Contour &c : outline) {
-        path.moveTo(c.front().x, c.front().y);
-        for (size_t i = 1; i < c.size(); ++i)
-            path.lineTo(c[i].x, c[i].y);
-        path.closeSubpath();
-    }
-    return path;
-}
-
 void writeDrawings(const GlyphSet &set, const QString &outDir)
 {
     for (const auto &[glyph, drawing] : set.drawings) {
@@ -69,7 +56,7 @@ void writeDrawings(const GlyphSet &set, const QString &outDir)
         EmfWriter writer;
         writer.setDescription("Zenvok", QString::fromLatin1(entry->fileName));
         writer.setFrame(QRectF(0, 0, drawing.width, drawing.height));
-        writer.fillPath(pathOf(drawing.outline), Qt::black);
+        writer.fillPath(drawingPath(drawing.outline), Qt::black);
         writer.save(catalogue::absolutePath(outDir, *entry));
     }
 }

@@ -162,4 +162,43 @@ void shear(Outline &outline, double factor, double pivotY)
             p.x += factor * (p.y - pivotY);
 }
 
+std::optional<std::array<Point, 2>> cubicThrough(Point from, const Point *samples, Point to)
+{
+    // Least squares for the inner control points c1, c2 over the samples:
+    // B(t) - (1-t)^3 from - t^3 to = a(t) c1 + b(t) c2.
+    constexpr int kSamples = kCurveSteps - 1;
+    double aa = 0, ab = 0, bb = 0, ax = 0, ay = 0, bx = 0, by = 0;
+    Box box;
+    box.add(from);
+    box.add(to);
+    for (int k = 0; k < kSamples; ++k) {
+        const double t = double(k + 1) / kCurveSteps, u = 1 - t;
+        const double a = 3 * u * u * t, b = 3 * u * t * t;
+        const double rx = samples[k].x - u * u * u * from.x - t * t * t * to.x;
+        const double ry = samples[k].y - u * u * u * from.y - t * t * t * to.y;
+        aa += a * a;
+        ab += a * b;
+        bb += b * b;
+        ax += a * rx;
+        ay += a * ry;
+        bx += b * rx;
+        by += b * ry;
+        box.add(samples[k]);
+    }
+    const double det = aa * bb - ab * ab;
+    const std::array<Point, 2> control{Point{(ax * bb - bx * ab) / det, (ay * bb - by * ab) / det},
+                                       Point{(bx * aa - ax * ab) / det, (by * aa - ay * ab) / det}};
+    // Every sample must lie on that curve, up to rounding.
+    const double tolerance = 1e-6 * std::max(1.0, std::hypot(box.width(), box.height()));
+    for (int k = 0; k < kSamples; ++k) {
+        const double t = double(k + 1) / kCurveSteps, u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        const double x = a * from.x + b * control[0].x + c * control[1].x + d * to.x;
+        const double y = a * from.y + b * control[0].y + c * control[1].y + d * to.y;
+        if (!(std::hypot(x - samples[k].x, y - samples[k].y) <= tolerance))
+            return std::nullopt;
+    }
+    return control;
+}
+
 } // namespace zenvok::glyphgen

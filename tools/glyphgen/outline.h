@@ -1,14 +1,25 @@
 #pragma once
 // Plain polygon geometry for glyph outlines: contours of points in font units
 // (y up) until they are turned into drawings.
+//
+// Every curve of a font is held as kCurveSteps straight pieces, so that all
+// the measuring below works on polygons; the inner points of those pieces are
+// marked, and a drawing turns each unbroken run of them back into the curve.
+#include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace zenvok::glyphgen {
 
+// Straight pieces per curve: the measurements (and so the metrics rows) are
+// taken on these polygons.
+constexpr int kCurveSteps = 8;
+
 struct Point {
     double x = 0;
     double y = 0;
+    bool curveSample = false; // an inner point of a curve cut into kCurveSteps pieces
 };
 
 using Contour = std::vector<Point>;
@@ -54,5 +65,11 @@ void mapLinear(Outline &outline, double ax, double bx, double ay, double by);
 
 // Every point moved by x += shear * (y - pivotY).
 void shear(Outline &outline, double factor, double pivotY);
+
+// The two inner control points of the cubic curve from `from` to `to` whose
+// points at t = 1/kCurveSteps .. (kCurveSteps-1)/kCurveSteps are `samples`
+// (kCurveSteps - 1 of them); nothing when no cubic passes through them all,
+// as after a cut or a bend that is not the same linear map everywhere.
+std::optional<std::array<Point, 2>> cubicThrough(Point from, const Point *samples, Point to);
 
 } // namespace zenvok::glyphgen
