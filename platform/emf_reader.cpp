@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QtEndian>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -551,6 +553,7 @@ private:
         case EMR_POLYBEZIER:
         case EMR_POLYBEZIER16: {
             QPainterPath path(pts[0]);
+            reserveFor(path, pts.size());
             appendBeziers(path, pts, 1);
             addFigure(path, false, true);
             break;
@@ -593,11 +596,20 @@ private:
         addFigure(path, closed, true);
     }
 
+    // Room for `more` elements, growing geometrically over a figure's many runs.
+    static void reserveFor(QPainterPath &path, std::size_t more)
+    {
+        const int needed = int(std::min<std::size_t>(std::size_t(path.elementCount()) + more, INT_MAX / 2));
+        if (needed > path.capacity())
+            path.reserve(std::max(needed, 2 * path.capacity()));
+    }
+
     static QPainterPath polyline(const std::vector<QPointF> &pts, bool closed)
     {
         QPainterPath path;
         if (pts.empty())
             return path;
+        reserveFor(path, pts.size() + 1);
         path.moveTo(pts[0]);
         for (std::size_t i = 1; i < pts.size(); ++i)
             path.lineTo(pts[i]);
@@ -631,6 +643,7 @@ private:
             return;
         QPainterPath local;
         QPainterPath &path = m_inPath ? m_path : local;
+        reserveFor(path, pts.size() + 1);
         if (!m_inPath || !m_figureOpen) {
             path.moveTo(m_state.current);
             m_figureOpen = m_inPath;
