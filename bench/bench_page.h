@@ -10,19 +10,19 @@ namespace zenvok::bench {
 
 // Appends letter number i (from 0) of the page: a new word every fifth
 // letter, glyph 1 + i % kinds.
-inline Letters &appendLetter(Page &page, int i, int kinds)
+inline Letter &appendLetter(Page &page, int i, int kinds)
 {
     if (i % 5 == 0)
         page.push_back(std::make_unique<Word>());
     auto &letters = page.back()->m_arLetters;
-    letters.push_back(std::make_unique<Letters>());
+    letters.push_back(std::make_unique<Letter>());
     letters.back()->m_nGlyph = 1 + i % kinds;
     return *letters.back();
 }
 
 // Every third letter (by its number i) gets a small secondary glyph a little
 // right of and above its own place, which must be set first.
-inline void dotEveryThird(Letters &letter, int i, int kinds)
+inline void dotEveryThird(Letter &letter, int i, int kinds)
 {
     if (i % 3 != 0)
         return;

@@ -25,7 +25,7 @@ struct Fixture {
     {
         zenvok::bench::fillGlyphTable(table, kGlyphKinds, zenvok::bench::GlyphDot::Above);
         for (int i = 0; i < kLetters; ++i) {
-            Letters &letter = zenvok::bench::appendLetter(page, i, kGlyphKinds);
+            Letter &letter = zenvok::bench::appendLetter(page, i, kGlyphKinds);
             letter.m_fX = 20.0f + static_cast<float>((i % 50) * 27);
             letter.m_fY = 20.0f + static_cast<float>((i / 50) * 19);
             letter.m_metrics.m_width = 30.0f;

@@ -24,7 +24,7 @@ Page bigPage()
 {
     Page page;
     for (int i = 0; i < kLetters; ++i) {
-        Letters &letter = zenvok::bench::appendLetter(page, i, kGlyphKinds);
+        Letter &letter = zenvok::bench::appendLetter(page, i, kGlyphKinds);
         letter.m_nWordIndex = static_cast<int32_t>(page.size() - 1);
         letter.m_nIndexInWord = static_cast<int32_t>(page.back()->m_arLetters.size() - 1);
         letter.m_fX = 10.0f + static_cast<float>((i % 80) * 17);

@@ -6,7 +6,7 @@
 // and returns it, so every lookup leaves an entry behind; a null slot and a
 // failed image both draw nothing. The table owns its images and frees them
 // when it is destroyed or cleared.
-#include "model/letters.h"
+#include "model/letter.h"
 #include "platform/glyph_image.h"
 
 #include <QRectF>

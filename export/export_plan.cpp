@@ -43,14 +43,14 @@ std::vector<GlyphDraw> plan(const Page &page, LetterSet set, view::MetricsLookup
 
 } // namespace
 
-bool inLetterSet(const Letters &letter, LetterSet set)
+bool inLetterSet(const Letter &letter, LetterSet set)
 {
     if (letter.m_bDeleted)
         return false;
     return set == LetterSet::Page || (letter.m_bSelected && !letter.m_bLocked);
 }
 
-bool exportsSecondary(const Letters &letter)
+bool exportsSecondary(const Letter &letter)
 {
     return letter.m_bHasSecondary && !letter.m_bSecondaryInert && letter.m_fSecondaryDeleted == 0.0f;
 }

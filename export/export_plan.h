@@ -18,9 +18,9 @@ enum class LetterSet {
     Page,      // every letter that is not deleted (the exports with a chosen path)
 };
 
-bool inLetterSet(const Letters &letter, LetterSet set);
+bool inLetterSet(const Letter &letter, LetterSet set);
 // The secondary glyph goes with its letter: present, not inert, not deleted on its own.
-bool exportsSecondary(const Letters &letter);
+bool exportsSecondary(const Letter &letter);
 
 // Anchored: one scale s = t / (R - L); the bounds' right and bottom edges land at (m, n).
 struct AnchoredPlacement {

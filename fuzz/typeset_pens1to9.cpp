@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (word.m_arLetters.empty())
             __builtin_trap();
         for (size_t k = 0; k < word.m_arLetters.size(); ++k) {
-            const Letters &l = *word.m_arLetters[k];
+            const Letter &l = *word.m_arLetters[k];
             if (l.m_nWordIndex != static_cast<int>(w) || l.m_nIndexInWord != static_cast<int>(k) ||
                 l.m_bHasAlternatesCopy != l.m_bHasAlternates)
                 __builtin_trap();

@@ -2,7 +2,7 @@
 // The one metrics lookup of the program: glyph number and scale in, the glyph's
 // GlyphMetrics at that scale out. Stateless, constant time, no allocation.
 #include "model/glyph_metrics.h"
-#include "model/letters.h"
+#include "model/letter.h"
 
 namespace zenvok::metrics {
 

@@ -3,7 +3,7 @@
 // generated (tools/metricsgen.py, from metrics/data/metrics_rows.tsv) into
 // glyph_metrics_table.cpp.
 #include "model/glyph_metrics.h"
-#include "model/letters.h"
+#include "model/letter.h"
 
 #include <array>
 #include <cstdint>

@@ -14,9 +14,9 @@ void Word::Serialize(zenvok::Archive &ar)
     }
     m_nCount = ar.readInt32();
     // A count that promises more records than the bytes left is refused before any allocation.
-    ar.requireAvailable(m_nCount, Letters::kRecordSize);
+    ar.requireAvailable(m_nCount, Letter::kRecordSize);
     for (int32_t i = 0; i < m_nCount; ++i) {
-        auto letter = std::make_unique<Letters>();
+        auto letter = std::make_unique<Letter>();
         letter->Serialize(ar);
         m_arLetters.push_back(std::move(letter));
     }
@@ -28,11 +28,11 @@ std::unique_ptr<Word> Word::clone() const
     copy->m_nCount = m_nCount;
     copy->m_arLetters.reserve(m_arLetters.size());
     for (const auto &letter : m_arLetters)
-        copy->m_arLetters.push_back(letter ? std::make_unique<Letters>(*letter) : nullptr);
+        copy->m_arLetters.push_back(letter ? std::make_unique<Letter>(*letter) : nullptr);
     return copy;
 }
 
-Letters &Word::letterAt(long long index)
+Letter &Word::letterAt(long long index)
 {
     auto &slot = zenvok::checkedAt(m_arLetters, index);
     if (!slot)
@@ -40,7 +40,7 @@ Letters &Word::letterAt(long long index)
     return *slot;
 }
 
-const Letters &Word::letterAt(long long index) const
+const Letter &Word::letterAt(long long index) const
 {
     return const_cast<Word *>(this)->letterAt(index);
 }

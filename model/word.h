@@ -1,6 +1,6 @@
 #pragma once
 // A word: the ordered letters it owns, index 0 the first (rightmost) letter.
-#include "model/letters.h"
+#include "model/letter.h"
 
 #include <memory>
 #include <vector>
@@ -13,15 +13,15 @@ public:
     // Stores the letter count and each letter; loading appends the letters read.
     virtual void Serialize(zenvok::Archive &ar);
 
-    // A deep copy: a new Letters per letter, every member carried over.
+    // A deep copy: a new Letter per letter, every member carried over.
     std::unique_ptr<Word> clone() const;
 
     // Checked access: an index outside the word raises InvalidArgumentError.
-    Letters &letterAt(long long index);
-    const Letters &letterAt(long long index) const;
+    Letter &letterAt(long long index);
+    const Letter &letterAt(long long index) const;
     int letterCount() const { return static_cast<int>(m_arLetters.size()); }
 
-    std::vector<std::unique_ptr<Letters>> m_arLetters;
+    std::vector<std::unique_ptr<Letter>> m_arLetters;
     int32_t m_nCount = 0;
 };
 

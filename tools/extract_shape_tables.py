@@ -147,7 +147,7 @@ def extract_dots(dots, click):
 def write_dots(rings, free, out):
     L = [HEADER, "// Rings of secondary glyphs: the dots, madda and gaf stroke of pens 1 to 9,",
          "// and pen 10's marks as the free secondary-glyph step cycles them.",
-         "#pragma once", "", "#include \"model/letters.h\"", "", "namespace zenvok::typeset::data {", "",
+         "#pragma once", "", "#include \"model/letter.h\"", "", "namespace zenvok::typeset::data {", "",
          "struct DotRing {", "    int first;       // index of the first member", "    int count;",
          "    int pen;         // 1..9", "    bool extended;   // stepped only when the step asks for it",
          "    const char *mark;", "};", ""]
@@ -223,7 +223,7 @@ def extract_pens1to9(rings_part, shape_part):
 def write_pens1to9(t, out):
     L = [HEADER, "// Letter-shape rings of pens 1 to 9 with pen 7's partner drawings and kashida",
          "// groups and the stroke steps of pen 5's kaf.", "#pragma once", "",
-         "#include \"model/letters.h\"", "", "#include <cstdint>", "",
+         "#include \"model/letter.h\"", "", "#include <cstdint>", "",
          "namespace zenvok::typeset::data {", "",
          "struct ShapeRing {", "    int first;   // index of the first member in kShapeMembers",
          "    int count;", "    int pen;     // 1..9", "    int form;    // 1 start, 2 middle, 3 end, 4 alone",
@@ -371,7 +371,7 @@ def extract_pen10(shape, rings_part):
 def write_pen10(t, out):
     L = [HEADER, "// Letter-shape rings of pen 10, the join maps that change the letter before a",
          "// clicked end ya or noon, and the series that follow a stepped sin kashida.", "#pragma once", "",
-         "#include \"model/letters.h\"", "", "namespace zenvok::typeset::data::pen10shapes {", "",
+         "#include \"model/letter.h\"", "", "namespace zenvok::typeset::data::pen10shapes {", "",
          f"inline constexpr int kGroupCount = {len(t['groups'])};",
          "inline constexpr const char *kGroupNames[kGroupCount] = {"]
     L.append("    " + ", ".join(f'"{g}"' for g in t["groups"]) + ",")
@@ -476,7 +476,7 @@ def extract_pair(part):
 def write_pair(t, out):
     L = [HEADER, "// Pen 10's kashida pair toggle: the kashida drawing of a letter, the kashida",
          "// join of the letter after it and of the letter before a middle sin, and the",
-         "// plain drawings they return to.", "#pragma once", "", "#include \"model/letters.h\"", "",
+         "// plain drawings they return to.", "#pragma once", "", "#include \"model/letter.h\"", "",
          "namespace zenvok::typeset::data::pairtoggle {", "",
          "struct GlyphMapEntry {", "    GlyphId from;", "    GlyphId to;", "};", ""]
     for name, comment, entries in (

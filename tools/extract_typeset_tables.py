@@ -268,7 +268,7 @@ def write_glyphs(t, out):
         "#pragma once",
         "",
         "#include \"model/glyph_metrics.h\"",
-        "#include \"model/letters.h\"",
+        "#include \"model/letter.h\"",
         "",
         "#include <cstddef>",
         "#include <cstdint>",

@@ -4,7 +4,7 @@
 
 namespace zenvok::typeset {
 
-void CycleDotShape(Letters &letter, bool extended)
+void CycleDotShape(Letter &letter, bool extended)
 {
     if (const auto next = NextDotGlyph(letter.m_nSecondaryGlyph, extended))
         letter.m_nSecondaryGlyph = *next;

@@ -14,7 +14,7 @@ namespace zenvok::typeset {
 void CycleDotShape(Page &page, int wordIndex, int letterIndex, bool extended);
 
 // Steps the letter's own secondary glyph, as CycleDotShape does.
-void CycleDotShape(Letters &letter, bool extended);
+void CycleDotShape(Letter &letter, bool extended);
 
 // The Change Dots command: with a selection, steps the secondary glyph of every
 // selected letter whose glyph is not -1 (extended rings left out); then, in

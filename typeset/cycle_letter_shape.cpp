@@ -17,7 +17,7 @@ bool isReMim(int32_t code)
 }
 
 // N takes its partner drawing and stays attached where it hung.
-void takePartner(Letters &next, GlyphId partner, const MetricsSource &metrics)
+void takePartner(Letter &next, GlyphId partner, const MetricsSource &metrics)
 {
     next.m_nGlyph = partner;
     relayout::KeepHangingPoint(next, metrics);
@@ -34,7 +34,7 @@ int indexIn(const GlyphId *run, int count, GlyphId glyph)
 
 // Pen 7's kashida groups: returns the letter's new glyph when it belongs to a
 // group of its form, changing N as the rules say.
-std::optional<GlyphId> stepKashidaGroup(int form, GlyphId glyph, Letters &next, const MetricsSource &metrics)
+std::optional<GlyphId> stepKashidaGroup(int form, GlyphId glyph, Letter &next, const MetricsSource &metrics)
 {
     for (const auto &g : data::kKashidaGroups) {
         if (g.form != form)
@@ -64,7 +64,7 @@ std::optional<GlyphId> stepKashidaGroup(int form, GlyphId glyph, Letters &next, 
     return std::nullopt;
 }
 
-GlyphId stepGlyph(Letters &l, Letters *next, const MetricsSource &metrics)
+GlyphId stepGlyph(Letter &l, Letter *next, const MetricsSource &metrics)
 {
     const int form = l.m_nForm;
     const bool pen7 = l.m_nPen == kPen7Index && (form == FormStart || form == FormMiddle);
@@ -82,7 +82,7 @@ GlyphId stepGlyph(Letters &l, Letters *next, const MetricsSource &metrics)
     return l.m_nGlyph;
 }
 
-void relayoutByForm(Word &word, int k, Letters &l, Letters *next, const MetricsSource &metrics)
+void relayoutByForm(Word &word, int k, Letter &l, Letter *next, const MetricsSource &metrics)
 {
     using namespace relayout;
     switch (l.m_nForm) {
@@ -121,10 +121,10 @@ void relayoutByForm(Word &word, int k, Letters &l, Letters *next, const MetricsS
 void CycleLetterShape(TypesetHost &host, int wordIndex, int letterIndex, const MetricsSource &metrics)
 {
     Word &word = wordAt(host.page(), wordIndex);
-    Letters &l = word.letterAt(letterIndex);
+    Letter &l = word.letterAt(letterIndex);
     if (!l.m_bHasAlternates || l.m_nForm < FormStart || l.m_nForm > FormAlone)
         return;
-    Letters *next = nullptr;
+    Letter *next = nullptr;
     if (l.m_nForm == FormStart || l.m_nForm == FormMiddle)
         next = &word.letterAt(letterIndex + 1);
 

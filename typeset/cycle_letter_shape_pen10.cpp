@@ -23,7 +23,7 @@ bool oneOf(GlyphId glyph, const std::array<GlyphId, N> &set)
 
 // Pen 10's own placing of a secondary glyph after an end letter's change;
 // rows are tried in order and a later match overwrites an earlier one.
-void placeEndSecondary(Letters &l, const MetricsSource &metrics)
+void placeEndSecondary(Letter &l, const MetricsSource &metrics)
 {
     const GlyphMetrics sec = metrics(l.m_nSecondaryGlyph, l.m_fScale);
     const float x = l.m_fX, y = l.m_fY, w = l.m_metrics.m_width;
@@ -42,7 +42,7 @@ void placeEndSecondary(Letters &l, const MetricsSource &metrics)
     }
 }
 
-void placeAloneSecondary(Letters &l, const MetricsSource &metrics)
+void placeAloneSecondary(Letter &l, const MetricsSource &metrics)
 {
     static constexpr std::array<GlyphId, 6> kKafStroke = {3068, 3069, 3070, 3071, 3073, 3074};
     static constexpr std::array<GlyphId, 10> kNoonDotBelow = {3102, 3103, 3104, 3107, 3108,
@@ -74,7 +74,7 @@ void placeAloneSecondary(Letters &l, const MetricsSource &metrics)
     }
 }
 
-bool mayChange(const Letters &l)
+bool mayChange(const Letter &l)
 {
     switch (l.m_nForm) {
     case FormEnd:
@@ -94,16 +94,16 @@ void CycleLetterShapePen10(TypesetHost &host, int wordIndex, int letterIndex, co
 {
     using namespace relayout;
     Word &word = wordAt(host.page(), wordIndex);
-    Letters &l = word.letterAt(letterIndex);
+    Letter &l = word.letterAt(letterIndex);
     if (l.m_bDeleted || l.m_bLocked || !mayChange(l)) {
         host.invalidateView();
         return;
     }
     const int form = l.m_nForm;
-    Letters *next = nullptr;
+    Letter *next = nullptr;
     if (form == FormStart || form == FormMiddle)
         next = &word.letterAt(letterIndex + 1);
-    Letters *previous = letterIndex > 0 ? &word.letterAt(letterIndex - 1) : nullptr;
+    Letter *previous = letterIndex > 0 ? &word.letterAt(letterIndex - 1) : nullptr;
 
     // Step the letter along its ring.
     const int group = (form == FormEnd || form == FormAlone) ? pen10::ShapeGroupOf(l.m_nChar, form) : -1;

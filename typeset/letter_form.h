@@ -1,6 +1,6 @@
 #pragma once
 // A letter's form follows from its place in its word alone.
-#include "model/letters.h"
+#include "model/letter.h"
 
 namespace zenvok::typeset {
 

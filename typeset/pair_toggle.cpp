@@ -73,7 +73,7 @@ struct Change {
     std::optional<GlyphId> previous;
 };
 
-std::optional<Change> towardsKashida(const Letters &l, const Letters &n, const Letters *p)
+std::optional<Change> towardsKashida(const Letter &l, const Letter &n, const Letter *p)
 {
     Change c{};
     std::optional<GlyphId> previous;
@@ -94,7 +94,7 @@ std::optional<Change> towardsKashida(const Letters &l, const Letters &n, const L
     return c;
 }
 
-std::optional<Change> backToPlain(const Letters &l, const Letters &n, const Letters *p)
+std::optional<Change> backToPlain(const Letter &l, const Letter &n, const Letter *p)
 {
     const auto back = NextJoinBack(n.m_nGlyph);
     if (!back)
@@ -119,11 +119,11 @@ void TogglePairAlternative(TypesetHost &host, int wordIndex, int letterIndex, co
 {
     using namespace relayout;
     Word &word = wordAt(host.page(), wordIndex);
-    Letters &l = word.letterAt(letterIndex);
+    Letter &l = word.letterAt(letterIndex);
     if (l.m_bDeleted || l.m_bLocked || (l.m_nForm != FormStart && l.m_nForm != FormMiddle))
         return;
-    Letters &n = word.letterAt(letterIndex + 1);
-    Letters *p = letterIndex > 0 ? &word.letterAt(letterIndex - 1) : nullptr;
+    Letter &n = word.letterAt(letterIndex + 1);
+    Letter *p = letterIndex > 0 ? &word.letterAt(letterIndex - 1) : nullptr;
 
     const auto change = l.m_bPairToggled ? pairtoggle::backToPlain(l, n, p) : pairtoggle::towardsKashida(l, n, p);
     if (!change)

@@ -4,7 +4,7 @@
 
 namespace zenvok::typeset {
 
-void PlaceMarkPen10(Letters &letter, float scale, const pen10::MetricsSource &metrics)
+void PlaceMarkPen10(Letter &letter, float scale, const pen10::MetricsSource &metrics)
 {
     const pen10::MarkRule *rule = pen10::markRuleFor(letter.m_nChar, letter.m_nForm, letter.m_nGlyph);
     if (!rule)

@@ -6,7 +6,7 @@ namespace zenvok::typeset {
 
 using namespace data;
 
-void PlaceMark(Letters &letter, int pen)
+void PlaceMark(Letter &letter, int pen)
 {
     if (pen < 0 || pen >= kPenCount || letter.m_nForm < FormStart || letter.m_nForm > FormAlone)
         return;

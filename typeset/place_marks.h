@@ -1,7 +1,7 @@
 #pragma once
 // Dots, madda and gaf stroke of pens 1 to 9: a separate secondary glyph placed
 // on the anchor that the letter's own metrics give for that mark.
-#include "model/letters.h"
+#include "model/letter.h"
 
 namespace zenvok::typeset {
 
@@ -10,6 +10,6 @@ namespace zenvok::typeset {
 // stroke drawing), the secondary flag and the secondary position, which is the
 // letter's position plus the anchor in letter.m_metrics. Reads only the letter
 // and the pen index 0 to 8; writes only the secondary members.
-void PlaceMark(Letters &letter, int pen);
+void PlaceMark(Letter &letter, int pen);
 
 } // namespace zenvok::typeset

@@ -70,7 +70,7 @@ void SegmentText(Page &page, std::u16string_view text, int pen, float spaceWidth
                 page.push_back(std::make_unique<Word>());
                 open = page.back().get();
             }
-            auto letter = std::make_unique<Letters>();
+            auto letter = std::make_unique<Letter>();
             letter->m_nChar = code;
             letter->m_nWordIndex = static_cast<int32_t>(page.size() - 1);
             letter->m_nIndexInWord = static_cast<int32_t>(open->m_arLetters.size());

@@ -1,6 +1,6 @@
 #pragma once
 // The first step of every typesetting: the typed text is cut into pieces that
-// are drawn joined, each kept code unit becomes a Letters and each piece that
+// are drawn joined, each kept code unit becomes a Letter and each piece that
 // holds a letter becomes a Word appended to the page.
 #include "model/word.h"
 #include "typeset/typeset_host.h"

@@ -2,7 +2,7 @@
 // Which drawing shows a letter typeset with pens 1 to 9: the pen's drawing of
 // the letter's group in the letter's form, with pen 7 also looking at the
 // neighbouring letters. Stateless; no allocation.
-#include "model/letters.h"
+#include "model/letter.h"
 
 namespace zenvok::typeset {
 

@@ -18,7 +18,7 @@ bool isHehLike(int32_t code) { return code == kHeh || code == kTehMarbuta; }
 bool isKafLike(int32_t code) { return code == 0x0643 || code == 0x06A9 || code == 0x06AF; }
 
 // Gives the letter a drawing and sets the flags its cell asks for; flags are never cleared.
-void give(Letters &letter, GlyphId glyph, bool alternates, uint8_t cellFlags = 0)
+void give(Letter &letter, GlyphId glyph, bool alternates, uint8_t cellFlags = 0)
 {
     letter.m_nGlyph = glyph;
     if (glyph == kNoGlyph)
@@ -31,7 +31,7 @@ void give(Letters &letter, GlyphId glyph, bool alternates, uint8_t cellFlags = 0
         letter.m_bSecondaryInert = true;
 }
 
-void giveRow(Letters &letter, const CodeDrawing *row)
+void giveRow(Letter &letter, const CodeDrawing *row)
 {
     if (row)
         give(letter, row->glyph, row->alternates);
@@ -46,7 +46,7 @@ bool isAllahWord(const Word &word)
            && isHehLike(word.letterAt(2).m_nChar);
 }
 
-void selectEnd(const Word &word, int k, Letters &letter)
+void selectEnd(const Word &word, int k, Letter &letter)
 {
     const int32_t code = letter.m_nChar;
     const int32_t previous = k > 0 ? word.letterAt(k - 1).m_nChar : -1;
@@ -61,12 +61,12 @@ void selectEnd(const Word &word, int k, Letters &letter)
     giveRow(letter, endDrawing(code));
 }
 
-void selectJoining(const Word &word, int k, Letters &letter)
+void selectJoining(const Word &word, int k, Letter &letter)
 {
     const int group = groupOf(letter.m_nChar);
     int cls = kNoClass;
     if (k + 1 < word.letterCount()) {
-        const Letters &next = word.letterAt(k + 1);
+        const Letter &next = word.letterAt(k + 1);
         cls = classOf(next.m_nChar, next.m_nForm);
     }
     if (group == kNoGroup || cls == kNoClass) {
@@ -81,7 +81,7 @@ void selectJoining(const Word &word, int k, Letters &letter)
 
 void SelectGlyphPen10(Word &word, int k)
 {
-    Letters &letter = word.letterAt(k);
+    Letter &letter = word.letterAt(k);
     // The word rule replaces the table lookup for the two lams, so their flags stay unset.
     if (k < 2 && isAllahWord(word)) {
         give(letter, k == 0 ? kAllahFirstLam : kAllahSecondLam, false);

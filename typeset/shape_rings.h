@@ -2,7 +2,7 @@
 // Lookups into the generated rings of alternative drawings: the letter-shape
 // rings of pens 1 to 9, pen 7's partner drawings and kashida groups, and the
 // rings of secondary glyphs. Every function accepts any glyph number.
-#include "model/letters.h"
+#include "model/letter.h"
 
 #include <optional>
 

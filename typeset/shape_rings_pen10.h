@@ -1,7 +1,7 @@
 #pragma once
 // Lookups into pen 10's generated letter-shape rings and join maps. Every
 // function accepts any code, form and glyph number.
-#include "model/letters.h"
+#include "model/letter.h"
 
 #include <optional>
 

@@ -19,7 +19,7 @@ namespace {
 
 // The line break's letter is hidden and parked; it brings the pen back to the
 // start of the line and moves the insertion point down by its own height.
-void breakLine(TypesetHost &host, Letters &letter, PenPosition &pen, float lineStartX)
+void breakLine(TypesetHost &host, Letter &letter, PenPosition &pen, float lineStartX)
 {
     pen.x = lineStartX;
     host.insertY() = host.insertY() + letter.m_metrics.m_height;
@@ -37,7 +37,7 @@ void RunGlyphPass(Page &page, std::size_t firstWord, float scale, const MetricsS
         const int n = word.letterCount();
         int32_t runningAdvance = 0;
         for (int k = n - 1; k >= 0; --k) {
-            Letters &letter = word.letterAt(k);
+            Letter &letter = word.letterAt(k);
             letter.m_nForm = LetterFormAt(k, n);
             SelectGlyphPen10(word, k);
             letter.m_metrics = metrics(letter.m_nGlyph, scale);
@@ -58,9 +58,9 @@ void RunLayoutPass(TypesetHost &host, std::size_t firstWord, float scale, const 
         const int n = word.letterCount();
         if (n == 0)
             continue;
-        const Letters &first = word.letterAt(0);
+        const Letter &first = word.letterAt(0);
         for (int k = n - 1; k >= 0; --k) {
-            Letters &letter = word.letterAt(k);
+            Letter &letter = word.letterAt(k);
             letter.m_bHasAlternatesCopy = letter.m_bHasAlternates;
             if (letter.m_nGlyph == kNoGlyph)
                 continue; // left out of layout, drawing and marks

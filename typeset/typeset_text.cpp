@@ -28,7 +28,7 @@ void assignGlyphs(Word &word, int pen, float scale)
     const int n = word.letterCount();
     int32_t running = 0;
     for (int k = n - 1; k >= 0; --k) {
-        Letters &letter = *word.m_arLetters[static_cast<std::size_t>(k)];
+        Letter &letter = *word.m_arLetters[static_cast<std::size_t>(k)];
         const LetterForm form = LetterFormAt(k, n);
         letter.m_nForm = form;
 
@@ -38,7 +38,7 @@ void assignGlyphs(Word &word, int pen, float scale)
             prevCh = word.m_arLetters[static_cast<std::size_t>(k - 1)]->m_nChar;
             wordLen = n;
         } else if (form == FormMiddle || form == FormStart) {
-            const Letters &next = *word.m_arLetters[static_cast<std::size_t>(k + 1)];
+            const Letter &next = *word.m_arLetters[static_cast<std::size_t>(k + 1)];
             nextCh = next.m_nChar;
             nextForm = next.m_nForm;
             if (form == FormMiddle) {
@@ -66,9 +66,9 @@ void layoutWord(Word &word, PenPosition &pen, float baseline, float sw, float sc
     const int n = word.letterCount();
     if (n == 0)
         return;
-    const Letters &first = *word.m_arLetters.front();
+    const Letter &first = *word.m_arLetters.front();
     for (int k = n - 1; k >= 0; --k) {
-        Letters &letter = *word.m_arLetters[static_cast<std::size_t>(k)];
+        Letter &letter = *word.m_arLetters[static_cast<std::size_t>(k)];
         letter.m_bHasAlternatesCopy = letter.m_bHasAlternates;
         if (letter.m_nGlyph == kNoGlyph)
             continue;

@@ -15,7 +15,7 @@ float asFloat(int32_t value)
 
 } // namespace
 
-void AddAdvanceShare(Letters &letter, int32_t &runningAdvance)
+void AddAdvanceShare(Letter &letter, int32_t &runningAdvance)
 {
     const float entryX = letter.m_metrics.m_entryX;
     const float exitX = letter.m_metrics.m_exitX;
@@ -34,7 +34,7 @@ void AddAdvanceShare(Letters &letter, int32_t &runningAdvance)
     }
 }
 
-void PlaceLetterByForm(Letters &letter, const Letters &first, PenPosition &pen, float spaceWidth, float baseline)
+void PlaceLetterByForm(Letter &letter, const Letter &first, PenPosition &pen, float spaceWidth, float baseline)
 {
     const GlyphMetrics &m = letter.m_metrics;
     switch (letter.m_nForm) {

@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic that both typesetters share: a word's advance along its
 // joins, and the placing of one letter by its form from the pen position.
-#include "model/letters.h"
+#include "model/letter.h"
 
 #include <cstdint>
 
@@ -17,7 +17,7 @@ struct PenPosition {
 // last letter to its first: the end and middle shares are added to the running
 // advance and truncated toward zero one by one; the start letter keeps the whole
 // advance, untruncated, in m_fAdvance; an alone letter adds nothing.
-void AddAdvanceShare(Letters &letter, int32_t &runningAdvance);
+void AddAdvanceShare(Letter &letter, int32_t &runningAdvance);
 
 // Sets a placed letter's m_fX and m_fY by its form and moves the pen on:
 // an alone letter stands its blanks or gap (times spaceWidth) and its entry
@@ -25,6 +25,6 @@ void AddAdvanceShare(Letters &letter, int32_t &runningAdvance);
 // spacing left of it, on the baseline; middle and start letters hang on the
 // join before them. After the alone and start letters the pen stands one space
 // width left of the word. first is the word's first letter (letter index 0).
-void PlaceLetterByForm(Letters &letter, const Letters &first, PenPosition &pen, float spaceWidth, float baseline);
+void PlaceLetterByForm(Letter &letter, const Letter &first, PenPosition &pen, float spaceWidth, float baseline);
 
 } // namespace zenvok::typeset

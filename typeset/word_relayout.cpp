@@ -10,22 +10,22 @@ struct Point {
     float y;
 };
 
-Point centreOf(const Letters &l)
+Point centreOf(const Letter &l)
 {
     return {l.m_fX + l.m_metrics.m_width * 0.5f, l.m_fY + l.m_metrics.m_height * 0.5f};
 }
 
-Point joinPointOf(const Letters &l)
+Point joinPointOf(const Letter &l)
 {
     return {l.m_fX + l.m_metrics.m_exitX, l.m_fY + l.m_metrics.m_exitY};
 }
 
-Point hangingPointOf(const Letters &l)
+Point hangingPointOf(const Letter &l)
 {
     return {l.m_fX - l.m_metrics.m_entryX, l.m_fY - l.m_metrics.m_entryY};
 }
 
-void placeAt(Letters &l, Point p)
+void placeAt(Letter &l, Point p)
 {
     l.m_fX = p.x + l.m_metrics.m_entryX;
     l.m_fY = p.y + l.m_metrics.m_entryY;
@@ -33,12 +33,12 @@ void placeAt(Letters &l, Point p)
 
 } // namespace
 
-void Refresh(Letters &letter, const MetricsSource &metrics)
+void Refresh(Letter &letter, const MetricsSource &metrics)
 {
     letter.m_metrics = metrics(letter.m_nGlyph, letter.m_fScale);
 }
 
-void TakeReferenceCentre(Letters &letter)
+void TakeReferenceCentre(Letter &letter)
 {
     if (!letter.m_bHasSecondary)
         return;
@@ -54,7 +54,7 @@ void TakeReferenceCentres(Word &word)
             TakeReferenceCentre(*slot);
 }
 
-void KeepCentre(Letters &letter, const MetricsSource &metrics)
+void KeepCentre(Letter &letter, const MetricsSource &metrics)
 {
     const Point c = centreOf(letter);
     Refresh(letter, metrics);
@@ -62,24 +62,24 @@ void KeepCentre(Letters &letter, const MetricsSource &metrics)
     letter.m_fY = c.y - letter.m_metrics.m_height * 0.5f;
 }
 
-void KeepHangingPoint(Letters &letter, const MetricsSource &metrics)
+void KeepHangingPoint(Letter &letter, const MetricsSource &metrics)
 {
     const Point p = hangingPointOf(letter);
     Refresh(letter, metrics);
     placeAt(letter, p);
 }
 
-void HangFrom(Letters &letter, const Letters &next)
+void HangFrom(Letter &letter, const Letter &next)
 {
     placeAt(letter, joinPointOf(next));
 }
 
 void Chain(Word &word, int k, bool refresh, const MetricsSource &metrics)
 {
-    Letters &changed = word.letterAt(k);
+    Letter &changed = word.letterAt(k);
     Point j = joinPointOf(changed);
     for (int i = k - 1; i >= 0; --i) {
-        Letters *l = word.m_arLetters[static_cast<size_t>(i)].get();
+        Letter *l = word.m_arLetters[static_cast<size_t>(i)].get();
         if (!l)
             continue; // an empty slot holds no letter to place
         if (refresh)
@@ -89,7 +89,7 @@ void Chain(Word &word, int k, bool refresh, const MetricsSource &metrics)
     }
 }
 
-void Rescale(Letters &letter)
+void Rescale(Letter &letter)
 {
     if (!letter.m_bHasSecondary)
         return;
@@ -108,7 +108,7 @@ void RescaleWord(Word &word)
             Rescale(*slot);
 }
 
-void PlaceGafStroke(Letters &letter)
+void PlaceGafStroke(Letter &letter)
 {
     if (letter.m_nChar != kGaf)
         return;

@@ -20,30 +20,30 @@ using MetricsSource = pen10::MetricsSource;
 
 namespace relayout {
 
-void Refresh(Letters &letter, const MetricsSource &metrics);
+void Refresh(Letter &letter, const MetricsSource &metrics);
 
 // The reference centre of a letter that carries a secondary glyph, taken with
 // its held metrics before a change; a letter without one is left alone.
-void TakeReferenceCentre(Letters &letter);
+void TakeReferenceCentre(Letter &letter);
 void TakeReferenceCentres(Word &word);
 
 // Refreshes the letter and keeps its centre in place.
-void KeepCentre(Letters &letter, const MetricsSource &metrics);
+void KeepCentre(Letter &letter, const MetricsSource &metrics);
 // Refreshes the letter and places it again where it hung before.
-void KeepHangingPoint(Letters &letter, const MetricsSource &metrics);
+void KeepHangingPoint(Letter &letter, const MetricsSource &metrics);
 // Places letter at the join point of next (both with the metrics they hold).
-void HangFrom(Letters &letter, const Letters &next);
+void HangFrom(Letter &letter, const Letter &next);
 // Places the letters at places k-1 down to 0 one after the other, starting
 // from the join point of the letter at place k; refreshed first when refresh is set.
 void Chain(Word &word, int k, bool refresh, const MetricsSource &metrics);
 
 // Moves a letter's secondary glyph by the ratio of its new centre to its
 // reference centre. A reference coordinate of 0 leaves that coordinate as it is.
-void Rescale(Letters &letter);
+void Rescale(Letter &letter);
 void RescaleWord(Word &word);
 
 // Pens 1 to 9: a gaf's stroke goes to the gaf anchor of its letter's new metrics.
-void PlaceGafStroke(Letters &letter);
+void PlaceGafStroke(Letter &letter);
 
 } // namespace relayout
 } // namespace zenvok::typeset

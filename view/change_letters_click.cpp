@@ -20,7 +20,7 @@ constexpr int kPen10 = 9;
 
 // The operations find a letter by its stored numbers; on a page where they
 // lead elsewhere the click must not change some other letter.
-void requireIndicesLeadBack(const Page &page, const Letters &letter)
+void requireIndicesLeadBack(const Page &page, const Letter &letter)
 {
     if (!letterclick::indicesLeadTo(page, letter))
         throw zenvok::InvalidArgumentError("letter " + std::to_string(letter.m_nIndexInWord) + " of word " +
@@ -41,7 +41,7 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
         const std::optional<int> word = letterclick::chooseClickedWord(m_arWords, x, y);
 
         if (flags & Qt::ControlModifier) {
-            Letters *target = word ? letterclick::firstLetterHitInWord(m_arWords, *word, x, y) : nullptr;
+            Letter *target = word ? letterclick::firstLetterHitInWord(m_arWords, *word, x, y) : nullptr;
             if (!target)
                 return; // Ctrl never steps a free secondary glyph
             m_bTypeOnRightClick = false;
@@ -58,7 +58,7 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
                 letterclick::findLetterHitInWord(m_arWords, m_metricsLookup, *word, x, y);
             if (!hit.letter)
                 return; // the letter that chose the word is always hit; nothing else to do
-            const Letters &letter = *hit.letter;
+            const Letter &letter = *hit.letter;
             m_bTypeOnRightClick = false;
             m_bRightClickHandled = true;
             requireIndicesLeadBack(m_arWords, letter);
@@ -76,7 +76,7 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
             return;
         }
 
-        Letters *free = letterclick::findFreeSecondary(m_arWords, m_metricsLookup, x, y);
+        Letter *free = letterclick::findFreeSecondary(m_arWords, m_metricsLookup, x, y);
         if (!free)
             return;
         m_bTypeOnRightClick = false;

@@ -10,7 +10,7 @@ std::optional<int> chooseClickedWord(const Page &page, float x, float y)
 {
     std::optional<int> chosen;
     int best = kFarthestPick;
-    forEachLetter(page, [&](const Letters &letter) {
+    forEachLetter(page, [&](const Letter &letter) {
         if (!isPickable(letter) || !letterBoxContains(letter, x, y))
             return;
         const int distance = distanceFromCentre(x, letter.m_fX, letter.m_metrics.m_width);
@@ -22,10 +22,10 @@ std::optional<int> chooseClickedWord(const Page &page, float x, float y)
     return chosen;
 }
 
-Letters *firstLetterHitInWord(Page &page, int word, float x, float y)
+Letter *firstLetterHitInWord(Page &page, int word, float x, float y)
 {
-    Letters *target = nullptr;
-    forEachLetter(page, [&](Letters &letter) {
+    Letter *target = nullptr;
+    forEachLetter(page, [&](Letter &letter) {
         if (!target && isPickable(letter) && letter.m_nWordIndex == word && letterBoxContains(letter, x, y))
             target = &letter;
     });
@@ -35,7 +35,7 @@ Letters *firstLetterHitInWord(Page &page, int word, float x, float y)
 WordLetterHit findLetterHitInWord(Page &page, MetricsLookup metrics, int word, float x, float y)
 {
     WordLetterHit hit;
-    forEachLetter(page, [&](Letters &letter) {
+    forEachLetter(page, [&](Letter &letter) {
         if (hit.letter || !isPickable(letter) || letter.m_nWordIndex != word)
             return;
         if (secondaryBoxContains(letter, letter.m_fSecondaryScale, metrics, x, y))
@@ -46,14 +46,14 @@ WordLetterHit findLetterHitInWord(Page &page, MetricsLookup metrics, int word, f
     return hit;
 }
 
-Letters *findFreeSecondary(Page &page, MetricsLookup metrics, float x, float y)
+Letter *findFreeSecondary(Page &page, MetricsLookup metrics, float x, float y)
 {
-    const auto hits = [&](const Letters &letter) {
+    const auto hits = [&](const Letter &letter) {
         return isFreeSecondaryCandidate(letter) && secondaryBoxContains(letter, letter.m_fScale, metrics, x, y);
     };
     std::optional<std::pair<int32_t, int32_t>> nearest;
     int best = kFarthestPick;
-    forEachLetter(page, [&](const Letters &letter) {
+    forEachLetter(page, [&](const Letter &letter) {
         if (!hits(letter))
             return;
         const float width = metrics(letter.m_nSecondaryGlyph, letter.m_fScale).m_width;
@@ -63,16 +63,16 @@ Letters *findFreeSecondary(Page &page, MetricsLookup metrics, float x, float y)
             nearest = {letter.m_nWordIndex, letter.m_nIndexInWord};
         }
     });
-    Letters *found = nullptr;
+    Letter *found = nullptr;
     if (nearest)
-        forEachLetter(page, [&](Letters &letter) {
+        forEachLetter(page, [&](Letter &letter) {
             if (!found && hits(letter) && std::pair(letter.m_nWordIndex, letter.m_nIndexInWord) == *nearest)
                 found = &letter;
         });
     return found;
 }
 
-bool indicesLeadTo(const Page &page, const Letters &letter)
+bool indicesLeadTo(const Page &page, const Letter &letter)
 {
     const int32_t w = letter.m_nWordIndex;
     const int32_t l = letter.m_nIndexInWord;

@@ -17,10 +17,10 @@ std::optional<int> chooseClickedWord(const Page &page, float x, float y);
 
 // The first visible letter in page order whose box holds the click and whose
 // word number is `word`: the letter a Ctrl click works on.
-Letters *firstLetterHitInWord(Page &page, int word, float x, float y);
+Letter *firstLetterHitInWord(Page &page, int word, float x, float y);
 
 struct WordLetterHit {
-    Letters *letter = nullptr;
+    Letter *letter = nullptr;
     bool onSecondary = false; // the click is on the letter's secondary glyph
 };
 
@@ -34,10 +34,10 @@ WordLetterHit findLetterHitInWord(Page &page, MetricsLookup metrics, int word, f
 // is not looked at), whose secondary box at the letter's m_fScale holds the
 // click, the one whose centre is nearest in x (below 5000 units, ties to the
 // first); then the first such letter in page order with the same two indices.
-Letters *findFreeSecondary(Page &page, MetricsLookup metrics, float x, float y);
+Letter *findFreeSecondary(Page &page, MetricsLookup metrics, float x, float y);
 
 // Whether the letter's stored word and letter numbers lead back to it: the
 // operations it is handed to find it by them.
-bool indicesLeadTo(const Page &page, const Letters &letter);
+bool indicesLeadTo(const Page &page, const Letter &letter);
 
 } // namespace zenvok::view::letterclick

@@ -19,12 +19,12 @@ int distanceFromCentre(float x, float left, float width)
     return truncateToInt(std::fabs(x - (left + width * 0.5f)));
 }
 
-bool letterBoxContains(const Letters &letter, float x, float y)
+bool letterBoxContains(const Letter &letter, float x, float y)
 {
     return openBoxContains(letter.m_fX, letter.m_fY, letter.m_metrics.m_width, letter.m_metrics.m_height, x, y);
 }
 
-bool secondaryBoxContains(const Letters &letter, float scale, MetricsLookup metrics, float x, float y)
+bool secondaryBoxContains(const Letter &letter, float scale, MetricsLookup metrics, float x, float y)
 {
     if (letter.m_nSecondaryGlyph < 0 || !metrics)
         return false;
@@ -32,7 +32,7 @@ bool secondaryBoxContains(const Letters &letter, float scale, MetricsLookup metr
     return openBoxContains(letter.m_fSecondaryX, letter.m_fSecondaryY, m.m_width, m.m_height, x, y);
 }
 
-bool isFreeSecondaryCandidate(const Letters &letter)
+bool isFreeSecondaryCandidate(const Letter &letter)
 {
     return !letter.m_bLocked && !letter.m_bDeleted && !letter.m_bSecondaryInert && letter.m_nSecondaryGlyph >= 0;
 }

@@ -14,16 +14,16 @@ constexpr int kFarthestPick = 5000;
 int distanceFromCentre(float x, float left, float width);
 
 // The letter's own box, with the width and height of its held metrics.
-bool letterBoxContains(const Letters &letter, float x, float y);
+bool letterBoxContains(const Letter &letter, float x, float y);
 
 // The box of the letter's secondary glyph at (m_fSecondaryX, m_fSecondaryY),
 // sized by the glyph's metrics at `scale`. A letter without one (a negative
 // glyph number) has an empty box.
-bool secondaryBoxContains(const Letters &letter, float scale, MetricsLookup metrics, float x, float y);
+bool secondaryBoxContains(const Letter &letter, float scale, MetricsLookup metrics, float x, float y);
 
 // A letter whose secondary glyph a click may pick on its own: neither locked
 // nor deleted, not marked inert, carrying a secondary glyph (its own glyph is
 // not looked at).
-bool isFreeSecondaryCandidate(const Letters &letter);
+bool isFreeSecondaryCandidate(const Letter &letter);
 
 } // namespace zenvok::view

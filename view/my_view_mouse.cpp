@@ -215,9 +215,9 @@ bool CMyView::pickSecondary(QPoint point)
 {
     const ZoomAxis x = axisX();
     const ZoomAxis y = axisY();
-    const std::vector<Letters *> picks = findSecondaryPicks(
+    const std::vector<Letter *> picks = findSecondaryPicks(
         m_arWords, m_metricsLookup, static_cast<float>(m_ptLastClick.x()), static_cast<float>(m_ptLastClick.y()));
-    for (Letters *letter : picks) {
+    for (Letter *letter : picks) {
         ClearSelection();
         letter->m_bSecondarySelected = true;
         const GlyphMetrics size = m_metricsLookup(letter->m_nSecondaryGlyph, letter->m_fScale);
@@ -243,7 +243,7 @@ void CMyView::pickWord(int wordPos, int letterPos, bool shift, QPoint point)
     Word &word = *m_arWords[static_cast<size_t>(wordPos)];
     if (letterPos < 0 || letterPos >= word.letterCount() || !word.m_arLetters[static_cast<size_t>(letterPos)])
         return;
-    const Letters &hitLetter = *word.m_arLetters[static_cast<size_t>(letterPos)];
+    const Letter &hitLetter = *word.m_arLetters[static_cast<size_t>(letterPos)];
     const bool wasSelected = hitLetter.m_bSelected;
     if (!shift && !wasSelected)
         ClearSelection();

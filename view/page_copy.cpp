@@ -5,10 +5,10 @@
 
 namespace zenvok::view {
 
-std::unique_ptr<Letters> copyLetter(const Letters &source, CopyRule rule)
+std::unique_ptr<Letter> copyLetter(const Letter &source, CopyRule rule)
 {
-    auto copy = std::make_unique<Letters>(source);
-    const Letters fresh;
+    auto copy = std::make_unique<Letter>(source);
+    const Letter fresh;
     copy->m_nReserved1 = fresh.m_nReserved1;
     copy->m_nReserved7 = fresh.m_nReserved7;
     copy->m_bReserved8 = fresh.m_bReserved8;

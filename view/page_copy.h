@@ -12,7 +12,7 @@ enum class CopyRule {
     OpenedPage, // the page copied from an opened document: also leaves two reserved flags
 };
 
-std::unique_ptr<Letters> copyLetter(const Letters &source, CopyRule rule);
+std::unique_ptr<Letter> copyLetter(const Letter &source, CopyRule rule);
 std::unique_ptr<Word> copyWord(const Word &source, CopyRule rule);
 Page copyPage(const Page &source, CopyRule rule);
 

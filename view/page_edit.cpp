@@ -17,7 +17,7 @@ constexpr GlyphId kFirstSecondSetSymbol = 10031;
 constexpr int kStampChar = 111;
 
 // The secondary glyph's box measured at the letter's own scale.
-bool secondaryContains(const Letters &letter, MetricsLookup metrics, float x, float y)
+bool secondaryContains(const Letter &letter, MetricsLookup metrics, float x, float y)
 {
     return secondaryBoxContains(letter, letter.m_fScale, metrics, x, y);
 }
@@ -45,7 +45,7 @@ WordHit findWordHit(const Page &page, float x, float y)
 {
     WordHit result;
     int bestDistance = kFarthestPick;
-    forEachLetter(page, [&](const Letters &letter) {
+    forEachLetter(page, [&](const Letter &letter) {
         if (!isPickable(letter) || !letterBoxContains(letter, x, y))
             return;
         const int d = distanceFromCentre(x, letter.m_fX, letter.m_metrics.m_width);
@@ -61,7 +61,7 @@ WordHit findWordHit(const Page &page, float x, float y)
             continue;
         const auto &letters = page[w]->m_arLetters;
         for (size_t l = 0; l < letters.size(); ++l) {
-            const Letters *letter = letters[l].get();
+            const Letter *letter = letters[l].get();
             if (letter && isPickable(*letter) && letterBoxContains(*letter, x, y) &&
                 letter->m_nWordIndex == result.bestWord) {
                 result.word = static_cast<int>(w);
@@ -73,14 +73,14 @@ WordHit findWordHit(const Page &page, float x, float y)
     return result;
 }
 
-std::vector<Letters *> findSecondaryPicks(Page &page, MetricsLookup metrics, float x, float y)
+std::vector<Letter *> findSecondaryPicks(Page &page, MetricsLookup metrics, float x, float y)
 {
-    std::vector<Letters *> picks;
+    std::vector<Letter *> picks;
     int bestDistance = kFarthestPick;
     bool found = false;
     int pairWord = -1;
     int pairIndex = -1;
-    forEachLetter(page, [&](const Letters &letter) {
+    forEachLetter(page, [&](const Letter &letter) {
         if (!isFreeSecondaryCandidate(letter) || letter.m_fSecondaryDeleted != 0.0f ||
             !secondaryContains(letter, metrics, x, y))
             return;
@@ -95,7 +95,7 @@ std::vector<Letters *> findSecondaryPicks(Page &page, MetricsLookup metrics, flo
     });
     if (!found)
         return picks;
-    forEachLetter(page, [&](Letters &letter) {
+    forEachLetter(page, [&](Letter &letter) {
         if (isFreeSecondaryCandidate(letter) && secondaryContains(letter, metrics, x, y) &&
             letter.m_nWordIndex == pairWord && letter.m_nIndexInWord == pairIndex)
             picks.push_back(&letter);
@@ -123,7 +123,7 @@ GlyphId stampGlyph(int tool, bool secondSet)
 std::unique_ptr<Word> makeStampWord(GlyphId glyph, int wordIndex, float scale, const GlyphMetrics &metrics,
                                     QPoint click)
 {
-    auto letter = std::make_unique<Letters>();
+    auto letter = std::make_unique<Letter>();
     letter->m_nChar = kStampChar;
     letter->m_nGlyph = glyph;
     letter->m_nIndexInWord = 0;
@@ -151,7 +151,7 @@ int guideNear(const std::vector<QPoint> &guides, int clickY)
 bool selectWordsInBand(Page &page, MetricsLookup metrics, float left, float top, float right, float bottom,
                        LogicalBounds &bounds, const WordTaken &taken)
 {
-    const auto centredInBand = [&](const Letters &letter) {
+    const auto centredInBand = [&](const Letter &letter) {
         if (!isPickable(letter))
             return false;
         const float cx = letter.m_fX + letter.m_metrics.m_width * 0.5f;
@@ -186,7 +186,7 @@ bool selectAllWords(Page &page, MetricsLookup metrics, LogicalBounds &bounds)
 
 void moveSelectedLetters(Page &page, float dx, float dy)
 {
-    forEachLetter(page, [&](Letters &letter) {
+    forEachLetter(page, [&](Letter &letter) {
         if (!letter.m_bSelected)
             return;
         letter.m_fX += dx;
@@ -198,7 +198,7 @@ void moveSelectedLetters(Page &page, float dx, float dy)
 
 void moveSelectedSecondaries(Page &page, float dx, float dy)
 {
-    forEachLetter(page, [&](Letters &letter) {
+    forEachLetter(page, [&](Letter &letter) {
         if (!letter.m_bSecondarySelected)
             return;
         letter.m_fSecondaryX += dx;
@@ -208,7 +208,7 @@ void moveSelectedSecondaries(Page &page, float dx, float dy)
 
 void nudgeSelection(Page &page, float dx, float dy)
 {
-    forEachLetter(page, [&](Letters &letter) {
+    forEachLetter(page, [&](Letter &letter) {
         if (letter.m_bSelected) {
             letter.m_fX += dx;
             letter.m_fY += dy;
@@ -251,7 +251,7 @@ int copySelectionToClipboard(Page &page, Page &clipboard, bool cut)
 
 void pasteClipboard(Page &page, const Page &clipboard)
 {
-    forEachLetter(page, [](Letters &letter) {
+    forEachLetter(page, [](Letter &letter) {
         if (!letter.m_bDeleted && letter.m_bSelected) {
             letter.m_bSelected = false;
             letter.m_bSecondarySelected = false;
@@ -289,7 +289,7 @@ void pasteClipboard(Page &page, const Page &clipboard)
 
 void lockSelectedLetters(Page &page)
 {
-    forEachLetter(page, [](Letters &letter) {
+    forEachLetter(page, [](Letter &letter) {
         if (!letter.m_bDeleted && letter.m_bSelected)
             letter.m_bLocked = true;
     });
@@ -297,7 +297,7 @@ void lockSelectedLetters(Page &page)
 
 void unlockAllLetters(Page &page)
 {
-    forEachLetter(page, [](Letters &letter) {
+    forEachLetter(page, [](Letter &letter) {
         if (!letter.m_bDeleted)
             letter.m_bLocked = false;
     });
@@ -305,7 +305,7 @@ void unlockAllLetters(Page &page)
 
 void deleteSelectedLetters(Page &page)
 {
-    forEachLetter(page, [](Letters &letter) {
+    forEachLetter(page, [](Letter &letter) {
         if (letter.m_bDeleted || !letter.m_bSelected)
             return;
         letter.m_bDeleted = true;
@@ -316,7 +316,7 @@ void deleteSelectedLetters(Page &page)
 
 void deleteSelectedSecondaries(Page &page, bool deselect)
 {
-    forEachLetter(page, [deselect](Letters &letter) {
+    forEachLetter(page, [deselect](Letter &letter) {
         if (letter.m_bDeleted || !letter.m_bSecondarySelected)
             return;
         letter.m_fSecondaryDeleted = 1.0f;
@@ -329,7 +329,7 @@ void deleteSelectedSecondaries(Page &page, bool deselect)
 float resizeReferenceScale(const Page &page)
 {
     float reference = kResizeNoReference;
-    forEachLetter(page, [&](const Letters &letter) {
+    forEachLetter(page, [&](const Letter &letter) {
         if (!letter.m_bLocked && !letter.m_bDeleted)
             reference = letter.m_fScale;
     });

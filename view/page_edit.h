@@ -31,7 +31,7 @@ WordHit findWordHit(const Page &page, float x, float y);
 // (measured at the letter's own scale) strictly contains the click and whose
 // centre is nearest decides the (word number, letter position) pair, and every
 // candidate containing the click with that pair is picked, in page order.
-std::vector<Letters *> findSecondaryPicks(Page &page, MetricsLookup metrics, float x, float y);
+std::vector<Letter *> findSecondaryPicks(Page &page, MetricsLookup metrics, float x, float y);
 
 // The size-selector item of a glyph scale: below 0.02 item 0, each further
 // 0.01 one item more, 0.09 and above item 8.

@@ -114,7 +114,7 @@ void drawGrid(QPainter &painter, const PageDrawState &state, const Pens &pens)
         painter.drawLine(QLineF(0, y, width, y));
 }
 
-void drawLetter(QPainter &painter, const PageDrawState &state, const Letters &letter, const GlyphImageSource *images,
+void drawLetter(QPainter &painter, const PageDrawState &state, const Letter &letter, const GlyphImageSource *images,
                 MetricsLookup metrics, const Pens &pens)
 {
     const float width = letter.m_metrics.m_width;

@@ -82,7 +82,7 @@ ResizeResult resizeSelection(Page &page, MetricsLookup metrics, const ResizeRequ
         for (auto &letterPtr : word->m_arLetters) {
             if (!letterPtr)
                 continue;
-            Letters &letter = *letterPtr;
+            Letter &letter = *letterPtr;
             if (letter.m_bLocked || letter.m_bDeleted || !letter.m_bSelected)
                 continue;
             const float x0 = letter.m_fX;

@@ -11,7 +11,7 @@ namespace {
 constexpr int kInvalidationMargin = 10;
 
 // The secondary glyph measured at the letter's own scale.
-GlyphMetrics secondaryMetrics(const Letters &letter, MetricsLookup metrics)
+GlyphMetrics secondaryMetrics(const Letter &letter, MetricsLookup metrics)
 {
     return metrics(letter.m_nSecondaryGlyph, letter.m_fScale);
 }
@@ -30,7 +30,7 @@ void widenLow(float &bound, float letterEdge, bool withSecondary, float secondar
         bound = std::min(bound, secondaryEdge);
 }
 
-void accumulateWithShownSecondary(LogicalBounds &bounds, const Letters &letter, MetricsLookup metrics)
+void accumulateWithShownSecondary(LogicalBounds &bounds, const Letter &letter, MetricsLookup metrics)
 {
     const bool shown = hasShownSecondary(letter);
     const GlyphMetrics secondary = shown ? secondaryMetrics(letter, metrics) : GlyphMetrics{};
@@ -39,23 +39,23 @@ void accumulateWithShownSecondary(LogicalBounds &bounds, const Letters &letter, 
 
 } // namespace
 
-void accumulateWordLetter(LogicalBounds &bounds, const Letters &letter, MetricsLookup metrics)
+void accumulateWordLetter(LogicalBounds &bounds, const Letter &letter, MetricsLookup metrics)
 {
     if (!letter.m_bDeleted)
         accumulateWithShownSecondary(bounds, letter, metrics);
 }
 
-bool isPickable(const Letters &letter)
+bool isPickable(const Letter &letter)
 {
     return letter.m_nGlyph != kNoGlyph && !letter.m_bLocked && !letter.m_bDeleted;
 }
 
-bool hasShownSecondary(const Letters &letter)
+bool hasShownSecondary(const Letter &letter)
 {
     return letter.m_nSecondaryGlyph >= 0 && letter.m_fSecondaryDeleted == 0.0f;
 }
 
-void accumulate(LogicalBounds &bounds, const Letters &letter, bool withSecondary, float secondaryW, float secondaryH)
+void accumulate(LogicalBounds &bounds, const Letter &letter, bool withSecondary, float secondaryW, float secondaryH)
 {
     const float letterRight = letter.m_fX + letter.m_metrics.m_width;
     const float letterBottom = letter.m_fY + letter.m_metrics.m_height;
@@ -88,7 +88,7 @@ QRect invalidationRect(const ClientBounds &bounds)
 LogicalBounds clearSelection(Page &page, MetricsLookup metrics)
 {
     LogicalBounds covered;
-    forEachLetter(page, [&](Letters &letter) {
+    forEachLetter(page, [&](Letter &letter) {
         if (!letter.m_bSelected && !letter.m_bSecondarySelected)
             return;
         const GlyphMetrics secondary = secondaryMetrics(letter, metrics);
@@ -103,7 +103,7 @@ bool computeAllBounds(const Page &page, MetricsLookup metrics, LogicalBounds &bo
 {
     bounds = {};
     bool counted = false;
-    forEachLetter(page, [&](const Letters &letter) {
+    forEachLetter(page, [&](const Letter &letter) {
         if (letter.m_bDeleted)
             return;
         accumulateWithShownSecondary(bounds, letter, metrics);
@@ -116,7 +116,7 @@ bool computeSelectionBounds(Page &page, MetricsLookup metrics, LogicalBounds &bo
 {
     bounds = {};
     bool counted = false;
-    forEachLetter(page, [&](Letters &letter) {
+    forEachLetter(page, [&](Letter &letter) {
         if (!isPickable(letter) || !letter.m_bSelected)
             return;
         accumulateWithShownSecondary(bounds, letter, metrics);
@@ -132,7 +132,7 @@ bool computeSelectedWordsBounds(Page &page, MetricsLookup metrics, LogicalBounds
 {
     bounds = {};
     bool counted = false;
-    const auto selectedAndPickable = [](const Letters &letter) { return isPickable(letter) && letter.m_bSelected; };
+    const auto selectedAndPickable = [](const Letter &letter) { return isPickable(letter) && letter.m_bSelected; };
     for (auto &word : page) {
         if (!word || !wordHolds(*word, selectedAndPickable))
             continue;

@@ -29,16 +29,16 @@ struct ClientBounds {
 };
 
 // A letter that the mouse and the selection may take: it has a glyph and is neither locked nor hidden.
-bool isPickable(const Letters &letter);
+bool isPickable(const Letter &letter);
 // The secondary glyph exists and is not deleted.
-bool hasShownSecondary(const Letters &letter);
+bool hasShownSecondary(const Letter &letter);
 
 // Widens the bounds by a letter box and, when given, a secondary box of size w x h.
-void accumulate(LogicalBounds &bounds, const Letters &letter, bool withSecondary, float secondaryW, float secondaryH);
+void accumulate(LogicalBounds &bounds, const Letter &letter, bool withSecondary, float secondaryW, float secondaryH);
 // Widens the bounds by a letter of a word being selected whole, with its
 // shown secondary glyph. Hidden letters are selected with their word but
 // leave the bounds alone: they stand parked far off the page.
-void accumulateWordLetter(LogicalBounds &bounds, const Letters &letter, MetricsLookup metrics);
+void accumulateWordLetter(LogicalBounds &bounds, const Letter &letter, MetricsLookup metrics);
 
 ClientBounds toClient(const LogicalBounds &bounds, const ZoomAxis &x, const ZoomAxis &y);
 // The client rectangle widened by 10 pixels on every side, truncated toward zero.

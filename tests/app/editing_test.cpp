@@ -19,7 +19,7 @@ QAction *symbolButton(CMainFrame *frame, int command)
 
 void addLetter(CMyView *view, float x, float y, float scale)
 {
-    auto letter = std::make_unique<Letters>();
+    auto letter = std::make_unique<Letter>();
     letter->m_nGlyph = 5;
     letter->m_fX = x;
     letter->m_fY = y;

@@ -151,7 +151,7 @@ TEST_F(AppTest, ClipboardWordsGoWithTheFrame)
     for (int w = 0; w < 3; ++w) {
         auto word = std::make_unique<Word>();
         for (int l = 0; l < 4; ++l)
-            word->m_arLetters.push_back(std::make_unique<Letters>());
+            word->m_arLetters.push_back(std::make_unique<Letter>());
         frame->m_arClipboard.push_back(std::move(word));
     }
     // Released with the frame: the sanitizer build reports any word or letter left behind.

@@ -9,9 +9,9 @@ using namespace zenvok::view;
 
 namespace {
 
-std::unique_ptr<Letters> letter(int code, int wordIndex, int indexInWord, float x, float y, int form = 2)
+std::unique_ptr<Letter> letter(int code, int wordIndex, int indexInWord, float x, float y, int form = 2)
 {
-    auto l = std::make_unique<Letters>();
+    auto l = std::make_unique<Letter>();
     l->m_nChar = code;
     l->m_nWordIndex = wordIndex;
     l->m_nIndexInWord = indexInWord;

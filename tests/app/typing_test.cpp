@@ -150,7 +150,7 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
     CMainFrame::GetScaleComboButton()->setCurrentIndex(3);
     typeAt(view, QPoint(600, 200), QStringLiteral("بس"), 4);
     ASSERT_EQ(view->m_arWords.size(), 1u);
-    const Letters &first = *view->m_arWords[0]->m_arLetters[0];
+    const Letter &first = *view->m_arWords[0]->m_arLetters[0];
     ASSERT_GT(first.m_metrics.m_width, 0.0f);
     const QPoint inside(static_cast<int>(first.m_fX + first.m_metrics.m_width / 2),
                         static_cast<int>(first.m_fY + first.m_metrics.m_height / 2));
@@ -185,7 +185,7 @@ TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
     CMainFrame::GetScaleComboButton()->setCurrentIndex(3);
     typeAt(view, QPoint(600, 200), QStringLiteral("ب"), 0);
     ASSERT_EQ(view->m_arWords.size(), 1u);
-    const Letters &letter = *view->m_arWords[0]->m_arLetters[0];
+    const Letter &letter = *view->m_arWords[0]->m_arLetters[0];
     view->m_bEditWordMode = true;
     view->m_ptLastClick = QPoint(static_cast<int>(letter.m_fX + letter.m_metrics.m_width / 2),
                                  static_cast<int>(letter.m_fY + letter.m_metrics.m_height / 2));
@@ -239,8 +239,8 @@ TEST_F(AppTest, SaveAsReopenAndRecentFiles)
     for (size_t w = 0; w < before.size(); ++w) {
         ASSERT_EQ(again->m_arWords[w]->letterCount(), before[w]->letterCount());
         for (int l = 0; l < before[w]->letterCount(); ++l) {
-            const Letters &a = again->m_arWords[w]->letterAt(l);
-            const Letters &b = before[w]->letterAt(l);
+            const Letter &a = again->m_arWords[w]->letterAt(l);
+            const Letter &b = before[w]->letterAt(l);
             EXPECT_EQ(a.m_nGlyph, b.m_nGlyph);
             EXPECT_EQ(a.m_fX, b.m_fX);
             EXPECT_EQ(a.m_fY, b.m_fY);

@@ -17,7 +17,7 @@ namespace {
 // A page of one word: letters at x = 100, 200, 300 (40 x 30), glyphs 1, 2, 3.
 Page threeLetters()
 {
-    std::vector<std::unique_ptr<Letters>> letters;
+    std::vector<std::unique_ptr<Letter>> letters;
     for (int i = 0; i < 3; ++i)
         letters.push_back(viewtest::letter(100.0f * float(i + 1), 50.0f, 40.0f, 30.0f, GlyphId(i + 1)));
     Page page;

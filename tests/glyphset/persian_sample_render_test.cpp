@@ -67,12 +67,12 @@ constexpr double kMarkReach = 0.35;
 // letter's stroke is lost to the reader.
 constexpr double kLeastShownMark = 0.5;
 
-QRectF letterBox(const Letters &l)
+QRectF letterBox(const Letter &l)
 {
     return QRectF(l.m_fX, l.m_fY, l.m_metrics.m_width, l.m_metrics.m_height);
 }
 
-QRectF markBox(const Letters &l)
+QRectF markBox(const Letter &l)
 {
     const GlyphMetrics m = GetGlyphMetrics(l.m_nSecondaryGlyph, l.m_fSecondaryScale);
     return QRectF(l.m_fSecondaryX, l.m_fSecondaryY, m.m_width, m.m_height);
@@ -103,7 +103,7 @@ bool fillsAcross(const QRect &ink, const QRectF &box)
     return ink.width() >= 0.95 * box.width() || ink.height() >= 0.95 * box.height();
 }
 
-bool drawn(const Letters &l) { return l.m_nGlyph != -1 && !l.m_bDeleted && l.m_metrics.m_width > 0; }
+bool drawn(const Letter &l) { return l.m_nGlyph != -1 && !l.m_bDeleted && l.m_metrics.m_width > 0; }
 
 // One glyph drawn alone onto a transparent picture of its own neighbourhood.
 struct Ink {
@@ -211,7 +211,7 @@ std::string wordText(const Word &word)
 // Whether a letter's mark goes under it: the one, two and three dots below
 // (beh, jeem, peh, tcheh, and yeh before a joined letter); every other mark
 // stands above (pen 10 puts a hamza, not dots, on a middle U+0626).
-bool markBelow(const Letters &l)
+bool markBelow(const Letter &l)
 {
     switch (l.m_nChar) {
     case 0x0628: case 0x062C: case 0x067E: case 0x0686:
@@ -281,7 +281,7 @@ TEST_P(PersianSample, IsInkedJoinedAndMarkedInEveryPen)
     for (const auto &word : host.m_page) {
         const int n = word->letterCount();
         for (int k = 0; k < n; ++k) {
-            const Letters &l = word->letterAt(k);
+            const Letter &l = word->letterAt(k);
             if (!drawn(l))
                 continue;
             ++letters;
@@ -291,7 +291,7 @@ TEST_P(PersianSample, IsInkedJoinedAndMarkedInEveryPen)
 
             // The letter after this one in the word (to its left) hangs on its exit point.
             if (k + 1 < n && (l.m_nForm == 1 || l.m_nForm == 2)) {
-                const Letters &next = word->letterAt(k + 1);
+                const Letter &next = word->letterAt(k + 1);
                 if (drawn(next) && (next.m_nForm == 2 || next.m_nForm == 3) && !givenRows().count(next.m_nGlyph)
                     && !givenRows().count(l.m_nGlyph)) {
                     ++joins;
@@ -332,7 +332,7 @@ TEST_P(PersianSample, EveryLetterShowsMostOfItsInk)
     int letters = 0;
     std::ostringstream hidden;
     for (const auto &word : host.m_page) {
-        std::vector<const Letters *> placed;
+        std::vector<const Letter *> placed;
         std::vector<Ink> inks;
         for (const auto &l : word->m_arLetters)
             if (drawn(*l)) {
@@ -418,7 +418,7 @@ TEST_P(PersianSample, EveryMarkSitsCloseAboveOrBelowItsLetter)
 // of every letter on the page, its own included.
 TEST_P(PersianSample, EveryMarkShowsMostOfItsInk)
 {
-    std::vector<const Letters *> letters;
+    std::vector<const Letter *> letters;
     std::vector<Ink> inks;
     for (const auto &word : host.m_page)
         for (const auto &l : word->m_arLetters)

@@ -60,7 +60,7 @@ struct DocFixture : ::testing::Test {
     {
         auto w = std::make_unique<Word>();
         for (GlyphId g : glyphs) {
-            auto l = std::make_unique<Letters>();
+            auto l = std::make_unique<Letter>();
             l->m_nGlyph = g;
             l->m_nWordIndex = int(view.page.size());
             l->m_nIndexInWord = w->letterCount();

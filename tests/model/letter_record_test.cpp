@@ -1,6 +1,6 @@
 // The letter record and the word record: initial values, the 124-byte layout,
 // and bit-exact round trips.
-#include "model/letters.h"
+#include "model/letter.h"
 #include "model/word.h"
 #include "platform/archive.h"
 #include "platform/errors.h"
@@ -41,9 +41,9 @@ uint32_t floatBitsAt(const QByteArray &bytes, int offset)
 }
 
 // A letter whose every saved member holds a distinct, recognisable value.
-Letters distinctLetter()
+Letter distinctLetter()
 {
-    Letters l;
+    Letter l;
     l.m_nChar = 0x06A9;
     l.m_nGlyph = 4321;
     l.m_nReserved1 = -7;
@@ -86,17 +86,17 @@ Letters distinctLetter()
     return l;
 }
 
-QByteArray store(Letters &l)
+QByteArray store(Letter &l)
 {
     auto ar = zenvok::Archive::forStoring();
     l.Serialize(ar);
     return ar.bytes();
 }
 
-Letters load(const QByteArray &bytes)
+Letter load(const QByteArray &bytes)
 {
     auto ar = zenvok::Archive::forLoading(bytes);
-    Letters l;
+    Letter l;
     l.Serialize(ar);
     EXPECT_EQ(ar.remaining(), 0);
     return l;
@@ -106,7 +106,7 @@ Letters load(const QByteArray &bytes)
 
 TEST(LetterRecord, NewLetterHasItsInitialValues)
 {
-    Letters l;
+    Letter l;
     EXPECT_EQ(l.m_nGlyph, -1);
     EXPECT_EQ(l.m_nSecondaryGlyph, -1);
     EXPECT_EQ(l.m_nIndexInWord, -1);
@@ -127,9 +127,9 @@ TEST(LetterRecord, NewLetterHasItsInitialValues)
 
 TEST(LetterRecord, StoresEveryFieldAtItsOffset)
 {
-    Letters l = distinctLetter();
+    Letter l = distinctLetter();
     const QByteArray b = store(l);
-    ASSERT_EQ(b.size(), Letters::kRecordSize);
+    ASSERT_EQ(b.size(), Letter::kRecordSize);
 
     struct IntAt { int offset; int32_t value; };
     for (const IntAt c : {IntAt{0, 0x06A9}, {4, 4321}, {8, -7}, {12, 2}, {16, 3}, {20, 12}, {53, 5}, {60, 9},
@@ -153,11 +153,11 @@ TEST(LetterRecord, StoresEveryFieldAtItsOffset)
 
 TEST(LetterRecord, RoundTripIsBitExactAndDropsUnsavedState)
 {
-    Letters original = distinctLetter();
+    Letter original = distinctLetter();
     const QByteArray bytes = store(original);
-    const Letters back = load(bytes);
+    const Letter back = load(bytes);
 
-    EXPECT_EQ(store(const_cast<Letters &>(back)), bytes);
+    EXPECT_EQ(store(const_cast<Letter &>(back)), bytes);
     EXPECT_EQ(bitsOf(back.m_fReserved2), 0x7fc12345u);
     EXPECT_EQ(bitsOf(back.m_fSecondaryDeleted), bitsOf(-0.0f));
     EXPECT_EQ(back.m_nReserved7, std::numeric_limits<int32_t>::min());
@@ -175,11 +175,11 @@ TEST(LetterRecord, RoundTripIsBitExactAndDropsUnsavedState)
 
 TEST(LetterRecord, AnyNonzeroFlagByteLoadsAsTrueAndIsWrittenBackAsOne)
 {
-    Letters l;
+    Letter l;
     QByteArray bytes = store(l);
     for (int offset : {52, 57, 58, 59, 64, 81, 86, 91, 96, 97, 98, 99})
         bytes[offset] = char(0x80 | offset);
-    Letters back = load(bytes);
+    Letter back = load(bytes);
     EXPECT_TRUE(back.m_bSecondaryInert && back.m_bReserved4 && back.m_bReserved5 && back.m_bReserved6 &&
                 back.m_bHasSecondary && back.m_bSecondarySelected && back.m_bSelected && back.m_bReserved8 &&
                 back.m_bPairToggled && back.m_bHasAlternates && back.m_bDeleted && back.m_bLocked);
@@ -190,11 +190,11 @@ TEST(LetterRecord, AnyNonzeroFlagByteLoadsAsTrueAndIsWrittenBackAsOne)
 
 TEST(LetterRecord, ShortRecordRaisesEndOfFile)
 {
-    Letters l;
+    Letter l;
     const QByteArray bytes = store(l);
     for (int size : {0, 1, 52, 123}) {
         auto ar = zenvok::Archive::forLoading(bytes.left(size));
-        Letters back;
+        Letter back;
         try {
             back.Serialize(ar);
             FAIL() << "size " << size;
@@ -212,8 +212,8 @@ TEST(WordRecord, EmptyWordIsOneZeroCountAndLettersFollowTheirCount)
     EXPECT_EQ(ar.bytes(), QByteArray(4, '\0'));
 
     Word two;
-    two.m_arLetters.push_back(std::make_unique<Letters>(distinctLetter()));
-    two.m_arLetters.push_back(std::make_unique<Letters>());
+    two.m_arLetters.push_back(std::make_unique<Letter>(distinctLetter()));
+    two.m_arLetters.push_back(std::make_unique<Letter>());
     auto ar2 = zenvok::Archive::forStoring();
     two.Serialize(ar2);
     ASSERT_EQ(ar2.bytes().size(), 4 + 2 * 124);
@@ -249,7 +249,7 @@ TEST(WordRecord, CheckedAccessRefusesIndicesOutsideTheWordAndPage)
 {
     Page page;
     page.push_back(std::make_unique<Word>());
-    page[0]->m_arLetters.push_back(std::make_unique<Letters>());
+    page[0]->m_arLetters.push_back(std::make_unique<Letter>());
     EXPECT_NO_THROW(wordAt(page, 0).letterAt(0));
     EXPECT_THROW(wordAt(page, 1), zenvok::InvalidArgumentError);
     EXPECT_THROW(wordAt(page, -1), zenvok::InvalidArgumentError);

@@ -15,10 +15,10 @@ namespace {
 struct ChangeDotsTest : ::testing::Test {
     FakeTypesetHost host;
 
-    Letters &addLetter(GlyphId glyph, GlyphId secondary, bool selected)
+    Letter &addLetter(GlyphId glyph, GlyphId secondary, bool selected)
     {
         host.m_page.push_back(MakeWord({glyph}, static_cast<int>(host.m_page.size()), 0));
-        Letters &l = host.m_page.back()->letterAt(0);
+        Letter &l = host.m_page.back()->letterAt(0);
         l.m_nSecondaryGlyph = secondary;
         l.m_bHasSecondary = secondary != kNoGlyph;
         l.m_bSelected = selected;
@@ -30,13 +30,13 @@ struct ChangeDotsTest : ::testing::Test {
 
 TEST_F(ChangeDotsTest, StepsSelectedLettersOnly)
 {
-    Letters &a = addLetter(3, 220, true);
-    Letters &b = addLetter(3, 220, false);
-    Letters &c = addLetter(kNoGlyph, 220, true); // no glyph: not stepped
-    Letters &madda = addLetter(1, 219, true);     // extended ring: not by the command
-    Letters &deletedDots = addLetter(3, 331, true);
+    Letter &a = addLetter(3, 220, true);
+    Letter &b = addLetter(3, 220, false);
+    Letter &c = addLetter(kNoGlyph, 220, true); // no glyph: not stepped
+    Letter &madda = addLetter(1, 219, true);     // extended ring: not by the command
+    Letter &deletedDots = addLetter(3, 331, true);
     deletedDots.m_fSecondaryDeleted = 1.0f;
-    Letters &pen8 = addLetter(1767, 1815, true);
+    Letter &pen8 = addLetter(1767, 1815, true);
     a.m_fSecondaryX = 12;
     ChangeDots(host, true);
     EXPECT_EQ(a.m_nSecondaryGlyph, 225);
@@ -52,7 +52,7 @@ TEST_F(ChangeDotsTest, StepsSelectedLettersOnly)
 
 TEST_F(ChangeDotsTest, SnapshotEvenWithoutSelectionOrChange)
 {
-    Letters &a = addLetter(3, 220, true);
+    Letter &a = addLetter(3, 220, true);
     ChangeDots(host, false);
     EXPECT_EQ(a.m_nSecondaryGlyph, 220);
     addLetter(3, kNoGlyph, true);
@@ -65,8 +65,8 @@ TEST_F(ChangeDotsTest, SnapshotEvenWithoutSelectionOrChange)
 // the letter they point at is left alone.
 TEST_F(ChangeDotsTest, StaleIndicesAreNotFollowed)
 {
-    Letters &a = addLetter(3, 220, true);
-    Letters &b = addLetter(3, 220, false);
+    Letter &a = addLetter(3, 220, true);
+    Letter &b = addLetter(3, 220, false);
     a.m_nWordIndex = 1;
     a.m_nIndexInWord = 7;
     ChangeDots(host, true);

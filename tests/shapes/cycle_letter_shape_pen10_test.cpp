@@ -30,7 +30,7 @@ struct CycleLetterShapePen10Test : ::testing::Test {
             w.letterAt(k++).m_nChar = c;
         return w;
     }
-    Letters &at(int w, int k) { return wordAt(host.m_page, w).letterAt(k); }
+    Letter &at(int w, int k) { return wordAt(host.m_page, w).letterAt(k); }
     void click(int w, int k) { CycleLetterShapePen10(host, w, k, metrics.source()); }
 };
 
@@ -162,7 +162,7 @@ TEST_F(CycleLetterShapePen10Test, StartFormPositions)
     Word &w = add({3912, 3325}, {0x0647, 0x0648});
     w.letterAt(0).m_bHasAlternates = false;
     w.letterAt(0).m_bPairToggled = true;
-    Letters &l = w.letterAt(0), &n = w.letterAt(1);
+    Letter &l = w.letterAt(0), &n = w.letterAt(1);
     metrics.row(3913) = Box(30, 20, -2.5f, -4, 0, 0);
     metrics.row(3325) = Box(40, 40, 0, 0, 11, 13);
     n.m_metrics = Box(1, 1, 0, 0, 99, 99);
@@ -191,7 +191,7 @@ TEST_F(CycleLetterShapePen10Test, StartFormPositions)
 TEST_F(CycleLetterShapePen10Test, EndFormPositionsAndNoonDot)
 {
     Word &w = add({3821, 3404, 3282}, {0x0628, 0x0628, 0x0646});
-    Letters &first = w.letterAt(0), &p = w.letterAt(1), &l = w.letterAt(2);
+    Letter &first = w.letterAt(0), &p = w.letterAt(1), &l = w.letterAt(2);
     l.m_metrics = Box(100, 60, 0, 0, 0, 0);
     l.m_fX = 200;
     l.m_fY = 100;
@@ -226,7 +226,7 @@ TEST_F(CycleLetterShapePen10Test, EndFormPositionsAndNoonDot)
 TEST_F(CycleLetterShapePen10Test, EndKafStroke)
 {
     Word &w = add({3821, 3191}, {0x0628, 0x06A9});
-    Letters &l = w.letterAt(1);
+    Letter &l = w.letterAt(1);
     l.m_nSecondaryGlyph = 4280;
     metrics.row(3191) = Box(33.3f, 20, 0, 0, 0, 0);
     metrics.row(4280) = Box(5, 7.5f, 0, 0, 0, 0);
@@ -241,7 +241,7 @@ TEST_F(CycleLetterShapePen10Test, EndKafStroke)
 
 TEST_F(CycleLetterShapePen10Test, AloneKafStrokeRules)
 {
-    Letters &l = add({3071}, {0x06A9}).letterAt(0);
+    Letter &l = add({3071}, {0x06A9}).letterAt(0);
     l.m_bHasSecondary = true;
     l.m_nSecondaryGlyph = 4280;
     l.m_fX = 10;
@@ -263,7 +263,7 @@ TEST_F(CycleLetterShapePen10Test, AloneKafStrokeRules)
 // Without a secondary glyph an alone letter only takes its new metrics.
 TEST_F(CycleLetterShapePen10Test, AloneWithoutSecondary)
 {
-    Letters &l = add({3009}, {0x0627}).letterAt(0);
+    Letter &l = add({3009}, {0x0627}).letterAt(0);
     l.m_fSecondaryX = 7;
     l.m_fX = 10;
     metrics.row(3015) = Box(50, 40, 3, 3, 0, 0);

@@ -27,7 +27,7 @@ struct CycleLetterShapeTest : ::testing::Test {
         host.m_page.push_back(MakeWord(glyphs, static_cast<int>(host.m_page.size()), pen));
         return *host.m_page.back();
     }
-    Letters &at(int w, int k) { return wordAt(host.m_page, w).letterAt(k); }
+    Letter &at(int w, int k) { return wordAt(host.m_page, w).letterAt(k); }
     void click(int w, int k) { CycleLetterShape(host, w, k, metrics.source()); }
 };
 
@@ -153,7 +153,7 @@ TEST_F(CycleLetterShapeTest, Pen7StartMiddleRingsNeedPen7)
 
 TEST_F(CycleLetterShapeTest, Pen5KafStrokeSteps)
 {
-    Letters &kaf = add({1118}, kPen5).letterAt(0);
+    Letter &kaf = add({1118}, kPen5).letterAt(0);
     kaf.m_nSecondaryGlyph = 1100;
     const std::vector<std::pair<GlyphId, GlyphId>> expected = {{1119, 1288}, {1120, 1288}, {1048, 1100}, {1118, 1100}};
     for (const auto &[glyph, stroke] : expected) {
@@ -165,7 +165,7 @@ TEST_F(CycleLetterShapeTest, Pen5KafStrokeSteps)
 
 TEST_F(CycleLetterShapeTest, GafStrokeFollowsTheNewAnchor)
 {
-    Letters &gaf = add({29}, kPen1).letterAt(0);
+    Letter &gaf = add({29}, kPen1).letterAt(0);
     gaf.m_nChar = 0x06AF;
     gaf.m_metrics = Box(40, 40, 0, 0, 0, 0);
     gaf.m_fX = 200;
@@ -189,7 +189,7 @@ TEST_F(CycleLetterShapeTest, MiddleRowPositions)
     Word &w = add({6, 128, 34}, kPen1); // start be, middle be 128 -> 129, end mim
     metrics.row(34) = Box(60, 30, 0, 0, 12.5f, 7.25f);
     metrics.row(129) = Box(22, 18, -3.5f, -1.5f, 9, 2);
-    Letters &first = w.letterAt(0), &l = w.letterAt(1), &n = w.letterAt(2);
+    Letter &first = w.letterAt(0), &l = w.letterAt(1), &n = w.letterAt(2);
     n.m_metrics = Box(60, 30, 0, 0, 10, 5);
     n.m_fX = 300;
     n.m_fY = 200;
@@ -228,7 +228,7 @@ TEST_F(CycleLetterShapeTest, StartRowPositions)
     Word &w = add({6, 34}, kPen1); // start be 6 -> 170
     metrics.row(34) = Box(60, 30, -1, -1, 10, 5);
     metrics.row(170) = Box(22, 18, -4, -2, 0, 0);
-    Letters &l = w.letterAt(0), &n = w.letterAt(1);
+    Letter &l = w.letterAt(0), &n = w.letterAt(1);
     n.m_metrics = Box(60, 30, -1, -1, 10, 5);
     n.m_fX = 300;
     n.m_fY = 200;

@@ -197,7 +197,7 @@ TEST_F(PairToggleTest, KashidaDrawingWithoutTheFlagStays)
 TEST_F(PairToggleTest, MiddleRowPositions)
 {
     Word &w = add({3836, 3710, 3257});
-    Letters &p = w.letterAt(0), &l = w.letterAt(1), &n = w.letterAt(2);
+    Letter &p = w.letterAt(0), &l = w.letterAt(1), &n = w.letterAt(2);
     n.m_metrics = Box(50, 40, -2, -3, 20, 6);
     n.m_fX = 100;
     n.m_fY = 200;
@@ -232,7 +232,7 @@ TEST_F(PairToggleTest, MiddleRowPositions)
 TEST_F(PairToggleTest, StartRowPositions)
 {
     Word &w = add({3849, 3193});
-    Letters &l = w.letterAt(0), &n = w.letterAt(1);
+    Letter &l = w.letterAt(0), &n = w.letterAt(1);
     n.m_metrics = Box(50, 40, -2, -3, 20, 6);
     n.m_fX = 100;
     n.m_fY = 200;

@@ -41,7 +41,7 @@ inline std::unique_ptr<Word> MakeWord(const std::vector<GlyphId> &glyphs, int wo
     const int n = static_cast<int>(glyphs.size());
     int k = 0;
     for (GlyphId g : glyphs) {
-        auto l = std::make_unique<Letters>();
+        auto l = std::make_unique<Letter>();
         l->m_nGlyph = g;
         l->m_nPen = pen;
         l->m_nIndexInWord = k;

@@ -24,7 +24,7 @@ struct RelayoutTest : ::testing::Test {
 TEST_F(RelayoutTest, EndLetterKeepsCentreAndChainFollowsRefreshed)
 {
     auto word = MakeWord({10, 11, 12}, 0, 0);
-    Letters &l = word->letterAt(2);
+    Letter &l = word->letterAt(2);
     l.m_metrics = Box(108, 81, 0, 0, 0, 0);
     l.m_fX = 600;
     l.m_fY = 321;
@@ -47,7 +47,7 @@ TEST_F(RelayoutTest, EndLetterKeepsCentreAndChainFollowsRefreshed)
 // The ratio of new to old centre moves a dot; computed in single precision.
 TEST_F(RelayoutTest, RescaleAppliesCentreRatio)
 {
-    Letters l;
+    Letter l;
     l.m_bHasSecondary = true;
     l.m_metrics = Box(107, 0, 0, 0, 0, 0);
     l.m_fX = 700; // centre x 753.5
@@ -65,7 +65,7 @@ TEST_F(RelayoutTest, RescaleAppliesCentreRatio)
 
 TEST_F(RelayoutTest, LettersWithoutSecondaryKeepTheirDotsAndReferences)
 {
-    Letters l;
+    Letter l;
     l.m_fRefCenterX = 1;
     l.m_fSecondaryX = 5;
     l.m_fX = 100;
@@ -78,7 +78,7 @@ TEST_F(RelayoutTest, LettersWithoutSecondaryKeepTheirDotsAndReferences)
 // A wider drawing in the alone form moves the corner half the growth left.
 TEST_F(RelayoutTest, KeepCentreWiderDrawing)
 {
-    Letters l;
+    Letter l;
     l.m_nGlyph = 3;
     l.m_metrics = Box(50, 40, 0, 0, 0, 0);
     l.m_fX = 100;
@@ -93,7 +93,7 @@ TEST_F(RelayoutTest, KeepCentreWiderDrawing)
 // a new one moves it by the difference.
 TEST_F(RelayoutTest, KeepHangingPoint)
 {
-    Letters n;
+    Letter n;
     n.m_nGlyph = 7;
     n.m_metrics = Box(10, 10, -4, -6, 0, 0);
     n.m_fX = 96;
@@ -119,7 +119,7 @@ TEST_F(RelayoutTest, ChainThroughNoGlyphAndDeletedLetters)
     word->letterAt(2).m_bDeleted = true;
     word->letterAt(2).m_fX = kParkedCoordinate;
     word->letterAt(2).m_fY = kParkedCoordinate;
-    Letters &last = word->letterAt(3);
+    Letter &last = word->letterAt(3);
     last.m_metrics = Box(10, 10, 0, 0, 30, 40);
     metrics.row(20) = Box(5, 5, -1, -2, 0, 0);
     metrics.row(22) = Box(8, 8, 2, 3, 4, 5);
@@ -149,7 +149,7 @@ TEST_F(RelayoutTest, HeldChainUsesHeldMetrics)
 
 TEST_F(RelayoutTest, GafStrokeOnlyForGaf)
 {
-    Letters gaf;
+    Letter gaf;
     gaf.m_nChar = 0x06AF;
     gaf.m_fX = 10;
     gaf.m_fY = 20;
@@ -158,7 +158,7 @@ TEST_F(RelayoutTest, GafStrokeOnlyForGaf)
     relayout::PlaceGafStroke(gaf); // whether or not it carries a secondary glyph
     EXPECT_EQ(gaf.m_fSecondaryX, 13.0f);
     EXPECT_EQ(gaf.m_fSecondaryY, 24.0f);
-    Letters keheh = gaf;
+    Letter keheh = gaf;
     keheh.m_nChar = 0x06A9;
     keheh.m_fSecondaryX = 1;
     relayout::PlaceGafStroke(keheh);
@@ -167,7 +167,7 @@ TEST_F(RelayoutTest, GafStrokeOnlyForGaf)
 
 TEST_F(RelayoutTest, RefreshUsesTheLettersOwnScale)
 {
-    Letters l;
+    Letter l;
     l.m_nGlyph = 5;
     l.m_fScale = 0.07f;
     relayout::Refresh(l, source);

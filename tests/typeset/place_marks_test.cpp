@@ -23,9 +23,9 @@ GlyphMetrics distinctMetrics()
 enum Anchor { Madda = 6, DotAbove = 8, DotBelow = 10, TwoAbove = 12, TwoBelow = 14, ThreeAbove = 16,
               ThreeBelow = 18, GafStroke = 20, NoMark = -1 };
 
-Letters placedLetter(int ch, int form)
+Letter placedLetter(int ch, int form)
 {
-    Letters l;
+    Letter l;
     l.m_nChar = ch;
     l.m_nForm = form;
     l.m_nGlyph = 5; // any placed drawing; placement reads only the code, form and metrics
@@ -49,8 +49,8 @@ class Marks : public ::testing::TestWithParam<MarkCase> {};
 TEST_P(Marks, PlacesMarkOnItsAnchor)
 {
     const MarkCase &c = GetParam();
-    Letters l = placedLetter(c.ch, c.form);
-    const Letters before = l;
+    Letter l = placedLetter(c.ch, c.form);
+    const Letter before = l;
     PlaceMark(l, c.pen);
     if (c.anchor == NoMark) {
         EXPECT_FALSE(l.m_bHasSecondary);
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlaceMark, MissingAnchorPutsMarkAtLetterCorner)
 {
-    Letters l = placedLetter(0x0628, A);
+    Letter l = placedLetter(0x0628, A);
     l.m_metrics = GlyphMetrics{};
     PlaceMark(l, 0);
     EXPECT_TRUE(l.m_bHasSecondary);

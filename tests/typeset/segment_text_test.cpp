@@ -33,7 +33,7 @@ void expectPageInvariant(const Page &page)
 {
     for (size_t w = 0; w < page.size(); ++w)
         for (size_t k = 0; k < page[w]->m_arLetters.size(); ++k) {
-            const Letters &l = *page[w]->m_arLetters[k];
+            const Letter &l = *page[w]->m_arLetters[k];
             EXPECT_EQ(l.m_nWordIndex, static_cast<int>(w));
             EXPECT_EQ(l.m_nIndexInWord, static_cast<int>(k));
         }

@@ -60,7 +60,7 @@ TEST(TypesetPositions, Pen1WordsFromTheInsertionPointBitForBit)
     const Expected beh = {-0x1.12eee8p+5f, 0x1.9b3334p+6f, 220, 0x1.0ceef2p+6f, 0x1.d4p+7f};     // -34.366653, 102.8
     const Expected madda = {-0x1.d64440p+6f, 0x1.7570a8p+5f, 219, -0x1.7b2220p+7f, -0x1.90a3c0p+3f}; // -117.56665, 46.68
 
-    auto check = [](const Letters &l, const Expected &e, const char *what) {
+    auto check = [](const Letter &l, const Expected &e, const char *what) {
         SCOPED_TRACE(what);
         EXPECT_EQ(l.m_fX, e.x);
         EXPECT_EQ(l.m_fY, e.y);
@@ -91,8 +91,8 @@ TEST(TypesetPositions, SecondTextContinuesLeftOnTheSameBaseline)
     TypesetText(twice, u"\u062C\u0628\u0627", 0);
     TypesetText(twice, u" \u0628", 0);
     ASSERT_EQ(twice.m_page.size(), 2u);
-    const Letters &a = *once.m_page[1]->m_arLetters[0];
-    const Letters &b = *twice.m_page[1]->m_arLetters[0];
+    const Letter &a = *once.m_page[1]->m_arLetters[0];
+    const Letter &b = *twice.m_page[1]->m_arLetters[0];
     EXPECT_EQ(a.m_fX, b.m_fX);
     EXPECT_EQ(a.m_fY, b.m_fY);
     EXPECT_EQ(once.m_insertX, twice.m_insertX);
@@ -104,8 +104,8 @@ TEST(TypesetPositions, BlankBetweenWordsLeavesTwoSpaceWidths)
     FakeTypesetHost host;
     TypesetText(host, u"\u0628 \u0628", 0);
     ASSERT_EQ(host.m_page.size(), 2u);
-    const Letters &first = *host.m_page[0]->m_arLetters[0];
-    const Letters &second = *host.m_page[1]->m_arLetters[0];
+    const Letter &first = *host.m_page[0]->m_arLetters[0];
+    const Letter &second = *host.m_page[1]->m_arLetters[0];
     // An alone beh hangs with its right edge on the pen.
     EXPECT_EQ(first.m_fX + first.m_metrics.m_width, 500.0f);
     EXPECT_NEAR(first.m_fX - (second.m_fX + second.m_metrics.m_width), 2 * 17.333334f, 1e-4);
@@ -118,8 +118,8 @@ TEST(TypesetPositions, MarkOffsetsScaleWithTheWordSize)
     large.m_selectorIndex = 7; // 0.08
     TypesetText(small, u"\u0628", 0);
     TypesetText(large, u"\u0628", 0);
-    const Letters &s = *small.m_page[0]->m_arLetters[0];
-    const Letters &l = *large.m_page[0]->m_arLetters[0];
+    const Letter &s = *small.m_page[0]->m_arLetters[0];
+    const Letter &l = *large.m_page[0]->m_arLetters[0];
     EXPECT_NEAR(l.m_fSecondaryX - l.m_fX, 4.0f * (s.m_fSecondaryX - s.m_fX), 1e-3);
     EXPECT_NEAR(l.m_fSecondaryY - l.m_fY, 4.0f * (s.m_fSecondaryY - s.m_fY), 1e-3);
     EXPECT_NE(s.m_fSecondaryX - s.m_fX, 0.0f);
@@ -135,7 +135,7 @@ TEST(TypesetPositions, Pen5EndRehGivesBackAFifthOfItsExit)
     ASSERT_EQ(reh.m_arLetters[1]->m_nGlyph, 1070);
     ASSERT_NE(dal.m_arLetters[1]->m_nGlyph, 1070);
 
-    auto shareOfStart = [](const Letters &start) {
+    auto shareOfStart = [](const Letter &start) {
         return start.m_metrics.m_exitX - std::fabs(start.m_metrics.m_entryX);
     };
     // Only the end reh gives back a fifth of its exit, truncated again afterwards.
@@ -161,8 +161,8 @@ TEST(TypesetPositions, WordWithUndrawnLettersKeepsThemUnplaced)
     EXPECT_EQ(w.m_arLetters[1]->m_fX, 0.0f);
     EXPECT_EQ(w.m_arLetters[1]->m_fY, 0.0f);
     // The start beh attaches straight to the meem's exit.
-    const Letters &meem = *w.m_arLetters[2];
-    const Letters &beh = *w.m_arLetters[0];
+    const Letter &meem = *w.m_arLetters[2];
+    const Letter &beh = *w.m_arLetters[0];
     EXPECT_EQ(beh.m_fX, (meem.m_fX + meem.m_metrics.m_exitX) + beh.m_metrics.m_entryX);
 }
 
@@ -175,8 +175,8 @@ TEST(TypesetPositions, Pen7DigitsRunRightToLeft)
     FakeTypesetHost host;
     TypesetText(host, u"00", 6);
     ASSERT_EQ(host.m_page.size(), 2u);
-    const Letters &first = *host.m_page[0]->m_arLetters[0];
-    const Letters &second = *host.m_page[1]->m_arLetters[0];
+    const Letter &first = *host.m_page[0]->m_arLetters[0];
+    const Letter &second = *host.m_page[1]->m_arLetters[0];
     // f7_zero at 0.04: entry x -252.8, exit x 252.8.
     const float entry = static_cast<float>(static_cast<double>(0.04f) * -6320.0);
     EXPECT_EQ(first.m_metrics.m_entryX, entry);

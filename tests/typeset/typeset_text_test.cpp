@@ -144,10 +144,10 @@ TEST(TypesetText, LettersWithoutDrawingStayUnplaced)
     // A line break and a Latin capital: CR has a word of its own, "A" joins nothing.
     TypesetText(host, u"\u0628\r\nA\u0628", 0);
     ASSERT_EQ(host.m_page.size(), 3u);
-    const Letters &cr = *host.m_page[1]->m_arLetters[0];
+    const Letter &cr = *host.m_page[1]->m_arLetters[0];
     EXPECT_EQ(cr.m_nChar, u'\r');
-    const Letters *unplaced[] = {&cr, host.m_page[2]->m_arLetters[0].get()};
-    for (const Letters *l : unplaced) {
+    const Letter *unplaced[] = {&cr, host.m_page[2]->m_arLetters[0].get()};
+    for (const Letter *l : unplaced) {
         EXPECT_EQ(l->m_nGlyph, -1);
         EXPECT_EQ(l->m_fX, 0.0f);
         EXPECT_EQ(l->m_fY, 0.0f);
@@ -201,8 +201,8 @@ TEST(TypesetText, LeavesExistingWordsAlone)
     TypesetText(host, u"\u0628\u0645 \u0628", 2);
     ASSERT_EQ(host.m_page.size(), before.size() + 2);
     for (size_t k = 0; k < before[0]->m_arLetters.size(); ++k) {
-        const Letters &a = *before[0]->m_arLetters[k];
-        const Letters &b = *host.m_page[0]->m_arLetters[k];
+        const Letter &a = *before[0]->m_arLetters[k];
+        const Letter &b = *host.m_page[0]->m_arLetters[k];
         EXPECT_EQ(a.m_nGlyph, b.m_nGlyph);
         EXPECT_EQ(a.m_fX, b.m_fX);
         EXPECT_EQ(a.m_fY, b.m_fY);

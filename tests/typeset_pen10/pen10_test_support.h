@@ -51,7 +51,7 @@ inline std::unique_ptr<Word> wordOf(std::initializer_list<int> codes)
     const int n = static_cast<int>(codes.size());
     int k = 0;
     for (int code : codes) {
-        auto letter = std::make_unique<Letters>();
+        auto letter = std::make_unique<Letter>();
         letter->m_nChar = code;
         letter->m_nIndexInWord = k;
         letter->m_nPen = 9;

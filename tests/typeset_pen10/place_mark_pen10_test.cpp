@@ -13,9 +13,9 @@ namespace {
 
 constexpr float kScale = 0.04f;
 
-Letters placedLetter(int code, int form, GlyphId glyph, float x, float y, float w, float h)
+Letter placedLetter(int code, int form, GlyphId glyph, float x, float y, float w, float h)
 {
-    Letters letter;
+    Letter letter;
     letter.m_nChar = code;
     letter.m_nForm = form;
     letter.m_nGlyph = glyph;
@@ -47,7 +47,7 @@ TEST(PlaceMarkPen10, DotBelowTheStartBeh)
 {
     FakeMetrics metrics;
     metrics[4263] = pen10_test::metricsOf(22.72f, 22.72f, 0, 0, 0, 0);
-    Letters beh = placedLetter(0x0628, FormStart, 3836, 472.056f, 53.119f, 22.97952f, 45.95904f);
+    Letter beh = placedLetter(0x0628, FormStart, 3836, 472.056f, 53.119f, 22.97952f, 45.95904f);
     PlaceMarkPen10(beh, kScale, metrics.source());
     EXPECT_TRUE(beh.m_bHasSecondary);
     EXPECT_EQ(beh.m_nSecondaryGlyph, 4263);
@@ -96,7 +96,7 @@ TEST(PlaceMarkPen10, MarksByLetterFormAndDrawing)
     FakeMetrics metrics = markMetrics();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Letters letter = placedLetter(c.code, c.form, c.glyph, 100.0f, 50.0f, 30.0f, 40.0f);
+        Letter letter = placedLetter(c.code, c.form, c.glyph, 100.0f, 50.0f, 30.0f, 40.0f);
         PlaceMarkPen10(letter, kScale, metrics.source());
         EXPECT_TRUE(letter.m_bHasSecondary);
         EXPECT_EQ(letter.m_nSecondaryGlyph, c.mark);
@@ -154,7 +154,7 @@ TEST(PlaceMarkPen10, PositionsFollowEachFormula)
     FakeMetrics metrics = markMetrics();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Letters letter = placedLetter(c.code, c.form, c.glyph, x, y, w, h);
+        Letter letter = placedLetter(c.code, c.form, c.glyph, x, y, w, h);
         PlaceMarkPen10(letter, kScale, metrics.source());
         const GlyphMetrics mark = metrics[letter.m_nSecondaryGlyph];
         EXPECT_EQ(letter.m_fSecondaryX, c.expectedX(x, y, w, h, mark.m_width, mark.m_height));
@@ -170,7 +170,7 @@ TEST(PlaceMarkPen10, NeverMarkedLettersKeepNoSecondary)
     for (int code : never) {
         for (int form : {FormStart, FormMiddle, FormEnd, FormAlone}) {
             SCOPED_TRACE(std::to_string(code) + " form " + std::to_string(form));
-            Letters letter = placedLetter(code, form, 3000, 100.0f, 50.0f, 30.0f, 40.0f);
+            Letter letter = placedLetter(code, form, 3000, 100.0f, 50.0f, 30.0f, 40.0f);
             PlaceMarkPen10(letter, kScale, metrics.source());
             EXPECT_FALSE(letter.m_bHasSecondary);
             EXPECT_EQ(letter.m_nSecondaryGlyph, kNoGlyph);
@@ -181,12 +181,12 @@ TEST(PlaceMarkPen10, NeverMarkedLettersKeepNoSecondary)
     // The yeh letters and the alef with madda are marked only in some forms.
     for (int code : {0x0626, 0x0649, 0x064A, 0x06CC}) {
         for (int form : {FormEnd, FormAlone}) {
-            Letters letter = placedLetter(code, form, 3330, 100.0f, 50.0f, 30.0f, 40.0f);
+            Letter letter = placedLetter(code, form, 3330, 100.0f, 50.0f, 30.0f, 40.0f);
             PlaceMarkPen10(letter, kScale, metrics.source());
             EXPECT_FALSE(letter.m_bHasSecondary) << code << " form " << form;
         }
     }
-    Letters alefEnd = placedLetter(0x0622, FormEnd, 3191, 100.0f, 50.0f, 30.0f, 40.0f);
+    Letter alefEnd = placedLetter(0x0622, FormEnd, 3191, 100.0f, 50.0f, 30.0f, 40.0f);
     PlaceMarkPen10(alefEnd, kScale, metrics.source());
     EXPECT_FALSE(alefEnd.m_bHasSecondary);
     EXPECT_TRUE(metrics.lookups().empty());
@@ -198,8 +198,8 @@ TEST(PlaceMarkPen10, MarksScaleWithTheText)
     FakeMetrics small, large;
     small[4263] = pen10_test::metricsOf(10.0f, 12.0f, 0, 0, 0, 0);
     large[4263] = pen10_test::metricsOf(20.0f, 24.0f, 0, 0, 0, 0);
-    Letters a = placedLetter(0x0646, FormAlone, 3102, 0.0f, 0.0f, 30.0f, 40.0f);
-    Letters b = placedLetter(0x0646, FormAlone, 3102, 0.0f, 0.0f, 60.0f, 80.0f);
+    Letter a = placedLetter(0x0646, FormAlone, 3102, 0.0f, 0.0f, 30.0f, 40.0f);
+    Letter b = placedLetter(0x0646, FormAlone, 3102, 0.0f, 0.0f, 60.0f, 80.0f);
     PlaceMarkPen10(a, 0.04f, small.source());
     PlaceMarkPen10(b, 0.08f, large.source());
     EXPECT_EQ(large.lookups().at(0).second, 0.08f);

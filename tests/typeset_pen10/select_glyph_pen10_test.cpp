@@ -39,7 +39,7 @@ std::unique_ptr<Word> chooseAll(const std::vector<int> &codes)
     Word &word = *owner;
     const int n = static_cast<int>(codes.size());
     for (int k = 0; k < n; ++k) {
-        auto letter = std::make_unique<Letters>();
+        auto letter = std::make_unique<Letter>();
         letter->m_nChar = codes[k];
         letter->m_nForm = zenvok::typeset::LetterFormAt(k, n);
         word.m_arLetters.push_back(std::move(letter));
@@ -114,7 +114,7 @@ TEST(SelectGlyphPen10, WordsGetTheirDrawingsAndFlags)
         ASSERT_EQ(word.letterCount(), static_cast<int>(c.letters.size()));
         for (int k = 0; k < word.letterCount(); ++k) {
             SCOPED_TRACE("letter " + std::to_string(k));
-            const Letters &letter = word.letterAt(k);
+            const Letter &letter = word.letterAt(k);
             const Expected &e = c.letters[k];
             EXPECT_EQ(letter.m_nGlyph, e.glyph);
             EXPECT_EQ(letter.m_bHasAlternates, e.alternates);
@@ -146,7 +146,7 @@ TEST(SelectGlyphPen10, FlagsAreOnlyEverSet)
         Word word;
         const int n = static_cast<int>(codes.size());
         for (int k = 0; k < n; ++k) {
-            auto letter = std::make_unique<Letters>();
+            auto letter = std::make_unique<Letter>();
             letter->m_nChar = codes[k];
             letter->m_nForm = zenvok::typeset::LetterFormAt(k, n);
             letter->m_bHasAlternates = true;

@@ -15,7 +15,7 @@ namespace {
 
 const float kSw = 0.04f * 100.0f / 3.0f; // space width at the default word size
 
-const Letters &letterOf(FakeHost &host, int word, int k)
+const Letter &letterOf(FakeHost &host, int word, int k)
 {
     return wordAt(host.page(), word).letterAt(k);
 }
@@ -68,7 +68,7 @@ TEST(TypesetTextPen10, ThreeLetterWordAdvanceAndPlaces)
     TypesetTextPen10(host, u"\u0628\u0633\u0645", metrics.source());
 
     ASSERT_EQ(host.page().size(), 1u);
-    const Letters &beh = letterOf(host, 0, 0), &seen = letterOf(host, 0, 1), &meem = letterOf(host, 0, 2);
+    const Letter &beh = letterOf(host, 0, 0), &seen = letterOf(host, 0, 1), &meem = letterOf(host, 0, 2);
     EXPECT_EQ(beh.m_nGlyph, 3836);
     EXPECT_EQ(seen.m_nGlyph, 3710);
     EXPECT_EQ(meem.m_nGlyph, 3257);
@@ -99,7 +99,7 @@ TEST(TypesetTextPen10, ThreeLetterWordAdvanceAndPlaces)
     EXPECT_FALSE(seen.m_bHasSecondary);
     EXPECT_FALSE(meem.m_bHasSecondary);
 
-    for (const Letters *letter : {&beh, &seen, &meem}) {
+    for (const Letter *letter : {&beh, &seen, &meem}) {
         EXPECT_EQ(letter->m_nPen, 9);
         EXPECT_EQ(letter->m_fScale, 0.04f);
         EXPECT_EQ(letter->m_fSecondaryScale, 0.04f);
@@ -124,7 +124,7 @@ TEST(TypesetTextPen10, AloneLetterStandsOneGapLeftOfThePen)
     const GlyphMetrics alef = metricsOf(12.0f, 50.0f, -12.0f, -46.0f, 1.5f, 0.0f);
     metrics[3009] = alef;
     TypesetTextPen10(host, u"\u0627", metrics.source());
-    const Letters &letter = letterOf(host, 0, 0);
+    const Letter &letter = letterOf(host, 0, 0);
     EXPECT_EQ(letter.m_nGlyph, 3009);
     EXPECT_EQ(letter.m_nSpaceBefore, 5);
     EXPECT_EQ(letter.m_fX, (500.0f - 5.0f * kSw) + alef.m_entryX);
@@ -152,7 +152,7 @@ TEST(TypesetTextPen10, BlanksWidenTheGapInWholeUnits)
         FakeMetrics metrics;
         metrics[3009] = metricsOf(12.0f, 50.0f, -12.0f, -46.0f, 1.5f, 0.0f);
         TypesetTextPen10(host, c.text, metrics.source());
-        const Letters &letter = letterOf(host, 0, 0);
+        const Letter &letter = letterOf(host, 0, 0);
         EXPECT_EQ(letter.m_nSpaceBefore, c.gap);
         const float sw = c.scale * 100.0f / 3.0f;
         EXPECT_EQ(letter.m_fX, (500.0f - static_cast<float>(c.gap) * sw) - 12.0f);
@@ -166,9 +166,9 @@ TEST(TypesetTextPen10, LineBreakStartsANewLine)
     TypesetTextPen10(host, u"\u0628\r\n\u0628\u0627", metrics.source());
 
     ASSERT_EQ(host.page().size(), 3u);
-    const Letters &first = letterOf(host, 0, 0);
-    const Letters &lineBreak = letterOf(host, 1, 0);
-    const Letters &beh = letterOf(host, 2, 0), &alef = letterOf(host, 2, 1);
+    const Letter &first = letterOf(host, 0, 0);
+    const Letter &lineBreak = letterOf(host, 1, 0);
+    const Letter &beh = letterOf(host, 2, 0), &alef = letterOf(host, 2, 1);
 
     EXPECT_EQ(first.m_fX, (500.0f - 5.0f * kSw) - 30.0f);
     EXPECT_EQ(first.m_fY, 200.0f - 35.0f);
@@ -212,14 +212,14 @@ TEST(TypesetTextPen10, SecondTextContinuesOnTheLineReached)
 
     TypesetTextPen10(host, u"\u0628", metrics.source());
     ASSERT_EQ(host.page().size(), 3u);
-    const Letters &second = letterOf(host, 2, 0);
+    const Letter &second = letterOf(host, 2, 0);
     EXPECT_EQ(second.m_nWordIndex, 2);
     EXPECT_EQ(second.m_fX, (xAfterFirst - 5.0f * kSw) - 30.0f);
     EXPECT_EQ(second.m_fY, 260.0f - 35.0f);
     EXPECT_EQ(host.m_snapshots, 2);
 
     TypesetTextPen10(host, u"\u0628", metrics.source());
-    const Letters &third = letterOf(host, 3, 0);
+    const Letter &third = letterOf(host, 3, 0);
     EXPECT_EQ(third.m_fX, ((2.0f - kSw) + second.m_fX - 5.0f * kSw) - 30.0f);
     EXPECT_EQ(third.m_fY, second.m_fY);
 }
@@ -232,14 +232,14 @@ TEST(TypesetTextPen10, LastLetterWithoutDrawingLeavesTheWordOnThePenPoint)
     metrics[3825] = metricsOf(20.0f, 30.0f, 1.5f, -10.0f, 18.0f, -5.0f); // sbe_be_01
     TypesetTextPen10(host, u"\u0628\u0628\u0623", metrics.source());
     ASSERT_EQ(host.page().size(), 1u);
-    const Letters &first = letterOf(host, 0, 0);
+    const Letter &first = letterOf(host, 0, 0);
     EXPECT_EQ(first.m_nGlyph, 3825);
     EXPECT_EQ(first.m_fX, 500.0f + 1.5f);
     EXPECT_EQ(first.m_fY, 200.0f - 10.0f);
     EXPECT_EQ(first.m_fAdvance, 18.0f - 1.5f);
     EXPECT_EQ(host.insertX(), ((18.0f - kSw) + first.m_fX) - first.m_fAdvance);
     for (int k : {1, 2}) {
-        const Letters &none = letterOf(host, 0, k);
+        const Letter &none = letterOf(host, 0, k);
         EXPECT_EQ(none.m_nGlyph, kNoGlyph);
         EXPECT_EQ(none.m_metrics, GlyphMetrics{});
         EXPECT_EQ(none.m_fX, 0.0f);
@@ -258,7 +258,7 @@ TEST(TypesetTextPen10, FirstLetterWithoutDrawingLeavesThePenAtTheLastPlacedExit)
     FakeMetrics metrics;
     metrics[3200] = metricsOf(28.0f, 20.0f, -2.0f, -20.0f, 25.5f, -3.0f); // ebe_01
     TypesetTextPen10(host, u"\u0640\u0628", metrics.source());
-    const Letters &tatweel = letterOf(host, 0, 0), &beh = letterOf(host, 0, 1);
+    const Letter &tatweel = letterOf(host, 0, 0), &beh = letterOf(host, 0, 1);
     EXPECT_EQ(tatweel.m_nGlyph, kNoGlyph);
     EXPECT_EQ(beh.m_nGlyph, 3200);
     EXPECT_EQ(tatweel.m_fAdvance, 25.0f);

@@ -34,7 +34,7 @@ public:
 struct PageBuilder {
     // A letter of pen 1 with no form (so no letter-shape step changes it),
     // box (x, y, w, h), at scale 0.04.
-    Letters &add(int word, float x, float y, float w, float h, GlyphId glyph = 5)
+    Letter &add(int word, float x, float y, float w, float h, GlyphId glyph = 5)
     {
         while (static_cast<int>(page.size()) <= word)
             page.push_back(std::make_unique<Word>());
@@ -50,7 +50,7 @@ struct PageBuilder {
 };
 
 // Gives the letter a secondary glyph whose box, with the tests' metrics, is 40 x 20 at 0.04.
-Letters &withMark(Letters &l, GlyphId mark, float x, float y, float scale = 0.04f)
+Letter &withMark(Letter &l, GlyphId mark, float x, float y, float scale = 0.04f)
 {
     l.m_bHasSecondary = true;
     l.m_nSecondaryGlyph = mark;
@@ -79,7 +79,7 @@ struct LettersView {
     ~LettersView() { zenvok::view::setTextEntryPrompt(nullptr); }
 
     CMyView &v() { return *s.view; }
-    Letters &at(int word, int letter) { return v().m_arWords.at(static_cast<size_t>(word))->letterAt(letter); }
+    Letter &at(int word, int letter) { return v().m_arWords.at(static_cast<size_t>(word))->letterAt(letter); }
     void settle()
     {
         s.doc.SetModifiedFlag(false);
@@ -112,12 +112,12 @@ bool inBox(float left, float top, float w, float h, int x, int y)
     return left < x && x < left + w && top < y && y < top + h;
 }
 
-bool inLetter(const Letters &l, int x, int y)
+bool inLetter(const Letter &l, int x, int y)
 {
     return inBox(l.m_fX, l.m_fY, l.m_metrics.m_width, l.m_metrics.m_height, x, y);
 }
 
-bool inMark(const Letters &l, int x, int y)
+bool inMark(const Letter &l, int x, int y)
 {
     if (l.m_nSecondaryGlyph < 0)
         return false;
@@ -129,7 +129,7 @@ bool inMark(const Letters &l, int x, int y)
 // mark before it and not on its own mark: there a click steps letter k itself.
 std::optional<QPoint> pointOnLetter(const Word &w, int k)
 {
-    const Letters &l = w.letterAt(k);
+    const Letter &l = w.letterAt(k);
     for (int y = static_cast<int>(l.m_fY); y <= static_cast<int>(l.m_fY + l.m_metrics.m_height) + 1; ++y)
         for (int x = static_cast<int>(l.m_fX); x <= static_cast<int>(l.m_fX + l.m_metrics.m_width) + 1; ++x) {
             bool clear = inLetter(l, x, y) && !inMark(l, x, y);
@@ -204,23 +204,23 @@ TEST(ChangeLettersClick, WordOfTheNearestVisibleCentreIsChosen)
     struct Row {
         const char *name;
         float centreA, centreB; // centres in x of the first and second word's letter
-        std::function<void(Letters &)> changeA;
+        std::function<void(Letter &)> changeA;
         int stepped; // 0 first word, 1 second, -1 neither
     } rows[] = {
         {"second nearer", 190, 198, {}, 1},
         {"first nearer", 199, 185, {}, 0},
         {"truncated tie keeps the first", 200.4f, 199.7f, {}, 0},
         {"distance 1.9 and 1.1 tie", 201.9f, 198.9f, {}, 0},
-        {"nearer but locked", 200, 190, [](Letters &l) { l.m_bLocked = true; }, 1},
-        {"nearer but deleted", 200, 190, [](Letters &l) { l.m_bDeleted = true; }, 1},
-        {"nearer but without a glyph", 200, 190, [](Letters &l) { l.m_nGlyph = kNoGlyph; }, 1},
+        {"nearer but locked", 200, 190, [](Letter &l) { l.m_bLocked = true; }, 1},
+        {"nearer but deleted", 200, 190, [](Letter &l) { l.m_bDeleted = true; }, 1},
+        {"nearer but without a glyph", 200, 190, [](Letter &l) { l.m_nGlyph = kNoGlyph; }, 1},
         {"first infinitely wide", 200, 190,
-         [](Letters &l) { l.m_metrics.m_width = std::numeric_limits<float>::infinity(); }, 1},
+         [](Letter &l) { l.m_metrics.m_width = std::numeric_limits<float>::infinity(); }, 1},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.name);
         PageBuilder b;
-        Letters &a = withMark(b.add(0, row.centreA - 20, 180, 40, 50), 220, 185, 190);
+        Letter &a = withMark(b.add(0, row.centreA - 20, 180, 40, 50), 220, 185, 190);
         withMark(b.add(1, row.centreB - 20, 180, 40, 50), 220, 185, 190);
         if (row.changeA)
             row.changeA(a);
@@ -240,7 +240,7 @@ TEST(ChangeLettersClick, LockedOrDeletedLetterIsNeverHit)
 {
     for (const bool locked : {true, false}) {
         PageBuilder b;
-        Letters &l = withMark(b.add(0, 180, 180, 40, 50), 4273, 185, 190);
+        Letter &l = withMark(b.add(0, 180, 180, 40, 50), 4273, 185, 190);
         (locked ? l.m_bLocked : l.m_bDeleted) = true;
         LettersView t(std::move(b.page));
         t.click(QPoint(200, 200));
@@ -459,7 +459,7 @@ TEST(ChangeLettersClick, RefusedShapeStepLeavesTheWordAlone)
     ASSERT_EQ(w.letterAt(0).m_nForm, FormStart);
     w.m_arLetters.resize(1);
     w.m_nCount = 1;
-    const Letters before = w.letterAt(0);
+    const Letter before = w.letterAt(0);
     t.settle();
     const auto at = pointOnLetter(w, 0);
     ASSERT_TRUE(at);
@@ -480,7 +480,7 @@ TEST(ChangeDotsCommand, StepsSelectedMarksInOneSnapshot)
     withMark(b.add(0, 200, 100, 40, 30), 220, 0, 0);                      // not selected
     withMark(b.add(0, 250, 100, 40, 30, kNoGlyph), 220, 0, 0).m_bSelected = true;
     withMark(b.add(1, 300, 100, 40, 30), 4273, 0, 0).m_bSelected = true;  // pen 10
-    Letters &deletedMark = withMark(b.add(1, 350, 100, 40, 30), 331, 0, 0); // pen 2, three dots above
+    Letter &deletedMark = withMark(b.add(1, 350, 100, 40, 30), 331, 0, 0); // pen 2, three dots above
     deletedMark.m_bSelected = true;
     deletedMark.m_fSecondaryDeleted = 1.0f;
     LettersView t(std::move(b.page));

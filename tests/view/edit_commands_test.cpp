@@ -56,7 +56,7 @@ TEST(EditCommands, CutInOneViewPastesIntoAnother)
     EXPECT_FALSE(letterAt(b, 0, 0).m_bSelected);
     ASSERT_EQ(b.m_arWords[1]->letterCount(), 2);
     for (size_t i = 0; i < 2; ++i) {
-        const Letters &l = letterAt(b, 1, i);
+        const Letter &l = letterAt(b, 1, i);
         EXPECT_EQ(l.m_nWordIndex, 1);
         EXPECT_EQ(l.m_nIndexInWord, static_cast<int>(i));
         EXPECT_FALSE(l.m_bDeleted);
@@ -143,7 +143,7 @@ TEST(EditCommands, DeleteLettersHidesLettersOrSecondaryGlyphs)
     s.frame.images.colours[5] = Qt::black;
     addWord(v, {QRectF(100, 100, 40, 20)});
     addWord(v, {QRectF(300, 100, 40, 20)});
-    Letters &dotted = letterAt(v, 1, 0);
+    Letter &dotted = letterAt(v, 1, 0);
     dotted.m_bHasSecondary = true;
     dotted.m_nSecondaryGlyph = 9;
     dotted.m_fSecondaryX = 305;
@@ -219,7 +219,7 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     EXPECT_EQ(v.undoDepth(), depth + 4);
 
     // With a secondary glyph alone selected the key hides it and keeps it selected.
-    Letters &l = letterAt(v, 1, 0);
+    Letter &l = letterAt(v, 1, 0);
     l.m_nSecondaryGlyph = 9;
     l.m_fSecondaryX = 310;
     l.m_fSecondaryY = 60;

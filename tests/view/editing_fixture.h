@@ -42,7 +42,7 @@ inline void click(CMyView &view, QPoint pos, Qt::KeyboardModifiers modifiers = {
 // page's next word, and records the change as a typesetter does.
 inline Word &addWord(CMyView &view, std::initializer_list<QRectF> boxes, float scale = 0.04f)
 {
-    std::vector<std::unique_ptr<Letters>> letters;
+    std::vector<std::unique_ptr<Letter>> letters;
     for (const QRectF &box : boxes) {
         letters.push_back(letter(static_cast<float>(box.x()), static_cast<float>(box.y()),
                                  static_cast<float>(box.width()), static_cast<float>(box.height())));
@@ -55,7 +55,7 @@ inline Word &addWord(CMyView &view, std::initializer_list<QRectF> boxes, float s
     return *view.m_arWords.back();
 }
 
-inline Letters &letterAt(CMyView &view, size_t w, size_t l)
+inline Letter &letterAt(CMyView &view, size_t w, size_t l)
 {
     return *view.m_arWords.at(w)->m_arLetters.at(l);
 }

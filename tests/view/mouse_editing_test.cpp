@@ -224,7 +224,7 @@ TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
 
     click(v, QPoint(400, 300));
     ASSERT_EQ(v.m_arWords.size(), 2u);
-    const Letters &stamp = letterAt(v, 1, 0);
+    const Letter &stamp = letterAt(v, 1, 0);
     EXPECT_EQ(stamp.m_nGlyph, 10034);
     EXPECT_EQ(stamp.m_nWordIndex, 1);
     EXPECT_EQ(stamp.m_fX, 380.0f);
@@ -310,7 +310,7 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     ShownView s;
     CMyView &v = *s.view;
     addWord(v, {QRectF(100, 100, 40, 20)});
-    Letters &l = letterAt(v, 0, 0);
+    Letter &l = letterAt(v, 0, 0);
     l.m_bHasSecondary = true;
     l.m_nSecondaryGlyph = 9; // 40 x 20 at the letter's scale
     l.m_fSecondaryX = 110;
@@ -346,7 +346,7 @@ TEST(MouseEditing, ASecondaryGlyphOverItsLetterWinsOnlyOutsideTheSelection)
     ShownView s;
     CMyView &v = *s.view;
     addWord(v, {QRectF(100, 100, 40, 20)});
-    Letters &l = letterAt(v, 0, 0);
+    Letter &l = letterAt(v, 0, 0);
     l.m_bHasSecondary = true;
     l.m_nSecondaryGlyph = 9;
     l.m_fSecondaryX = 110;
@@ -424,7 +424,7 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     (void)s.grab(); // a repaint under the feedback keeps its rectangle
     EXPECT_EQ(v.m_fSelScrLeft, 100.0f);
     release(v, QPoint(140, 98));
-    const Letters &l = letterAt(v, 0, 0);
+    const Letter &l = letterAt(v, 0, 0);
     EXPECT_FLOAT_EQ(l.m_fScale, 0.02f);
     EXPECT_FLOAT_EQ(l.m_metrics.m_width, 20.0f);
     EXPECT_FLOAT_EQ(l.m_fX, 120.0f);

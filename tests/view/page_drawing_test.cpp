@@ -26,7 +26,7 @@ struct DrawnPage : ShownView {
     {
         frame.images.colours[5] = kGlyph;
         frame.images.colours[9] = kDots;
-        std::vector<std::unique_ptr<Letters>> letters;
+        std::vector<std::unique_ptr<Letter>> letters;
         letters.push_back(letter(200, 100, 100, 50));
         auto &l = *letters.back();
         l.m_bHasSecondary = true;
@@ -36,7 +36,7 @@ struct DrawnPage : ShownView {
         l.m_fSecondaryScale = 0.05f; // fake metrics: 50 x 25
         view->m_arWords.push_back(word(std::move(letters)));
     }
-    Letters &the() { return *view->m_arWords[0]->m_arLetters[0]; }
+    Letter &the() { return *view->m_arWords[0]->m_arLetters[0]; }
     // How many pixels of a row span have the colour.
     int count(const QImage &image, int y, int x0, int x1, const QColor &colour)
     {
@@ -109,7 +109,7 @@ TEST(PageDrawing, MarkerColoursFollowTheLetterState)
     };
     for (const Case &c : cases) {
         DrawnPage p;
-        Letters &l = p.the();
+        Letter &l = p.the();
         l.m_bSelected = c.selected;
         l.m_bHasAlternates = c.alternates;
         l.m_fPairAlternative = c.pair ? 1.0f : 0.0f;
@@ -265,7 +265,7 @@ TEST(PageDrawing, LettersFarOffOrNotANumberAreDrawnSafely)
     struct Place {
         float x, y, w, h;
     } places[] = {{far, far, 10, 10}, {-far, 5, far, 10}, {nan, 5, 10, 10}, {5, 5, nan, 10}, {100000, 100000, 50, 50}};
-    std::vector<std::unique_ptr<Letters>> letters;
+    std::vector<std::unique_ptr<Letter>> letters;
     for (const Place &at : places) {
         letters.push_back(letter(at.x, at.y, at.w, at.h));
         letters.back()->m_bSelected = true;

@@ -14,12 +14,12 @@ using viewtest::letter;
 
 namespace {
 
-using Letter = std::unique_ptr<Letters>;
+using LetterPtr = std::unique_ptr<Letter>;
 
 // Words of letters given as (x, y, width, height), numbered as the typesetters number them.
 template <typename... Words> Page pageOf(Words... given)
 {
-    std::vector<std::vector<Letter>> words;
+    std::vector<std::vector<LetterPtr>> words;
     (words.push_back(std::move(given)), ...);
     Page page;
     for (auto &letters : words) {
@@ -32,16 +32,16 @@ template <typename... Words> Page pageOf(Words... given)
     return page;
 }
 
-std::vector<Letter> letters(std::initializer_list<std::array<float, 4>> boxes)
+std::vector<LetterPtr> letters(std::initializer_list<std::array<float, 4>> boxes)
 {
-    std::vector<Letter> v;
+    std::vector<LetterPtr> v;
     for (const auto &b : boxes)
         v.push_back(letter(b[0], b[1], b[2], b[3]));
     return v;
 }
 
 // A secondary glyph of fake size 40 x 20 at the letter's scale 0.04.
-void giveSecondary(Letters &l, float x, float y)
+void giveSecondary(Letter &l, float x, float y)
 {
     l.m_bHasSecondary = true;
     l.m_nSecondaryGlyph = 9;
@@ -50,7 +50,7 @@ void giveSecondary(Letters &l, float x, float y)
     l.m_fSecondaryScale = 0.04f;
 }
 
-Letters &at(Page &page, size_t w, size_t l)
+Letter &at(Page &page, size_t w, size_t l)
 {
     return *page[w]->m_arLetters[l];
 }
@@ -121,7 +121,7 @@ TEST(PageEdit, ScaleBandsAndStampGlyphs)
 
     const auto word = makeStampWord(10034, 7, 0.04f, fakeMetrics(10034, 0.04f), QPoint(401, 300));
     ASSERT_EQ(word->letterCount(), 1);
-    const Letters &l = *word->m_arLetters[0];
+    const Letter &l = *word->m_arLetters[0];
     EXPECT_EQ(l.m_nChar, 111);
     EXPECT_EQ(l.m_nGlyph, 10034);
     EXPECT_EQ(l.m_nForm, 0);
@@ -211,7 +211,7 @@ TEST(PageEdit, CopyAndPasteMakeNewNumberedWordsOffsetByTwenty)
         ASSERT_EQ(page[w]->letterCount(), 2);
         EXPECT_EQ(page[w]->m_nCount, 2);
         for (size_t i = 0; i < 2; ++i) {
-            const Letters &l = at(page, w, i);
+            const Letter &l = at(page, w, i);
             EXPECT_EQ(l.m_nWordIndex, static_cast<int>(w));
             EXPECT_EQ(l.m_nIndexInWord, static_cast<int>(i));
             EXPECT_EQ(l.m_fX, at(page, 0, i + 1).m_fX + 20.0f); // the offset does not add up
@@ -231,7 +231,7 @@ TEST(PageEdit, CutHidesInPlaceAndNothingSelectedEmptiesTheClipboard)
     at(page, 1, 0).m_bSecondarySelected = true;
     Page clipboard;
     ASSERT_EQ(copySelectionToClipboard(page, clipboard, true), 1);
-    const Letters &cut = at(page, 1, 0);
+    const Letter &cut = at(page, 1, 0);
     EXPECT_TRUE(cut.m_bDeleted);
     EXPECT_FALSE(cut.m_bSelected);
     EXPECT_FALSE(cut.m_bSecondarySelected);
@@ -332,7 +332,7 @@ TEST(ResizeBox, HalfTheWidthHalvesScalesAndDistancesFromTheFixedEdges)
 {
     for (const int handle : {TopResizeHandle, BottomResizeHandle}) {
         Page page = pageOf(letters({{100, 100, 40, 20}}), letters({{200, 200, 40, 20}}));
-        Letters &l = at(page, 0, 0);
+        Letter &l = at(page, 0, 0);
         l.m_bSelected = true;
         giveSecondary(l, 110, 100);
         l.m_fSecondaryScale = 0.03f;

@@ -12,7 +12,7 @@ using viewtest::letter;
 
 namespace {
 
-Page pageOf(std::vector<std::vector<std::unique_ptr<Letters>>> words)
+Page pageOf(std::vector<std::vector<std::unique_ptr<Letter>>> words)
 {
     Page page;
     for (auto &letters : words)
@@ -20,21 +20,21 @@ Page pageOf(std::vector<std::vector<std::unique_ptr<Letters>>> words)
     return page;
 }
 
-std::vector<std::unique_ptr<Letters>> one(std::unique_ptr<Letters> l)
+std::vector<std::unique_ptr<Letter>> one(std::unique_ptr<Letter> l)
 {
-    std::vector<std::unique_ptr<Letters>> v;
+    std::vector<std::unique_ptr<Letter>> v;
     v.push_back(std::move(l));
     return v;
 }
 
-std::unique_ptr<Letters> selected(std::unique_ptr<Letters> l)
+std::unique_ptr<Letter> selected(std::unique_ptr<Letter> l)
 {
     l->m_bSelected = true;
     return l;
 }
 
 // A secondary glyph of fake size 1000 x 500 times the letter's scale.
-std::unique_ptr<Letters> withSecondary(std::unique_ptr<Letters> l, float x, float y)
+std::unique_ptr<Letter> withSecondary(std::unique_ptr<Letter> l, float x, float y)
 {
     l->m_bHasSecondary = true;
     l->m_nSecondaryGlyph = 9;
@@ -50,7 +50,7 @@ TEST(SelectionBounds, ALeftEdgeOfExactlyZeroDoesNotFixTheBound)
 {
     Page page = pageOf({});
     page.push_back(viewtest::word([] {
-        std::vector<std::unique_ptr<Letters>> v;
+        std::vector<std::unique_ptr<Letter>> v;
         v.push_back(letter(0, 10, 20, 20));
         v.push_back(letter(30, 5, 10, 10));
         return v;
@@ -147,7 +147,7 @@ TEST(SelectionBounds, WholeWordsGrowButHiddenLettersNeverWiden)
 {
     Page page = pageOf({});
     auto w = viewtest::word([] {
-        std::vector<std::unique_ptr<Letters>> v;
+        std::vector<std::unique_ptr<Letter>> v;
         v.push_back(letter(100, 100, 10, 10));
         v.push_back(selected(letter(80, 100, 10, 10)));
         v.push_back(letter(100000, 100000, 10, 10)); // deleted and parked

@@ -178,8 +178,8 @@ TEST(UndoHistory, SnapshotsReproduceEveryLetterAndShareNothing)
     l->m_bReserved8 = true;
     l->m_fRefCenterX = 9.0f;
     l->m_fSavedMetrics[2] = 4.0f;
-    Letters original = *l;
-    std::vector<std::unique_ptr<Letters>> letters;
+    Letter original = *l;
+    std::vector<std::unique_ptr<Letter>> letters;
     letters.push_back(std::move(l));
     v.m_arWords.push_back(word(std::move(letters)));
     v.PushUndoSnapshot();
@@ -187,14 +187,14 @@ TEST(UndoHistory, SnapshotsReproduceEveryLetterAndShareNothing)
     v.m_arWords[0]->m_arLetters[0]->m_fX = 999.0f; // editing the page leaves the history alone
     typeWord(v, 1, 1);
     v.OnEditUndo();
-    const Letters &back = *v.m_arWords.at(0)->m_arLetters.at(0);
-    Letters expected = original;
+    const Letter &back = *v.m_arWords.at(0)->m_arLetters.at(0);
+    Letter expected = original;
     expected.m_nReserved1 = 0;
     expected.m_nReserved7 = 0;
     expected.m_bReserved8 = false;
     expected.m_fRefCenterX = 0.0f;
     expected.m_fSavedMetrics[2] = 0.0f;
-    const Letters &actual = back;
+    const Letter &actual = back;
 #define SAME(field) EXPECT_EQ(actual.field, expected.field) << #field
     SAME(m_nChar); SAME(m_nGlyph); SAME(m_nReserved1); SAME(m_bHasAlternatesCopy); SAME(m_nForm); SAME(m_nPen);
     SAME(m_bReserved5); SAME(m_bReserved6); SAME(m_nIndexInWord); SAME(m_nWordIndex); SAME(m_fX); SAME(m_fY);
@@ -215,7 +215,7 @@ TEST(UndoHistory, SnapshotsReproduceEveryLetterAndShareNothing)
 TEST(UndoHistory, OpenedPageIsTheBaseThatUndoReturnsTo)
 {
     Page opened;
-    std::vector<std::unique_ptr<Letters>> letters;
+    std::vector<std::unique_ptr<Letter>> letters;
     letters.push_back(letter(50, 60, 10, 10));
     letters.back()->m_bLocked = true;
     letters.back()->m_bSelected = true;
@@ -228,7 +228,7 @@ TEST(UndoHistory, OpenedPageIsTheBaseThatUndoReturnsTo)
 
     EXPECT_FALSE(s.doc.m_bJustOpened);
     ASSERT_EQ(v.m_arWords.size(), 1u);
-    const Letters &copied = *v.m_arWords[0]->m_arLetters[0];
+    const Letter &copied = *v.m_arWords[0]->m_arLetters[0];
     EXPECT_TRUE(copied.m_bLocked);
     EXPECT_TRUE(copied.m_bSelected);
     EXPECT_FALSE(copied.m_bReserved5);
@@ -253,7 +253,7 @@ TEST(UndoHistory, OpenedPageIsTheBaseThatUndoReturnsTo)
 TEST(ViewState, OpenedPageWithoutLockedLettersLeavesUnlockDisabled)
 {
     Page opened;
-    std::vector<std::unique_ptr<Letters>> letters;
+    std::vector<std::unique_ptr<Letter>> letters;
     letters.push_back(letter(50, 60, 10, 10));
     opened.push_back(word(std::move(letters)));
     ShownView s(QSize(800, 600), QSize(1200, 900), true, std::move(opened));

@@ -61,9 +61,9 @@ inline GlyphMetrics fakeMetrics(GlyphId glyph, float scale)
     return m;
 }
 
-inline std::unique_ptr<Letters> letter(float x, float y, float w, float h, GlyphId glyph = 5)
+inline std::unique_ptr<Letter> letter(float x, float y, float w, float h, GlyphId glyph = 5)
 {
-    auto l = std::make_unique<Letters>();
+    auto l = std::make_unique<Letter>();
     l->m_nGlyph = glyph;
     l->m_fX = x;
     l->m_fY = y;
@@ -73,7 +73,7 @@ inline std::unique_ptr<Letters> letter(float x, float y, float w, float h, Glyph
     return l;
 }
 
-inline std::unique_ptr<Word> word(std::vector<std::unique_ptr<Letters>> letters)
+inline std::unique_ptr<Word> word(std::vector<std::unique_ptr<Letter>> letters)
 {
     auto w = std::make_unique<Word>();
     for (auto &l : letters)
@@ -85,7 +85,7 @@ inline std::unique_ptr<Word> word(std::vector<std::unique_ptr<Letters>> letters)
 // Appends a one-letter word the way a typesetter does and records the change.
 inline void typeWord(CMyView &view, float x, float y)
 {
-    std::vector<std::unique_ptr<Letters>> letters;
+    std::vector<std::unique_ptr<Letter>> letters;
     letters.push_back(letter(x, y, 40, 30));
     letters.back()->m_nWordIndex = static_cast<int32_t>(view.m_arWords.size());
     letters.back()->m_nIndexInWord = 0;

@@ -3,7 +3,7 @@
 // and pen 10's marks as the free secondary-glyph step cycles them.
 #pragma once
 
-#include "model/letters.h"
+#include "model/letter.h"
 
 namespace zenvok::typeset::data {
 

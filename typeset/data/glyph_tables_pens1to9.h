@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/glyph_metrics.h"
-#include "model/letters.h"
+#include "model/letter.h"
 
 #include <cstddef>
 #include <cstdint>

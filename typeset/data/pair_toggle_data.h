@@ -4,7 +4,7 @@
 // plain drawings they return to.
 #pragma once
 
-#include "model/letters.h"
+#include "model/letter.h"
 
 namespace zenvok::typeset::data::pairtoggle {
 

@@ -3,7 +3,7 @@
 // clicked end ya or noon, and the series that follow a stepped sin kashida.
 #pragma once
 
-#include "model/letters.h"
+#include "model/letter.h"
 
 namespace zenvok::typeset::data::pen10shapes {
 

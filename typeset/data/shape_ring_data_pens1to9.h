@@ -3,7 +3,7 @@
 // groups and the stroke steps of pen 5's kaf.
 #pragma once
 
-#include "model/letters.h"
+#include "model/letter.h"
 
 #include <cstdint>
 

@@ -18,12 +18,12 @@ enum LetterForm : int32_t { FormNone = 0, FormStart = 1, FormMiddle = 2, FormEnd
 // Where a deleted letter and its secondary glyph are parked.
 constexpr float kParkedCoordinate = 100000.0f;
 
-class Letters {
+class Letter {
 public:
-    Letters() = default;
-    virtual ~Letters() = default;
-    Letters(const Letters &) = default;
-    Letters &operator=(const Letters &) = default;
+    Letter() = default;
+    virtual ~Letter() = default;
+    Letter(const Letter &) = default;
+    Letter &operator=(const Letter &) = default;
 
     // Stores or loads the 124-byte letter record of the document file.
     virtual void Serialize(zenvok::Archive &ar);

@@ -1,8 +1,8 @@
-#include "model/letters.h"
+#include "model/letter.h"
 
 #include "platform/archive.h"
 
-void Letters::Serialize(zenvok::Archive &ar)
+void Letter::Serialize(zenvok::Archive &ar)
 {
     if (ar.isStoring()) {
         for (int i = 0; i < 6; ++i)
