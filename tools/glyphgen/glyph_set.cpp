@@ -224,115 +224,173 @@ public:
         return p;
     }
 
+    // A letter: its drawing from the face, the frame around its ink and
+    // joins, the entry and exit its form asks for, and its mark places.
     void letter(const catalogue::CatalogueEntry &e, const Recipe &r)
     {
         PenContext &p = pen(e.pen);
         const std::vector<Anchor> anchors = anchorSet(e.pen, r, e.fileName);
         Shape shape = p.shapes->letter(r, anchors);
-        if (e.pen == kPen10 && r.group == "kaf") {
+        const bool pen10 = e.pen == kPen10;
+        if (pen10 && r.group == "kaf") {
             // Pen 10 draws the strokes of kaf and gaf as marks of their own.
             const Box whole = boxOf(shape.outline);
             shape.outline = clipHorizontal(shape.outline, whole.bottom + kPen10KafCut * whole.height(), false);
         }
-        const double unit = unitOf(e.pen, e.glyph);
-        const bool pen10 = e.pen == kPen10;
-        const double k = p.scale;
-        const double tolerance = 0.04 * p.face->unitsPerEm();
         if (shape.hasRightJoin && !pen10)
-            shape.rightJoin = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / k);
+            shape.rightJoin = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale);
+        const LetterFrame frame = measureLetter(shape, r.form, e.pen, p);
+        const double unit = unitOf(e.pen, e.glyph);
+        const Coefficients c{p.scale, unit};
+        const long W = std::max(1L, c(frame.width()));
+        const long H = std::max(2L, c(frame.height()));
+        const JoinFields joins = joinFields(shape, frame, r.form, e.pen, W, H, c, unit);
+        checkJoinConventions(joins, frame, r.form, e.pen, W, H, unit);
+        Row row = sizedRow(e.glyph, W, H);
+        row.cells[2] = wholeCell(joins.entryX);
+        row.cells[3] = wholeCell(joins.entryY);
+        if (pen10) {
+            row.cells[4] = "f:" + std::to_string(joins.exitX) + "-0.7f";
+            row.cells[5] = "f:" + std::to_string(joins.exitY) + "+0.3f";
+        } else {
+            row.cells[4] = wholeCell(joins.exitX);
+            row.cells[5] = wholeCell(joins.exitY);
+        }
+        placeAnchors(row, shape, frame, anchors, p, c);
+        Drawing d = toDrawing(shape.outline, frame.left, frame.top, frame.width(), frame.height(), double(W) * unit,
+                              double(H) * unit);
+        if (shape.hasLeftJoin)
+            d.reference = Point{double(-joins.entryX) * unit, double(-joins.entryY) * unit};
+        if (r.form == kMiddle)
+            m_exits[e.glyph] = Point{double(joins.exitX) * unit, double(joins.exitY) * unit};
+        if (r.form == kEnd || r.form == kAlone)
+            d.reference = Point{d.width, double(-joins.entryY) * unit};
+        store(row, std::move(d));
+    }
+
+    // Font units to whole coefficients of a row.
+    struct Coefficients {
+        double scale;  // value units per font unit
+        double unit;   // value units per coefficient
+        long operator()(double fontUnits) const { return roundCoefficient(fontUnits * scale / unit); }
+    };
+
+    // The frame of a letter's drawing in font units: its ink, widened to hold
+    // its joins, standing on the baseline in end and alone forms.
+    struct LetterFrame {
+        double left = 0, right = 0, top = 0, bottom = 0;
+        double baseline = 0;      // the height the glyph stands on
+        bool overlapKept = true;  // the left edge is the join overlap past the left join
+        double width() const { return right - left; }
+        double height() const { return top - bottom; }
+    };
+
+    static LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p)
+    {
+        const bool pen10 = penIndex == kPen10;
+        const double tolerance = 0.04 * p.face->unitsPerEm();
         const Box ink = boxOf(shape.outline);
-        double left = ink.left, right = ink.right, top = ink.top, bottom = ink.bottom;
-        bool overlapKept = true;
+        LetterFrame f{ink.left, ink.right, ink.top, ink.bottom};
         if (shape.hasLeftJoin) {
-            const double wanted = shape.leftJoin.x - (pen10 ? 0.0 : joinOverlap(e.pen) / k);
+            const double wanted = shape.leftJoin.x - (pen10 ? 0.0 : joinOverlap(penIndex) / p.scale);
             if (ink.left >= wanted - tolerance)
-                left = wanted;  // a hairline of the stroke past the join is cut off
+                f.left = wanted;  // a hairline of the stroke past the join is cut off
             else
-                overlapKept = false;
-            top = std::max(top, shape.leftJoin.y);
-            bottom = std::min(bottom, shape.leftJoin.y);
+                f.overlapKept = false;
+            f.top = std::max(f.top, shape.leftJoin.y);
+            f.bottom = std::min(f.bottom, shape.leftJoin.y);
         }
         if (shape.hasRightJoin) {
             // The next letter attaches at the right edge: a hairline of ink past
             // the join is cut off, a real reach past it is kept.
-            right = ink.right <= shape.rightJoin.x + tolerance ? shape.rightJoin.x : ink.right;
-            top = std::max(top, shape.rightJoin.y);
-            bottom = std::min(bottom, shape.rightJoin.y);
+            f.right = ink.right <= shape.rightJoin.x + tolerance ? shape.rightJoin.x : ink.right;
+            f.top = std::max(f.top, shape.rightJoin.y);
+            f.bottom = std::min(f.bottom, shape.rightJoin.y);
         }
-        if (r.form == kEnd || r.form == kAlone) {
-            bottom = std::min(bottom, 0.0);  // the glyph stands on the baseline or reaches below it
-            top = std::max(top, bottom + 1);
+        if (form == kEnd || form == kAlone) {
+            f.bottom = std::min(f.bottom, 0.0);  // the glyph stands on the baseline or reaches below it
+            f.top = std::max(f.top, f.bottom + 1);
+            // Ink that dips below the baseline by no more than a curve's
+            // overshoot still stands on it.
+            if (f.bottom < 0 && f.bottom >= -0.03 * p.face->unitsPerEm())
+                f.baseline = f.bottom;
         }
-        // Ink that dips below the baseline by no more than a curve's overshoot
-        // still stands on it.
-        const bool onBaseline = (r.form == kEnd || r.form == kAlone) && bottom < 0
-            && bottom >= -0.03 * p.face->unitsPerEm();
-        const double baseline = onBaseline ? bottom : 0.0;
-        const double w = right - left, h = top - bottom;
-        const long W = std::max(1L, roundCoefficient(w * k / unit));
-        const long H = std::max(2L, roundCoefficient(h * k / unit));
-        auto c = [&](double fontUnits) { return roundCoefficient(fontUnits * k / unit); };
-        Row row = sizedRow(e.glyph, W, H);
+        return f;
+    }
+
+    struct JoinFields {
         long entryX = 0, entryY = 0, exitX = 0, exitY = 0;
-        const long overlap = roundCoefficient(joinOverlap(e.pen) / unit);
-        switch (r.form) {
+    };
+
+    // Where the letter after this one hangs (entry) and where the letter
+    // before it attaches (exit), as its form asks.
+    static JoinFields joinFields(const Shape &shape, const LetterFrame &f, int form, int penIndex, long W, long H,
+                                 const Coefficients &c, double unit)
+    {
+        const bool pen10 = penIndex == kPen10;
+        JoinFields j;
+        switch (form) {
         case kAlone:
-            entryX = -W;
-            entryY = pen10 ? -H : -std::clamp(c(top - baseline), 1L, H);
-            exitX = 0;
-            exitY = pen10 ? H : -entryY;
-            if (!pen10)
-                count("alone: entryY is minus the height", entryY != -H);
-            break;
         case kEnd:
-            entryX = -W;
-            entryY = pen10 ? -H : -std::clamp(c(top - baseline), 1L, H);
-            exitX = std::clamp(c(shape.rightJoin.x - left), 0L, W);
-            exitY = std::clamp(c(top - shape.rightJoin.y), 0L, pen10 ? H : std::max(0L, -entryY - 1));
-            if (!pen10) {
-                count("end: entryY is minus the height", entryY != -H);
-                count("end: exitX within 10 units of the width", (W - exitX) * unit > 10);
+            j.entryX = -W;
+            j.entryY = pen10 ? -H : -std::clamp(c(f.top - f.baseline), 1L, H);
+            if (form == kAlone) {
+                j.exitY = pen10 ? H : -j.entryY;
+            } else {
+                j.exitX = std::clamp(c(shape.rightJoin.x - f.left), 0L, W);
+                j.exitY = std::clamp(c(f.top - shape.rightJoin.y), 0L, pen10 ? H : std::max(0L, -j.entryY - 1));
             }
             break;
         case kMiddle:
         case kStart:
-            entryX = pen10 ? -c(shape.leftJoin.x - left) : (overlapKept ? -overlap : -c(shape.leftJoin.x - left));
-            entryY = -std::clamp(c(top - shape.leftJoin.y), 1L, H - 1);
-            if (r.form == kMiddle) {
-                exitX = std::clamp(c(shape.rightJoin.x - left), 0L, W);
-                exitY = std::clamp(c(top - shape.rightJoin.y), 0L, H);
+            j.entryX = pen10 || !f.overlapKept ? -c(shape.leftJoin.x - f.left)
+                                               : -roundCoefficient(joinOverlap(penIndex) / unit);
+            j.entryY = -std::clamp(c(f.top - shape.leftJoin.y), 1L, H - 1);
+            if (form == kMiddle) {
+                j.exitX = std::clamp(c(shape.rightJoin.x - f.left), 0L, W);
+                j.exitY = std::clamp(c(f.top - shape.rightJoin.y), 0L, H);
             } else {
-                exitX = W;
-                exitY = 0;
-            }
-            if (!pen10) {
-                count(std::string(r.form == kStart ? "start" : "middle") + ": entryX is the join overlap", !overlapKept);
-                if (r.form == kMiddle) {
-                    count("middle: exitX within 10 units of the width", (W - exitX) * unit > 10);
-                    count("middle: exitY within 10 units of minus entryY", std::abs(exitY + entryY) * unit > 10);
-                }
-            } else {
-                count(std::string("pen 10 ") + (r.form == kStart ? "start" : "middle") + ": entryX is 0", entryX != 0);
+                j.exitX = W;
             }
             break;
         default:
             throw std::logic_error("letter without a form");
         }
-        row.cells[2] = wholeCell(entryX);
-        row.cells[3] = wholeCell(entryY);
-        if (pen10) {
-            row.cells[4] = "f:" + std::to_string(exitX) + "-0.7f";
-            row.cells[5] = "f:" + std::to_string(exitY) + "+0.3f";
-        } else {
-            row.cells[4] = wholeCell(exitX);
-            row.cells[5] = wholeCell(exitY);
+        return j;
+    }
+
+    // Counts the rows whose joins depart from the convention of their form.
+    void checkJoinConventions(const JoinFields &j, const LetterFrame &f, int form, int penIndex, long W, long H,
+                              double unit)
+    {
+        const std::string name = form == kStart ? "start" : form == kMiddle ? "middle" : form == kEnd ? "end" : "alone";
+        if (penIndex == kPen10) {
+            if (form == kStart || form == kMiddle)
+                count("pen 10 " + name + ": entryX is 0", j.entryX != 0);
+            return;
         }
+        if (form == kAlone || form == kEnd)
+            count(name + ": entryY is minus the height", j.entryY != -H);
+        if (form == kStart || form == kMiddle)
+            count(name + ": entryX is the join overlap", !f.overlapKept);
+        if (form == kEnd || form == kMiddle)
+            count(name + ": exitX within 10 units of the width", (W - j.exitX) * unit > 10);
+        if (form == kMiddle)
+            count("middle: exitY within 10 units of minus entryY", std::abs(j.exitY + j.entryY) * unit > 10);
+    }
+
+    // The mark places the letter's row stores: where the face puts each mark,
+    // kept near the letter's ink, or centred over or under it.
+    void placeAnchors(Row &row, const Shape &shape, const LetterFrame &f, const std::vector<Anchor> &anchors,
+                      const PenContext &p, const Coefficients &c)
+    {
+        const Box ink = boxOf(shape.outline);
         for (Anchor a : anchors) {
             Box mb = shape.marks.count(a) ? shape.marks.at(a) : Box{};
             if (!mb.empty && !ink.empty) {
                 // A face may send a dot far off its letter, under the next
                 // one in its own context; here it stays near its letter.
-                const double limit = kMarkReach * kAlefHeight / k;
+                const double limit = kMarkReach * kAlefHeight / p.scale;
                 const double gap = anchorIsBelow(a) ? ink.bottom - mb.top : mb.bottom - ink.top;
                 if (gap > limit) {
                     const double shift = anchorIsBelow(a) ? gap - limit : limit - gap;
@@ -342,12 +400,13 @@ public:
             }
             long ax, ay;
             if (!mb.empty) {
-                ax = c(mb.left - left);
-                ay = c(top - mb.top);
+                ax = c(mb.left - f.left);
+                ay = c(f.top - mb.top);
             } else {
                 // The font gave no place: centre the mark over or under the letter.
                 const Box size = p.markSizes.count(markOf(a)) ? p.markSizes.at(markOf(a)) : Box{};
                 const double mw = size.empty ? 0 : size.width(), mh = size.empty ? 0 : size.height();
+                const double w = f.width(), h = f.height();
                 ax = c((w - mw) / 2);
                 ay = anchorIsBelow(a) ? c(h + 0.1 * h) : -c(mh + 0.1 * h);
             }
@@ -357,14 +416,6 @@ public:
             row.cells[size_t(anchorField(a))] = wholeCell(ax);
             row.cells[size_t(anchorField(a)) + 1] = wholeCell(ay);
         }
-        Drawing d = toDrawing(shape.outline, left, top, w, h, double(W) * unit, double(H) * unit);
-        if (shape.hasLeftJoin)
-            d.reference = Point{double(-entryX) * unit, double(-entryY) * unit};
-        if (r.form == kMiddle)
-            m_exits[e.glyph] = Point{double(exitX) * unit, double(exitY) * unit};
-        if (r.form == kEnd || r.form == kAlone)
-            d.reference = Point{d.width, double(-entryY) * unit};
-        store(row, std::move(d));
     }
 
     static MarkKind markOf(Anchor a)
