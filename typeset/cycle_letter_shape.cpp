@@ -93,7 +93,7 @@ void relayoutByForm(Word &word, int k, Letter &l, Letter *next, const MetricsSou
         TakeReferenceCentres(word);
         KeepCentre(l, metrics);
         Chain(word, k, true, metrics);
-        RescaleWord(word);
+        FollowCentres(word);
         break;
     case FormMiddle:
         TakeReferenceCentres(word);
@@ -101,14 +101,14 @@ void relayoutByForm(Word &word, int k, Letter &l, Letter *next, const MetricsSou
         Refresh(l, metrics);
         HangFrom(l, *next);
         Chain(word, k, false, metrics);
-        RescaleWord(word);
+        FollowCentres(word);
         break;
     case FormStart:
         TakeReferenceCentre(l);
         KeepHangingPoint(*next, metrics);
         Refresh(l, metrics);
         HangFrom(l, *next);
-        Rescale(l);
+        FollowCentre(l);
         break;
     default:
         break;

@@ -127,7 +127,7 @@ void CycleLetterShapePen10(TypesetHost &host, int wordIndex, int letterIndex, co
         TakeReferenceCentres(word);
         KeepCentre(l, metrics);
         Chain(word, letterIndex, true, metrics);
-        RescaleWord(word);
+        FollowCentres(word);
         placeEndSecondary(l, metrics);
         break;
     case FormStart:
@@ -143,14 +143,14 @@ void CycleLetterShapePen10(TypesetHost &host, int wordIndex, int letterIndex, co
         Refresh(l, metrics);
         HangFrom(l, *next);
         Chain(word, letterIndex, false, metrics);
-        RescaleWord(word);
+        FollowCentres(word);
         break;
     case FormAlone:
         if (l.m_bHasSecondary)
             TakeReferenceCentre(l);
         Refresh(l, metrics);
         if (l.m_bHasSecondary) {
-            Rescale(l);
+            FollowCentre(l);
             placeAloneSecondary(l, metrics);
         }
         break;

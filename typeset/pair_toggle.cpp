@@ -143,13 +143,13 @@ void TogglePairAlternative(TypesetHost &host, int wordIndex, int letterIndex, co
         Refresh(l, metrics);
         HangFrom(l, n);
         Chain(word, letterIndex, false, metrics);
-        RescaleWord(word);
+        FollowCentres(word);
     } else {
         TakeReferenceCentre(l);
         KeepHangingPoint(n, metrics);
         Refresh(l, metrics);
         HangFrom(l, n);
-        Rescale(l);
+        FollowCentre(l);
     }
     host.pushUndoSnapshot();
     host.invalidateView();

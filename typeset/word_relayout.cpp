@@ -89,23 +89,22 @@ void Chain(Word &word, int k, bool refresh, const MetricsSource &metrics)
     }
 }
 
-void Rescale(Letter &letter)
+void FollowCentre(Letter &letter)
 {
     if (!letter.m_bHasSecondary)
         return;
+    // A shift by the change of the centre keeps the mark where it sat on its
+    // letter; a ratio of the centres would throw it far off near coordinate 0.
     const Point c = centreOf(letter);
-    // The ratio is undefined for a reference coordinate of 0: that coordinate stays.
-    if (letter.m_fRefCenterX != 0.0f)
-        letter.m_fSecondaryX = (c.x * letter.m_fSecondaryX) / letter.m_fRefCenterX;
-    if (letter.m_fRefCenterY != 0.0f)
-        letter.m_fSecondaryY = (c.y * letter.m_fSecondaryY) / letter.m_fRefCenterY;
+    letter.m_fSecondaryX = letter.m_fSecondaryX + (c.x - letter.m_fRefCenterX);
+    letter.m_fSecondaryY = letter.m_fSecondaryY + (c.y - letter.m_fRefCenterY);
 }
 
-void RescaleWord(Word &word)
+void FollowCentres(Word &word)
 {
     for (auto &slot : word.m_arLetters)
         if (slot)
-            Rescale(*slot);
+            FollowCentre(*slot);
 }
 
 void PlaceGafStroke(Letter &letter)

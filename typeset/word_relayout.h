@@ -37,10 +37,10 @@ void HangFrom(Letter &letter, const Letter &next);
 // from the join point of the letter at place k; refreshed first when refresh is set.
 void Chain(Word &word, int k, bool refresh, const MetricsSource &metrics);
 
-// Moves a letter's secondary glyph by the ratio of its new centre to its
-// reference centre. A reference coordinate of 0 leaves that coordinate as it is.
-void Rescale(Letter &letter);
-void RescaleWord(Word &word);
+// Moves a letter's secondary glyph by the change of its centre (new centre
+// minus reference centre): a letter that did not move keeps its marks exactly.
+void FollowCentre(Letter &letter);
+void FollowCentres(Word &word);
 
 // Pens 1 to 9: a gaf's stroke goes to the gaf anchor of its letter's new metrics.
 void PlaceGafStroke(Letter &letter);

@@ -187,7 +187,7 @@ TEST_F(CycleLetterShapePen10Test, StartFormPositions)
 
 // End form, bit for bit: L keeps its centre, the chain is refreshed (the
 // previous letter measured with its new join drawing), every dot follows by
-// its centre ratio, and a noon's dot is then placed by its own rule.
+// the change of its letter's centre, and a noon's dot is then placed by its own rule.
 TEST_F(CycleLetterShapePen10Test, EndFormPositionsAndNoonDot)
 {
     Word &w = add({3821, 3404, 3282}, {0x0628, 0x0628, 0x0646});
@@ -215,8 +215,8 @@ TEST_F(CycleLetterShapePen10Test, EndFormPositionsAndNoonDot)
     EXPECT_EQ(l.m_fY, 105.0f);
     EXPECT_EQ(p.m_fX, 190.0f + 90.5f - 5.5f);
     EXPECT_EQ(p.m_fY, 105.0f + 6.25f - 9.0f);
-    EXPECT_EQ(p.m_fSecondaryX, ((p.m_fX + 13.0f) * 300.0f) / 305.0f);
-    EXPECT_EQ(p.m_fSecondaryY, ((p.m_fY + 14.0f) * 80.0f) / 105.0f);
+    EXPECT_EQ(p.m_fSecondaryX, 300.0f + ((p.m_fX + 13.0f) - 305.0f));
+    EXPECT_EQ(p.m_fSecondaryY, 80.0f + ((p.m_fY + 14.0f) - 105.0f));
     EXPECT_EQ(first.m_fX, (p.m_fX + 14.0f) - 1.0f);
     EXPECT_EQ(l.m_fSecondaryX, (190.0f + 60.0f) - 8.0f);
     EXPECT_EQ(l.m_fSecondaryY, 105.0f - 6.0f * 2.0f);

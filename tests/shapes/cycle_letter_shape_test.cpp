@@ -183,7 +183,7 @@ TEST_F(CycleLetterShapeTest, GafStrokeFollowsTheNewAnchor)
 
 // The middle row, bit for bit: N keeps its corner with its refreshed metrics,
 // L hangs from N's join point, the letter before L follows with its held
-// metrics, and every secondary glyph moves by its centre ratio.
+// metrics, and every secondary glyph moves by the change of its letter's centre.
 TEST_F(CycleLetterShapeTest, MiddleRowPositions)
 {
     Word &w = add({6, 128, 34}, kPen1); // start be, middle be 128 -> 129, end mim
@@ -215,11 +215,11 @@ TEST_F(CycleLetterShapeTest, MiddleRowPositions)
     EXPECT_EQ(first.m_fX, (l.m_fX + 9.0f) - 2.0f);
     EXPECT_EQ(first.m_fY, (l.m_fY + 2.0f) - 2.0f);
     const float lcx = l.m_fX + 11.0f, lcy = l.m_fY + 9.0f;
-    EXPECT_EQ(l.m_fSecondaryX, (lcx * 310.0f) / 317.0f);
-    EXPECT_EQ(l.m_fSecondaryY, (lcy * 230.0f) / 212.0f);
+    EXPECT_EQ(l.m_fSecondaryX, 310.0f + (lcx - 317.0f));
+    EXPECT_EQ(l.m_fSecondaryY, 230.0f + (lcy - 212.0f));
     const float fcx = first.m_fX + 5.0f, fcy = first.m_fY + 6.0f;
-    EXPECT_EQ(first.m_fSecondaryX, (fcx * 315.0f) / 318.0f);
-    EXPECT_EQ(first.m_fSecondaryY, (fcy * 190.0f) / 210.0f);
+    EXPECT_EQ(first.m_fSecondaryX, 315.0f + (fcx - 318.0f));
+    EXPECT_EQ(first.m_fSecondaryY, 190.0f + (fcy - 210.0f));
 }
 
 // Start row: N keeps its hanging point; L hangs from it; only L's dots follow.

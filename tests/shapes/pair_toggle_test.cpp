@@ -193,7 +193,7 @@ TEST_F(PairToggleTest, KashidaDrawingWithoutTheFlagStays)
 
 // Middle row, bit for bit: P refreshed at its old corner, N keeps its hanging
 // point, L hangs from N, the chain places P with its held metrics, and the
-// dots follow their letters by the centre ratio.
+// dots follow their letters by the change of their centres.
 TEST_F(PairToggleTest, MiddleRowPositions)
 {
     Word &w = add({3836, 3710, 3257});
@@ -224,8 +224,8 @@ TEST_F(PairToggleTest, MiddleRowPositions)
     const float refX = 123.0f + 14.0f, refY = 205.0f + 17.0f;
     EXPECT_EQ(p.m_fX, (l.m_fX + 12.25f) - 6.0f);
     EXPECT_EQ(p.m_fY, (l.m_fY + 3.0f) - 5.0f);
-    EXPECT_EQ(p.m_fSecondaryX, ((p.m_fX + 14.0f) * 130.0f) / refX);
-    EXPECT_EQ(p.m_fSecondaryY, ((p.m_fY + 17.0f) * 240.0f) / refY);
+    EXPECT_EQ(p.m_fSecondaryX, 130.0f + ((p.m_fX + 14.0f) - refX));
+    EXPECT_EQ(p.m_fSecondaryY, 240.0f + ((p.m_fY + 17.0f) - refY));
 }
 
 // Start row: only L's dots follow; N keeps its hanging point.
@@ -252,8 +252,9 @@ TEST_F(PairToggleTest, StartRowPositions)
     EXPECT_EQ(n.m_fSecondaryX, 77.0f);
     EXPECT_EQ(l.m_fX, 129.0f);
     EXPECT_EQ(l.m_fY, 206.0f);
-    EXPECT_EQ(l.m_fSecondaryX, ((129.0f + 20.0f) * 140.0f) / 135.0f);
-    EXPECT_EQ(l.m_fSecondaryY, ((206.0f + 10.0f) * 190.0f) / 216.0f);
+    // L's centre moved from (135, 216) to (149, 216): its dot moves 14 right.
+    EXPECT_EQ(l.m_fSecondaryX, 154.0f);
+    EXPECT_EQ(l.m_fSecondaryY, 190.0f);
 }
 
 TEST_F(PairToggleTest, BadIndicesChangeNothing)

@@ -85,3 +85,125 @@ TEST(TypesetWords, Pen10BehSeenMeem)
         EXPECT_GT(w.letterAt(k).m_metrics.m_width, 0.0f);
     EXPECT_EQ(host.m_snapshots, 1 + 1 + 4 + 1);
 }
+
+namespace {
+
+struct MarkOffset {
+    float x, y; // secondary glyph corner minus its letter's centre
+};
+
+MarkOffset markOffsetOf(const Letter &l)
+{
+    return {l.m_fSecondaryX - (l.m_fX + l.m_metrics.m_width * 0.5f),
+            l.m_fSecondaryY - (l.m_fY + l.m_metrics.m_height * 0.5f)};
+}
+
+} // namespace
+
+// Pen 1 "beh teh noon" typed high on the page, one Change Letters click on
+// the teh: every dot stays on its letter (the beh's dot once flew from y 61
+// to y -3556).
+TEST(TypesetWords, Pen1DotsStayOnTheirLettersNearTheTopOfThePage)
+{
+    FakeTypesetHost host;
+    host.m_insertY = 100.0f;
+    TypesetText(host, u"\u0628\u062A\u0646", kPen1);
+    ASSERT_EQ(host.m_page.size(), 1u);
+    Word &w = *host.m_page[0];
+    ASSERT_TRUE(w.letterAt(1).m_bHasAlternates);
+    std::vector<MarkOffset> before;
+    for (const auto &l : w.m_arLetters)
+        before.push_back(markOffsetOf(*l));
+    const GlyphId teh = w.letterAt(1).m_nGlyph;
+    CycleLetterShape(host, 0, 1);
+    ASSERT_NE(w.letterAt(1).m_nGlyph, teh);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(w.letterAt(k).m_bHasSecondary);
+        const MarkOffset after = markOffsetOf(w.letterAt(k));
+        EXPECT_NEAR(after.x, before[static_cast<size_t>(k)].x, 0.01f);
+        EXPECT_NEAR(after.y, before[static_cast<size_t>(k)].y, 0.01f);
+    }
+}
+
+// Every pen 1 to 9, words typed near coordinate 0 and far from it, one click
+// on each letter in turn: each secondary glyph keeps its place on its letter,
+// except those the operation leaves alone on purpose (a start letter's next
+// letter, and a gaf's stroke, which goes to the new drawing's anchor).
+TEST(TypesetWords, Pens1To9EveryClickKeepsDotsOnTheirLetters)
+{
+    const std::u16string words[] = {u"\u0628\u062A\u0646", u"\u0646\u0628\u064A", u"\u062A\u0641\u0642\u062C",
+                                    u"\u0634\u064A\u0646", u"\u0628\u0646"};
+    const float origins[][2] = {{40.0f, 30.0f}, {12000.0f, 9000.0f}};
+    int clicked = 0;
+    for (int pen = 0; pen < 9; ++pen)
+        for (const auto &origin : origins)
+            for (const auto &text : words) {
+                FakeTypesetHost host;
+                host.m_insertX = origin[0];
+                host.m_insertY = origin[1];
+                TypesetText(host, text, pen);
+                Word &w = *host.m_page[0];
+                for (int k = 0; k < w.letterCount(); ++k) {
+                    if (!w.letterAt(k).m_bHasAlternates)
+                        continue;
+                    std::vector<MarkOffset> before;
+                    for (const auto &l : w.m_arLetters)
+                        before.push_back(markOffsetOf(*l));
+                    const int form = w.letterAt(k).m_nForm;
+                    CycleLetterShape(host, 0, k);
+                    ++clicked;
+                    for (int i = 0; i < w.letterCount(); ++i) {
+                        const Letter &l = w.letterAt(i);
+                        if (!l.m_bHasSecondary || l.m_nChar == 0x06AF || (form == FormStart && i == k + 1))
+                            continue;
+                        SCOPED_TRACE(testing::Message() << "pen " << pen + 1 << " letter " << k << " mark of " << i
+                                                        << " origin " << origin[0]);
+                        const MarkOffset after = markOffsetOf(l);
+                        EXPECT_NEAR(after.x, before[static_cast<size_t>(i)].x, 0.05f);
+                        EXPECT_NEAR(after.y, before[static_cast<size_t>(i)].y, 0.05f);
+                    }
+                }
+            }
+    EXPECT_GT(clicked, 100);
+}
+
+// Pen 10, near coordinate 0 and far from it, one click on each end and middle
+// letter: the dots of every other letter stay on their letters (the changed
+// letter's own mark is placed by its own rule, and a letter before it that
+// took a new drawing is measured anew at its old corner).
+TEST(TypesetWords, Pen10ClicksKeepOtherLettersDotsOnTheirLetters)
+{
+    const std::u16string words[] = {u"\u0628\u062A\u0646", u"\u0646\u0628\u064A", u"\u0628\u0633\u062A",
+                                    u"\u062A\u0641\u0642\u062C"};
+    const float origins[][2] = {{40.0f, 30.0f}, {12000.0f, 9000.0f}};
+    int checked = 0;
+    for (const auto &origin : origins)
+        for (const auto &text : words) {
+            FakeTypesetHost host;
+            host.m_insertX = origin[0];
+            host.m_insertY = origin[1];
+            TypesetTextPen10(host, text);
+            Word &w = *host.m_page[0];
+            for (int k = 1; k < w.letterCount(); ++k) {
+                std::vector<MarkOffset> before;
+                std::vector<GlyphId> glyphs;
+                for (const auto &l : w.m_arLetters) {
+                    before.push_back(markOffsetOf(*l));
+                    glyphs.push_back(l->m_nGlyph);
+                }
+                CycleLetterShapePen10(host, 0, k);
+                for (int i = 0; i < w.letterCount(); ++i) {
+                    const Letter &l = w.letterAt(i);
+                    if (!l.m_bHasSecondary || i == k || l.m_nGlyph != glyphs[static_cast<size_t>(i)])
+                        continue;
+                    SCOPED_TRACE(testing::Message() << "letter " << k << " mark of " << i << " origin " << origin[0]);
+                    const MarkOffset after = markOffsetOf(l);
+                    EXPECT_NEAR(after.x, before[static_cast<size_t>(i)].x, 0.05f);
+                    EXPECT_NEAR(after.y, before[static_cast<size_t>(i)].y, 0.05f);
+                    ++checked;
+                }
+            }
+        }
+    EXPECT_GT(checked, 10);
+}

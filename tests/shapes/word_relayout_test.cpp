@@ -44,23 +44,43 @@ TEST_F(RelayoutTest, EndLetterKeepsCentreAndChainFollowsRefreshed)
     EXPECT_EQ(word->letterAt(0).m_metrics, metrics.row(10));
 }
 
-// The ratio of new to old centre moves a dot; computed in single precision.
-TEST_F(RelayoutTest, RescaleAppliesCentreRatio)
+// A secondary glyph moves by the change of its letter's centre, wherever the
+// letter lies: near coordinate 0 (where a ratio of the centres would throw the
+// dot thousands of units away), at 0, on negative coordinates and far out.
+TEST_F(RelayoutTest, SecondaryFollowsTheChangeOfItsLettersCentre)
 {
-    Letter l;
-    l.m_bHasSecondary = true;
-    l.m_metrics = Box(107, 0, 0, 0, 0, 0);
-    l.m_fX = 700; // centre x 753.5
-    l.m_fSecondaryX = 710;
-    l.m_fSecondaryY = 55;
-    relayout::TakeReferenceCentre(l);
-    EXPECT_EQ(l.m_fRefCenterX, 753.5f);
-    l.m_fX = 650.5f; // centre x 704
-    relayout::Rescale(l);
-    const float expected = (704.0f * 710.0f) / 753.5f;
-    EXPECT_EQ(l.m_fSecondaryX, expected);
-    // The y reference is 0: the ratio is undefined and y stays.
-    EXPECT_EQ(l.m_fSecondaryY, 55.0f);
+    struct Case {
+        const char *name;
+        float x, y;       // corner before; the box is 10 by 8
+        float newX, newY; // corner after
+        float dotX, dotY; // secondary glyph before
+        float wantX, wantY;
+    };
+    const Case cases[] = {
+        // The worked example: the centre moves from 753.5 to 704 in x.
+        {"worked example", 748.5f, 321, 699, 321, 710, 300, 660.5f, 300},
+        {"unmoved letter", 123.25f, 77.75f, 123.25f, 77.75f, 119.5f, 61, 119.5f, 61},
+        {"near 0", -4.5f, -3.5f, -2, 30, 1, -20, 3.5f, 13.5f},
+        {"centre at 0", -5, -4, 5, -4, -3, 9, 7, 9},
+        {"negative", -300, -200, -310, -190, -298, -230, -308, -220},
+        {"far out", 99995, 80000, 100005, 79990, 100020, 79950, 100030, 79940},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Letter l;
+        l.m_bHasSecondary = true;
+        l.m_metrics = Box(10, 8, 0, 0, 0, 0);
+        l.m_fX = c.x;
+        l.m_fY = c.y;
+        l.m_fSecondaryX = c.dotX;
+        l.m_fSecondaryY = c.dotY;
+        relayout::TakeReferenceCentre(l);
+        l.m_fX = c.newX;
+        l.m_fY = c.newY;
+        relayout::FollowCentre(l);
+        EXPECT_EQ(l.m_fSecondaryX, c.wantX);
+        EXPECT_EQ(l.m_fSecondaryY, c.wantY);
+    }
 }
 
 TEST_F(RelayoutTest, LettersWithoutSecondaryKeepTheirDotsAndReferences)
@@ -70,7 +90,7 @@ TEST_F(RelayoutTest, LettersWithoutSecondaryKeepTheirDotsAndReferences)
     l.m_fSecondaryX = 5;
     l.m_fX = 100;
     relayout::TakeReferenceCentre(l);
-    relayout::Rescale(l);
+    relayout::FollowCentre(l);
     EXPECT_EQ(l.m_fRefCenterX, 1.0f);
     EXPECT_EQ(l.m_fSecondaryX, 5.0f);
 }
