@@ -75,7 +75,7 @@ void CMyView::OnInitialUpdate()
     // never takes it off the stack.
     m_arUndo.clear();
     m_arRedo.clear();
-    auto base = std::make_unique<UndoRedo>();
+    auto base = std::make_unique<PageSnapshot>();
     base->m_arWords = copyPage(m_arWords, CopyRule::History);
     m_arUndo.push_back(std::move(base));
 
@@ -121,7 +121,7 @@ void CMyView::PushUndoSnapshot()
     m_bNudgeOnTop = false;
     markChanged();
     m_arRedo.clear();
-    auto snapshot = std::make_unique<UndoRedo>();
+    auto snapshot = std::make_unique<PageSnapshot>();
     snapshot->m_arWords = copyPage(m_arWords, CopyRule::History);
     m_arUndo.push_back(std::move(snapshot));
 }
@@ -138,7 +138,7 @@ void CMyView::RecordNudge()
     m_arUndo.back()->m_arWords = copyPage(m_arWords, CopyRule::History);
 }
 
-void CMyView::replacePageWith(const UndoRedo &snapshot)
+void CMyView::replacePageWith(const PageSnapshot &snapshot)
 {
     m_arWords = copyPage(snapshot.m_arWords, CopyRule::History);
 }

@@ -9,7 +9,7 @@
 #include "platform/command_table.h"
 #include "typeset/typeset_host.h"
 #include "view/selection_bounds.h"
-#include "view/undo_redo.h"
+#include "view/page_snapshot.h"
 #include "view/zoom_view.h"
 
 #include <QCursor>
@@ -133,8 +133,8 @@ public:
 
     // ---- members, in declaration order ----
     Page m_arWords;
-    std::vector<std::unique_ptr<UndoRedo>> m_arUndo;
-    std::vector<std::unique_ptr<UndoRedo>> m_arRedo;
+    std::vector<std::unique_ptr<PageSnapshot>> m_arUndo;
+    std::vector<std::unique_ptr<PageSnapshot>> m_arRedo;
     QPoint m_ptPanAnchor{0, 0};
     bool m_bPanning = false;
     bool m_bClean = true;
@@ -218,7 +218,7 @@ private:
     // Bounds just computed over the page; the client rectangle follows them
     // only when some letter counted.
     void storeSelectionBounds(const zenvok::view::LogicalBounds &bounds, bool counted);
-    void replacePageWith(const UndoRedo &snapshot);
+    void replacePageWith(const PageSnapshot &snapshot);
     void markChanged();
     // After an edit that took the selected letters away (lock, delete, cut):
     // nothing stays selected, the page goes into the undo history and is repainted.

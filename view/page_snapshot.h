@@ -2,7 +2,7 @@
 // One snapshot of the undo history: a deep copy of the page that it owns.
 #include "model/word.h"
 
-class UndoRedo {
+class PageSnapshot {
 public:
     Page m_arWords;
 };
