@@ -4,7 +4,7 @@
 #include "app/app_look.h"
 #include "app/bar_tables.h"
 #include "app/child_frame.h"
-#include "app/eprt_qualty_dlg.h"
+#include "app/export_quality_dialog.h"
 #include "app/my_app.h"
 #include "app/resource_ids.h"
 #include "app/scale_combo.h"
@@ -763,8 +763,8 @@ void CMainFrame::OnHelpPdf()
 
 void CMainFrame::OnExportQuality()
 {
-    Eprt_Qualty_Dlg dialog(this);
-    dialog.m_nQuality = Settings::GetProfileInt(kFnt, QStringLiteral("exprt_q"), Eprt_Qualty_Dlg::kDefaultQuality);
+    ExportQualityDialog dialog(this);
+    dialog.m_nQuality = Settings::GetProfileInt(kFnt, QStringLiteral("exprt_q"), ExportQualityDialog::kDefaultQuality);
     dialog.m_strQuality = QString::number(dialog.m_nQuality);
     if (dialog.DoModal() == QDialog::Accepted)
         Settings::WriteProfileInt(kFnt, QStringLiteral("exprt_q"), dialog.m_nQuality);

@@ -1,12 +1,12 @@
 #include "app/text_entry_prompt.h"
 
-#include "app/enetr_text_dlg.h"
+#include "app/text_entry_dialog.h"
 
 namespace zenvok::app {
 
 std::optional<view::TextEntryResult> TextEntryDialogPrompt::askText(QPoint screenPoint, const QString &text)
 {
-    EnetrTextDlg dialog(m_owner);
+    TextEntryDialog dialog(m_owner);
     dialog.m_nPlaceX = screenPoint.x();
     dialog.m_nPlaceY = screenPoint.y();
     dialog.m_strText = text;

@@ -1,5 +1,5 @@
 #pragma once
-// The right-click text entry's dialog: EnetrTextDlg, placed at the click.
+// The right-click text entry's dialog: TextEntryDialog, placed at the click.
 #include "view/text_entry.h"
 
 class QWidget;

@@ -1,7 +1,7 @@
 // The text entry and export-quality dialogs, driven through their windows.
 #include "app/about_dlg.h"
-#include "app/enetr_text_dlg.h"
-#include "app/eprt_qualty_dlg.h"
+#include "app/text_entry_dialog.h"
+#include "app/export_quality_dialog.h"
 #include "platform/settings.h"
 
 #include <QApplication>
@@ -45,7 +45,7 @@ protected:
 TEST_F(DialogTest, TextDialogSelectsTheStoredPen)
 {
     zenvok::Settings::WriteProfileInt(QStringLiteral("font_id"), QStringLiteral("Font_q"), 4);
-    EnetrTextDlg dialog;
+    TextEntryDialog dialog;
     whenShown(dialog, [&] { dialog.accept(); });
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_EQ(dialog.m_comboPen->count(), 10);
@@ -59,13 +59,13 @@ TEST_F(DialogTest, TextDialogSelectsTheStoredPen)
 TEST_F(DialogTest, TextDialogDefaultsToTheFirstPenAndIgnoresBadValues)
 {
     {
-        EnetrTextDlg dialog;
+        TextEntryDialog dialog;
         whenShown(dialog, [&] { dialog.accept(); });
         dialog.DoModal();
         EXPECT_TRUE(dialog.m_strPenName.startsWith(QStringLiteral("01 - ")));
     }
     zenvok::Settings::WriteProfileInt(QStringLiteral("font_id"), QStringLiteral("Font_q"), 10);
-    EnetrTextDlg dialog;
+    TextEntryDialog dialog;
     whenShown(dialog, [&] { dialog.accept(); });
     dialog.DoModal();
     EXPECT_EQ(dialog.m_comboPen->currentIndex(), -1);
@@ -74,7 +74,7 @@ TEST_F(DialogTest, TextDialogDefaultsToTheFirstPenAndIgnoresBadValues)
 
 TEST_F(DialogTest, ChoosingAPenIsStoredEvenWhenCancelled)
 {
-    EnetrTextDlg dialog;
+    TextEntryDialog dialog;
     whenShown(dialog, [&] {
         dialog.m_comboPen->setCurrentIndex(7);
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -83,7 +83,7 @@ TEST_F(DialogTest, ChoosingAPenIsStoredEvenWhenCancelled)
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("font_id"), QStringLiteral("Font_q"), 0), 7);
     EXPECT_TRUE(dialog.m_strPenName.startsWith(QStringLiteral("08 - ")));
 
-    EnetrTextDlg next;
+    TextEntryDialog next;
     whenShown(next, [&] { next.accept(); });
     next.DoModal();
     EXPECT_EQ(next.m_comboPen->currentIndex(), 7);
@@ -91,7 +91,7 @@ TEST_F(DialogTest, ChoosingAPenIsStoredEvenWhenCancelled)
 
 TEST_F(DialogTest, TypedLineBreaksComeBackAsCrLfAndLettersInLowerCase)
 {
-    EnetrTextDlg dialog;
+    TextEntryDialog dialog;
     dialog.m_strText = QStringLiteral("سلام\r\nدنیا");
     whenShown(dialog, [&] {
         QPlainTextEdit *edit = dialog.textEdit();
@@ -110,7 +110,7 @@ TEST_F(DialogTest, TypedLineBreaksComeBackAsCrLfAndLettersInLowerCase)
 
 TEST_F(DialogTest, TextDialogTopEdgeIsCentredOnThePoint)
 {
-    EnetrTextDlg dialog;
+    TextEntryDialog dialog;
     dialog.m_nPlaceX = 700;
     dialog.m_nPlaceY = 300;
     QPoint where;
@@ -125,7 +125,7 @@ TEST_F(DialogTest, TextDialogTopEdgeIsCentredOnThePoint)
 
 TEST_F(DialogTest, QualityFirstUseShowsFourHundred)
 {
-    Eprt_Qualty_Dlg dialog;
+    ExportQualityDialog dialog;
     dialog.m_nQuality = 400;
     dialog.m_strQuality = QStringLiteral("400");
     whenShown(dialog, [&] { dialog.okButton()->click(); });
@@ -138,7 +138,7 @@ TEST_F(DialogTest, QualityFirstUseShowsFourHundred)
 TEST_F(DialogTest, QualityOutOfRangeIsShownAsStoredAndKept)
 {
     zenvok::Settings::WriteProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), 5000);
-    Eprt_Qualty_Dlg dialog;
+    ExportQualityDialog dialog;
     dialog.m_nQuality = 5000;
     dialog.m_strQuality = QStringLiteral("5000");
     whenShown(dialog, [&] { dialog.accept(); });
@@ -150,7 +150,7 @@ TEST_F(DialogTest, QualityOutOfRangeIsShownAsStoredAndKept)
 
 TEST_F(DialogTest, QualityKeysMoveTheNumber)
 {
-    Eprt_Qualty_Dlg dialog;
+    ExportQualityDialog dialog;
     QStringList seen;
     whenShown(dialog, [&] {
         QSlider *slider = dialog.m_sliderQuality;

@@ -4,7 +4,7 @@
 // files into ZENVOK_SCREENSHOT_DIR (default: <build>/screenshots).
 #include "app_fixture.h"
 
-#include "app/enetr_text_dlg.h"
+#include "app/text_entry_dialog.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -17,7 +17,7 @@ namespace {
 void typeWithPen(CMyView *view, QPoint at, const QString &text, int pen)
 {
     AppTest::onNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<EnetrTextDlg *>(modal);
+        auto *dialog = qobject_cast<TextEntryDialog *>(modal);
         if (!dialog) {
             modal->close();
             return;
@@ -89,7 +89,7 @@ TEST_F(AppTest, ScreenshotsWithTwoPens)
 
     // The text dialog over the page, as the user meets it.
     AppTest::onNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<EnetrTextDlg *>(modal);
+        auto *dialog = qobject_cast<TextEntryDialog *>(modal);
         if (dialog) {
             dialog->textEdit()->setPlainText(QStringLiteral("سخن"));
             QTest::qWait(200);

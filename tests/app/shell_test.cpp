@@ -3,7 +3,7 @@
 // whole program with unsaved work.
 #include "app_fixture.h"
 
-#include "app/enetr_text_dlg.h"
+#include "app/text_entry_dialog.h"
 #include "app/resource_ids.h"
 #include "app/windows_manager_dlg.h"
 #include "model/my_doc.h"

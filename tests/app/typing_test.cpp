@@ -2,7 +2,7 @@
 // through the real main window.
 #include "app_fixture.h"
 
-#include "app/enetr_text_dlg.h"
+#include "app/text_entry_dialog.h"
 #include "app/resource_ids.h"
 #include "model/my_doc.h"
 
@@ -30,7 +30,7 @@ Typed typeAt(CMyView *view, QPoint at, const QString &text, int pen)
 {
     Typed result;
     AppTest::onNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<EnetrTextDlg *>(modal);
+        auto *dialog = qobject_cast<TextEntryDialog *>(modal);
         if (!dialog) {
             modal->close();
             return;
@@ -159,7 +159,7 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
     view->m_ptLastClick = inside;
     QString shown;
     onNextModal([&](QWidget *modal) {
-        auto *dialog = qobject_cast<EnetrTextDlg *>(modal);
+        auto *dialog = qobject_cast<TextEntryDialog *>(modal);
         shown = dialog->textEdit()->toPlainText();
         dialog->m_comboPen->setCurrentIndex(0); // not used for the edit
         dialog->textEdit()->setPlainText(QStringLiteral("سب"));
@@ -194,7 +194,7 @@ TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
     frame->activeDocument()->SetModifiedFlag(false);
     const int undoBefore = view->undoDepth();
     onNextModal([](QWidget *modal) {
-        auto *dialog = qobject_cast<EnetrTextDlg *>(modal);
+        auto *dialog = qobject_cast<TextEntryDialog *>(modal);
         dialog->textEdit()->clear();
         dialog->accept();
     });

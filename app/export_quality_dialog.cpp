@@ -1,4 +1,4 @@
-#include "app/eprt_qualty_dlg.h"
+#include "app/export_quality_dialog.h"
 
 #include "app/dialog_units.h"
 #include "platform/settings.h"
@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-Eprt_Qualty_Dlg::Eprt_Qualty_Dlg(QWidget *parent) : QDialog(parent)
+ExportQualityDialog::ExportQualityDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("تنظیم کیفیت خروجی"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -42,13 +42,13 @@ Eprt_Qualty_Dlg::Eprt_Qualty_Dlg(QWidget *parent) : QDialog(parent)
     setTabOrder(m_ok, m_sliderQuality);
 }
 
-int Eprt_Qualty_Dlg::DoModal()
+int ExportQualityDialog::DoModal()
 {
     OnInitDialog();
     return exec();
 }
 
-void Eprt_Qualty_Dlg::OnInitDialog()
+void ExportQualityDialog::OnInitDialog()
 {
     updateValueText();
     m_nQuality = zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), kDefaultQuality);
@@ -60,18 +60,18 @@ void Eprt_Qualty_Dlg::OnInitDialog()
     // Every step, drag, Home and End counts, also one that leaves the value as it was.
     connect(m_sliderQuality, &QSlider::actionTriggered, this,
             [this](int) { OnHScroll(m_sliderQuality->sliderPosition()); });
-    connect(m_sliderQuality, &QSlider::valueChanged, this, &Eprt_Qualty_Dlg::OnHScroll);
+    connect(m_sliderQuality, &QSlider::valueChanged, this, &ExportQualityDialog::OnHScroll);
     m_ok->setFocus();
 }
 
-void Eprt_Qualty_Dlg::OnHScroll(int position)
+void ExportQualityDialog::OnHScroll(int position)
 {
     m_nQuality = position;
     m_strQuality = QString::number(position);
     updateValueText();
 }
 
-void Eprt_Qualty_Dlg::updateValueText()
+void ExportQualityDialog::updateValueText()
 {
     m_value->setText(m_strQuality);
 }

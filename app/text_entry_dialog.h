@@ -11,7 +11,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QLabel;
 
-class EnetrTextDlg : public QDialog {
+class TextEntryDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kPenCount = 10;
@@ -19,7 +19,7 @@ public:
     static constexpr int IDC_EDIT_TEXT = 1005;
     static constexpr int IDC_COMBO_PEN = 1912;
 
-    explicit EnetrTextDlg(QWidget *parent = nullptr);
+    explicit TextEntryDialog(QWidget *parent = nullptr);
 
     // Runs the dialog modally: QDialog::Accepted for OK or Enter on the button,
     // QDialog::Rejected for Escape or the close box.

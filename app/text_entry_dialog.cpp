@@ -1,4 +1,4 @@
-#include "app/enetr_text_dlg.h"
+#include "app/text_entry_dialog.h"
 
 #include "app/dialog_units.h"
 #include "platform/settings.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-const char *const kPenNames[EnetrTextDlg::kPenCount] = {
+const char *const kPenNames[TextEntryDialog::kPenCount] = {
     "قلم یکم", "قلم دوم", "قلم سوم", "قلم چهارم", "قلم پنجم",
     "قلم ششم", "قلم هفتم", "قلم هشتم", "قلم نهم", "قلم دهم",
 };
@@ -40,14 +40,14 @@ QString fromCrLf(const QString &text)
 
 } // namespace
 
-QString EnetrTextDlg::PenListText(int pen)
+QString TextEntryDialog::PenListText(int pen)
 {
     if (pen < 0 || pen >= kPenCount)
         return {};
     return QStringLiteral("%1 - %2").arg(pen + 1, 2, 10, QLatin1Char('0')).arg(QString::fromUtf8(kPenNames[pen]));
 }
 
-EnetrTextDlg::EnetrTextDlg(QWidget *parent) : QDialog(parent)
+TextEntryDialog::TextEntryDialog(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("تایپ متن و انتخاب نوع قلم"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -75,7 +75,7 @@ EnetrTextDlg::EnetrTextDlg(QWidget *parent) : QDialog(parent)
     option.setAlignment(Qt::AlignRight);
     option.setTextDirection(Qt::RightToLeft);
     m_edit->document()->setDefaultTextOption(option);
-    connect(m_edit->document(), &QTextDocument::contentsChange, this, &EnetrTextDlg::lowerCaseInserted);
+    connect(m_edit->document(), &QTextDocument::contentsChange, this, &TextEntryDialog::lowerCaseInserted);
 
     m_comboPen = new QComboBox(this);
     m_comboPen->setObjectName(QStringLiteral("combo%1").arg(IDC_COMBO_PEN));
@@ -92,13 +92,13 @@ EnetrTextDlg::EnetrTextDlg(QWidget *parent) : QDialog(parent)
     setTabOrder(m_edit, m_comboPen);
 }
 
-int EnetrTextDlg::DoModal()
+int TextEntryDialog::DoModal()
 {
     OnInitDialog();
     return exec();
 }
 
-void EnetrTextDlg::OnInitDialog()
+void TextEntryDialog::OnInitDialog()
 {
     m_edit->setPlainText(fromCrLf(m_strText));
 
@@ -116,12 +116,12 @@ void EnetrTextDlg::OnInitDialog()
     }
     // Only a choice from the list changes the pen; restoring the stored one
     // above is not a choice and writes nothing.
-    connect(m_comboPen, &QComboBox::currentIndexChanged, this, &EnetrTextDlg::OnSelchangePen,
+    connect(m_comboPen, &QComboBox::currentIndexChanged, this, &TextEntryDialog::OnSelchangePen,
             Qt::UniqueConnection);
     m_ok->setFocus();
 }
 
-void EnetrTextDlg::showEvent(QShowEvent *event)
+void TextEntryDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Top edge centred on the point, measured with the window's frame; the
@@ -132,7 +132,7 @@ void EnetrTextDlg::showEvent(QShowEvent *event)
     }
 }
 
-void EnetrTextDlg::OnSelchangePen(int index)
+void TextEntryDialog::OnSelchangePen(int index)
 {
     if (index < 0 || index >= m_comboPen->count())
         return;
@@ -141,14 +141,14 @@ void EnetrTextDlg::OnSelchangePen(int index)
     zenvok::Settings::WriteProfileInt(kSection, kEntry, index);
 }
 
-void EnetrTextDlg::done(int result)
+void TextEntryDialog::done(int result)
 {
     // Every way of closing keeps the edit box's last text.
     m_strText = toCrLf(m_edit->toPlainText());
     QDialog::done(result);
 }
 
-void EnetrTextDlg::lowerCaseInserted(int position, int, int charsAdded)
+void TextEntryDialog::lowerCaseInserted(int position, int, int charsAdded)
 {
     // The edit box turns typed or pasted letters into lower case.
     if (m_lowering || charsAdded <= 0)

@@ -9,7 +9,7 @@ class QLabel;
 class QPushButton;
 class QSlider;
 
-class Eprt_Qualty_Dlg : public QDialog {
+class ExportQualityDialog : public QDialog {
     Q_OBJECT
 public:
     static constexpr int IDD = 342;
@@ -17,7 +17,7 @@ public:
     static constexpr int kMaximum = 1000;
     static constexpr int kDefaultQuality = 400;
 
-    explicit Eprt_Qualty_Dlg(QWidget *parent = nullptr);
+    explicit ExportQualityDialog(QWidget *parent = nullptr);
 
     // QDialog::Accepted for OK or Enter, QDialog::Rejected for Escape or the close box.
     int DoModal();
