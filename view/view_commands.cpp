@@ -14,7 +14,7 @@ QList<QKeySequence> keys(std::initializer_list<const char *> sequences)
     return list;
 }
 
-std::vector<CommandInfo> buildSpecs()
+std::vector<CommandInfo> buildCommandInfos()
 {
     using namespace cmd;
     std::vector<CommandInfo> infos = {
@@ -61,7 +61,7 @@ std::vector<CommandInfo> buildSpecs()
 
 const std::vector<CommandInfo> &viewCommandInfos()
 {
-    static const std::vector<CommandInfo> infos = buildSpecs();
+    static const std::vector<CommandInfo> infos = buildCommandInfos();
     return infos;
 }
 
