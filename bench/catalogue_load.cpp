@@ -5,7 +5,7 @@
 #include "bench/bench_qt_main.h"
 #include "catalogue/glyph_catalogue_loader.h"
 #include "catalogue/image_table.h"
-#include "tests/loader/catalogue_tree.h"
+#include "test_support/catalogue_tree.h"
 
 #include <QFile>
 #include <QGuiApplication>

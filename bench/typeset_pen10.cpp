@@ -1,6 +1,6 @@
 // Typesetting a long text with pen 10: segmentation, glyph choice, metrics
 // lookups, layout and marks for every letter of a page-sized text.
-#include "tests/typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 #include "typeset/typeset_pen10.h"
 
 #include <benchmark/benchmark.h>

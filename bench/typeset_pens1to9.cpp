@@ -1,6 +1,6 @@
 // Typesetting a long text with the engine of pens 1 to 9: 10,000 typed words
 // of mixed Persian letters, marks, right-joining splits and digits.
-#include "tests/typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 #include "typeset/typeset_text.h"
 
 #include <benchmark/benchmark.h>

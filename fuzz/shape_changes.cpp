@@ -4,7 +4,7 @@
 // invalid-argument error; nothing reads outside the page, its words or tables.
 #include "model/my_doc.h"
 #include "platform/errors.h"
-#include "tests/typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 #include "typeset/change_dots.h"
 #include "typeset/cycle_letter_shape.h"
 #include "typeset/cycle_letter_shape_pen10.h"

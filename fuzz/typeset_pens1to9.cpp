@@ -1,6 +1,6 @@
 // Typesets arbitrary UTF-16 text with an arbitrary pen index and toolbar
 // selection: nothing may crash, read outside a word or break the page invariant.
-#include "tests/typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 #include "typeset/typeset_text.h"
 
 #include <cstddef>

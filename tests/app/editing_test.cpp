@@ -1,7 +1,7 @@
 // Hand-editing inside the running program: the symbol toolbar arms a stamp,
 // a picked word shows its size on the toolbar's selector, and what Ctrl+A and
 // Ctrl+C take in one document window Ctrl+V puts into another.
-#include "app_fixture.h"
+#include "test_support/app_fixture.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 // The main frame as a user meets it: menus, bars, accelerators, the word-size
 // selector, the frame commands and the looks.
-#include "app_fixture.h"
+#include "test_support/app_fixture.h"
 
 #include "app/bar_tables.h"
 #include "app/resource_ids.h"

@@ -2,7 +2,7 @@
 // when ZENVOK_GLYPH_DIR names a folder with the glyph drawings (as
 // scripts/screenshots.sh arranges, under a virtual X display) and writes PNG
 // files into ZENVOK_SCREENSHOT_DIR (default: <build>/screenshots).
-#include "app_fixture.h"
+#include "test_support/app_fixture.h"
 
 #include "app/text_entry_dialog.h"
 

@@ -1,7 +1,7 @@
 // What the main frame shares and shows around the documents: the image table,
 // the document menu of the tab row, the windows dialog, Help, and closing the
 // whole program with unsaved work.
-#include "app_fixture.h"
+#include "test_support/app_fixture.h"
 
 #include "app/text_entry_dialog.h"
 #include "app/resource_ids.h"

@@ -1,6 +1,6 @@
 // Typing by right click, the word size, saving, reopening and the close prompt,
 // through the real main window.
-#include "app_fixture.h"
+#include "test_support/app_fixture.h"
 
 #include "app/text_entry_dialog.h"
 #include "app/resource_ids.h"

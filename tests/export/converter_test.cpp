@@ -3,7 +3,7 @@
 // run can fail being told as a failure.
 #include "export/converter.h"
 
-#include "fake_converter.h"
+#include "test_support/fake_converter.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

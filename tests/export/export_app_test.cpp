@@ -1,8 +1,8 @@
 // The File menu's exports in the running program: the menu item runs the
 // command, the platform's save dialog is answered, and the file appears at
 // the chosen path, or nowhere when the dialog is cancelled.
-#include "../app/app_fixture.h"
-#include "view/view_fixture.h"
+#include "test_support/app_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <QFileDialog>
 #include <QImage>

@@ -6,11 +6,11 @@
 #include "export/converter.h"
 #include "export/export_files.h"
 #include "export/export_sizing.h"
-#include "fake_converter.h"
+#include "test_support/fake_converter.h"
 #include "platform/emf_reader.h"
 #include "platform/settings.h"
 #include "view/view_commands.h"
-#include "view/view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // secondary-glyph rule, and the anchored and fitted placements.
 #include "export/export_plan.h"
 
-#include "view/view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "export/export_render.h"
 
 #include "platform/emf_reader.h"
-#include "view/view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "platform/archive.h"
 #include "platform/emf_reader.h"
 #include "platform/errors.h"
-#include "view/view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <gtest/gtest.h>
 

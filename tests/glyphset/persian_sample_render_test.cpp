@@ -4,7 +4,7 @@
 // join, and every mark sits over or under its own letter, close to its ink.
 // The pictures are written to <build>/glyphset/pen01.png ...
 #include "generated_glyphs.h"
-#include "typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 
 #include "catalogue/image_table.h"
 #include "metrics/glyph_metrics_lookup.h"

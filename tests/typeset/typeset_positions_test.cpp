@@ -1,6 +1,6 @@
 // Exact positions of typeset letters with real metrics rows, worked out by hand
 // in single precision, step by step, and compared bit for bit.
-#include "fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 #include "typeset/typeset_text.h"
 
 #include <gtest/gtest.h>

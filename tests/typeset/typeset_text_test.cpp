@@ -1,6 +1,6 @@
 // The typesetter of pens 1 to 9 driven through a stand-in view: what it
 // appends, which glyphs and flags the letters get, what it does to the view.
-#include "fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 #include "metrics/glyph_metrics_lookup.h"
 #include "typeset/typeset_text.h"
 

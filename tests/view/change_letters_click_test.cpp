@@ -4,7 +4,7 @@
 #include "platform/command_router.h"
 #include "view/text_entry.h"
 #include "view/view_commands.h"
-#include "view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <QMouseEvent>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // between two document views sharing one clipboard, Lock and UnLock, Delete
 // Letters, Select All and DeSelectAll, the resize box command, the arrow keys
 // and the Delete key.
-#include "editing_fixture.h"
+#include "test_support/editing_fixture.h"
 #include "platform/command_router.h"
 #include "view/view_commands.h"
 

@@ -2,7 +2,7 @@
 // glyphs, Shift toggles, symbol stamps, selection and secondary drags with
 // their exclusive-or feedback and one undo step per commit, the edge rule,
 // Ctrl-drag panning, rubber bands, the resize box and the cursor of each tool.
-#include "editing_fixture.h"
+#include "test_support/editing_fixture.h"
 #include "view/view_commands.h"
 
 #include <QScrollBar>

@@ -4,7 +4,7 @@
 // and its handles, guide lines, the first draws' page size and the
 // exclusive-or feedback.
 #include "view/page_painter.h"
-#include "view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <QScrollBar>
 #include <gtest/gtest.h>

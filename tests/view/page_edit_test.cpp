@@ -3,7 +3,7 @@
 // Select All, the clipboard, lock and delete, and the resize box arithmetic.
 #include "view/page_edit.h"
 #include "view/resize_box.h"
-#include "view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // "0.0 is not set" rule, secondary boxes at the letter's own scale, and the
 // client rectangle kept by the view.
 #include "view/selection_bounds.h"
-#include "view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <gtest/gtest.h>
 

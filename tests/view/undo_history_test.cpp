@@ -3,7 +3,7 @@
 // flag and the document's modified flag, and exact copies of every letter.
 #include "view/page_copy.h"
 #include "view/view_commands.h"
-#include "view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <gtest/gtest.h>
 #include <cstring>

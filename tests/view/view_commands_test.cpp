@@ -3,7 +3,7 @@
 // (or not) through menus, toolbars and accelerators of a window.
 #include "platform/command_router.h"
 #include "view/view_commands.h"
-#include "view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The zoom view through the real window: right presses setting the insertion
 // point, zooming by box, tools, Ctrl+wheel and fitting, with their limits.
-#include "view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <QApplication>
 #include <QScrollBar>

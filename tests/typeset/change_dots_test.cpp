@@ -1,7 +1,7 @@
 // Change Dots and the single-letter dot step.
-#include "shape_test_support.h"
+#include "test_support/shape_test_support.h"
 #include "typeset/change_dots.h"
-#include "typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 
 #include "platform/errors.h"
 

@@ -1,8 +1,8 @@
 // Change Letters for pens 1 to 9: which glyphs a click gives (rings, pen 7's
 // kashida groups and partners, pen 5's kaf strokes), where the word then
 // stands, and the snapshot and repaint.
-#include "shape_test_support.h"
-#include "typeset/fake_typeset_host.h"
+#include "test_support/shape_test_support.h"
+#include "test_support/fake_typeset_host.h"
 #include "typeset/cycle_letter_shape.h"
 
 #include "platform/errors.h"

@@ -1,6 +1,6 @@
 // Files as other programs write them: map modes, world transforms, saved
 // states, stock and created objects, path brackets, 16-bit records, comments.
-#include "emf/emf_bytes.h"
+#include "test_support/emf_bytes.h"
 #include "platform/emf_format.h"
 #include "platform/emf_reader.h"
 

@@ -1,5 +1,5 @@
 // Marks of pen 10: which letters get which secondary glyph, and where it stands.
-#include "pen10_test_support.h"
+#include "test_support/pen10_test_support.h"
 #include "typeset/place_mark_pen10.h"
 
 #include <gtest/gtest.h>

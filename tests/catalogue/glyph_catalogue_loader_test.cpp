@@ -3,7 +3,7 @@
 // repaint hook, and drawing from the table.
 #include "catalogue/glyph_catalogue_loader.h"
 #include "catalogue/image_table.h"
-#include "loader/catalogue_tree.h"
+#include "test_support/catalogue_tree.h"
 
 #include <QDir>
 #include <QImage>

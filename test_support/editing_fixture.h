@@ -1,7 +1,7 @@
 #pragma once
 // Mouse events sent to a shown view's client area with the modifiers the
 // handlers read, and pages of words built the way the typesetters number them.
-#include "view_fixture.h"
+#include "test_support/view_fixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>

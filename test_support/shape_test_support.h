@@ -3,7 +3,7 @@
 // their indices set, and a metrics source that answers from a hand-made table
 // so that positions can be checked exactly.
 #include "model/word.h"
-#include "typeset/metrics_of.h"
+#include "test_support/metrics_of.h"
 #include "typeset/word_relayout.h"
 
 #include <map>

@@ -1,6 +1,6 @@
 // Glyph choice of pen 10: drawings and flags for whole words, chosen from the
 // last letter to the first as the engine's glyph pass does.
-#include "pen10_test_support.h"
+#include "test_support/pen10_test_support.h"
 #include "platform/errors.h"
 #include "typeset/select_glyph_pen10.h"
 

@@ -3,9 +3,9 @@
 // with chosen values, and a word built from codes.
 #include "model/word.h"
 #include "typeset/letter_form.h"
-#include "typeset/metrics_of.h"
+#include "test_support/metrics_of.h"
 #include "typeset/pen10_metrics_source.h"
-#include "typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 #include "typeset/typeset_host.h"
 
 #include <initializer_list>

@@ -2,7 +2,7 @@
 // metrics table: the drawings the typesetters chose step and come back.
 #include "typeset/cycle_letter_shape.h"
 #include "typeset/cycle_letter_shape_pen10.h"
-#include "typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 #include "typeset/pair_toggle.h"
 #include "typeset/typeset_pen10.h"
 #include "typeset/typeset_text.h"

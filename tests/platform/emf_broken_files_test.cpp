@@ -1,6 +1,6 @@
 // Broken, short and hostile files give failed images with a reason; they never
 // crash, read out of bounds or allocate by an absurd count.
-#include "emf/emf_bytes.h"
+#include "test_support/emf_bytes.h"
 #include "platform/emf_format.h"
 #include "platform/emf_reader.h"
 #include "platform/emf_writer.h"

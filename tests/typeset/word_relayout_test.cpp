@@ -1,6 +1,6 @@
 // The re-layout steps one by one, with hand-made metrics so that every
 // position can be compared exactly.
-#include "shape_test_support.h"
+#include "test_support/shape_test_support.h"
 #include "typeset/word_relayout.h"
 
 #include <gtest/gtest.h>

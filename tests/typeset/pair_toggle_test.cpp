@@ -1,9 +1,9 @@
 // Pen 10's kashida pair toggle: its maps against the catalogue, the worked
 // words both ways, refusals, and the re-layout of the middle and start rows.
 #include "catalogue/glyph_catalogue.h"
-#include "shape_test_support.h"
+#include "test_support/shape_test_support.h"
 #include "typeset/data/pair_toggle_data.h"
-#include "typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 #include "typeset/pair_toggle.h"
 
 #include "platform/errors.h"

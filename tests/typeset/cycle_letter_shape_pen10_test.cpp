@@ -1,8 +1,8 @@
 // Change Letters for pen 10: ring steps, the previous letter's join drawings,
 // the re-layout by form, the secondary-glyph rules, and refusals.
-#include "shape_test_support.h"
+#include "test_support/shape_test_support.h"
 #include "typeset/cycle_letter_shape_pen10.h"
-#include "typeset/fake_typeset_host.h"
+#include "test_support/fake_typeset_host.h"
 
 #include "platform/errors.h"
 

@@ -1,7 +1,7 @@
 // The pen 10 typesetter end to end on a stand-in view: spacing, the glyph
 // and layout passes with chosen metrics, line breaks, letters without a
 // drawing, and the undo snapshot.
-#include "pen10_test_support.h"
+#include "test_support/pen10_test_support.h"
 #include "typeset/typeset_pen10.h"
 
 #include <gtest/gtest.h>
