@@ -24,8 +24,8 @@ QString withDetails(QString message, const QByteArray &stderrBytes)
 {
     const QString details = tailOf(stderrBytes);
     if (details.contains(QLatin1String("security policy")))
-        message += QStringLiteral("\n\nImageMagick's security policy forbids this format; the system's "
-                                  "ImageMagick policy file must allow it for this export to work.");
+        message += QStringLiteral("\n\nImageMagick's security policy on this system forbids this export, "
+                                  "even with the policy this program gives the converter.");
     if (!details.isEmpty())
         message += QStringLiteral("\n\nThe converter said:\n") + details;
     return message;
@@ -69,6 +69,11 @@ ConverterOutcome runConverter(const ConverterJob &job)
     process.setArguments(job.arguments);
     if (!job.workingDirectory.isEmpty())
         process.setWorkingDirectory(job.workingDirectory);
+    if (!job.configHome.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), job.configHome);
+        process.setProcessEnvironment(environment);
+    }
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(QIODevice::ReadOnly);

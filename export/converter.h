@@ -21,6 +21,7 @@ struct ConverterJob {
     QString workingDirectory; // relative names in the arguments are taken from here
     QString outputPath;       // the file the run must leave (absolute, or relative to the working directory)
     int timeoutMs = 120000;
+    QString configHome;       // the child's XDG_CONFIG_HOME (see converter_policy.h); empty: inherited
 };
 
 struct ConverterOutcome {

@@ -1,6 +1,7 @@
 #include "export/export_commands.h"
 
 #include "export/converter.h"
+#include "export/converter_policy.h"
 #include "export/export_files.h"
 #include "export/export_plan.h"
 #include "export/export_render.h"
@@ -272,6 +273,11 @@ void ExportCommands::convert(const Conversion &c)
         m_ui->reportError(rasterProblem(plan));
         return;
     }
+    const QString configHome = work.filePath(QStringLiteral("config"));
+    if (!writeConverterPolicy(configHome, &error)) {
+        m_ui->reportError(error);
+        return;
+    }
     const QString input = c.stem + QStringLiteral(".png");
     const QString output = c.stem + QLatin1Char('.') + c.suffix;
     if (!writePngWhole(work.filePath(input), image, &error)) {
@@ -285,7 +291,7 @@ void ExportCommands::convert(const Conversion &c)
         if (c.busyView)
             busy = std::make_unique<BusyView>(m_view);
         outcome = runConverter({m_env.converterProgram, c.arguments(input, output), work.path(), output,
-                                m_env.converterTimeoutMs});
+                                m_env.converterTimeoutMs, configHome});
     }
     if (!outcome.ok) {
         m_ui->reportError(outcome.error);

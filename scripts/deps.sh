@@ -30,13 +30,3 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# Debian's ImageMagick policy forbids the PostScript and PDF coders outright.
-# The exports only ever write those formats from pictures the program made, so
-# allow writing them; reading them (where Ghostscript's risks lie) stays forbidden.
-policy=/etc/ImageMagick-6/policy.xml
-if [ -f "$policy" ] && grep -Eq '<policy domain="coder" rights="none" pattern="(PS|PS2|PS3|EPS|PDF)" />' "$policy"; then
-  echo "Letting ImageMagick write PDF, EPS and PostScript ($policy)"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  $SUDO sed -E -i 's#<policy domain="coder" rights="none" pattern="(PS|PS2|PS3|EPS|PDF)" />#<policy domain="coder" rights="write" pattern="\1" />#' "$policy"
-fi

@@ -22,9 +22,12 @@ public:
         const QString text = QStringLiteral("#!/bin/sh\n"
                                             "printf '%s\\n' \"$@\" > '%1'\n"
                                             "pwd > '%2'\n"
+                                            "printf '%s' \"$XDG_CONFIG_HOME\" > '%3'\n"
+                                            "cp \"$XDG_CONFIG_HOME/ImageMagick/policy.xml\" '%4' 2>/dev/null\n"
                                             "for a; do out=$a; done\n"
-                                            "%3\n")
-                                 .arg(m_dir.filePath("args.txt"), m_dir.filePath("cwd.txt"), behaviour);
+                                            "%5\n")
+                                 .arg(m_dir.filePath("args.txt"), m_dir.filePath("cwd.txt"),
+                                      m_dir.filePath("config-home.txt"), m_dir.filePath("policy.xml"), behaviour);
         script.write(text.toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -35,6 +38,13 @@ public:
     bool ran() const { return QFile::exists(m_dir.filePath("args.txt")); }
     QStringList arguments() const { return lines("args.txt"); }
     QString workingDirectory() const { return lines("cwd.txt").value(0); }
+    // The XDG_CONFIG_HOME the program saw, and the ImageMagick policy it found there.
+    QString configHome() const { return lines("config-home.txt").value(0); }
+    QByteArray policy() const
+    {
+        QFile f(m_dir.filePath("policy.xml"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     // Behaviours.
     static QString refusedByPolicy()

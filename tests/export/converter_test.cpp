@@ -33,7 +33,7 @@ TEST(Converter, RunsWithTheArgumentListVerbatim)
     QTemporaryDir work;
     // Names that a shell would act on reach the program as plain arguments.
     const QStringList args = {"-density", "250", "a b;touch hacked", "$(touch hacked2)", "out.pdf"};
-    const ConverterOutcome outcome = runConverter({fake.program(), args, work.path(), "out.pdf", 10000});
+    const ConverterOutcome outcome = runConverter({fake.program(), args, work.path(), "out.pdf", 10000, {}});
     EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
     EXPECT_EQ(fake.arguments(), args);
     EXPECT_EQ(QFileInfo(fake.workingDirectory()).canonicalFilePath(), QFileInfo(work.path()).canonicalFilePath());
@@ -57,27 +57,27 @@ TEST(Converter, EveryFailureIsReportedAsOne)
     for (const auto &c : cases) {
         FakeConverter fake(c.behaviour);
         QTemporaryDir work;
-        const ConverterOutcome outcome = runConverter({fake.program(), {"in", "out.pdf"}, work.path(), "out.pdf", 10000});
+        const ConverterOutcome outcome = runConverter({fake.program(), {"in", "out.pdf"}, work.path(), "out.pdf", 10000, {}});
         EXPECT_FALSE(outcome.ok) << c.name;
         EXPECT_TRUE(outcome.error.contains(c.says)) << c.name << ": " << outcome.error.toStdString();
         EXPECT_FALSE(QFileInfo(work.filePath("out.pdf")).size() > 0) << c.name;
     }
     FakeConverter policy(FakeConverter::refusedByPolicy());
     QTemporaryDir work;
-    const auto refused = runConverter({policy.program(), {"in", "out.pdf"}, work.path(), "out.pdf", 10000});
+    const auto refused = runConverter({policy.program(), {"in", "out.pdf"}, work.path(), "out.pdf", 10000, {}});
     EXPECT_TRUE(refused.error.contains("security policy")) << refused.error.toStdString();
 }
 
 TEST(Converter, MissingProgramAndTimeout)
 {
     QTemporaryDir work;
-    const auto missing = runConverter({work.filePath("no-such-convert"), {"a", "b"}, work.path(), "b", 1000});
+    const auto missing = runConverter({work.filePath("no-such-convert"), {"a", "b"}, work.path(), "b", 1000, {}});
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.error.contains("could not be started")) << missing.error.toStdString();
-    EXPECT_FALSE(runConverter({QString(), {"a", "b"}, work.path(), "b", 1000}).ok);
+    EXPECT_FALSE(runConverter({QString(), {"a", "b"}, work.path(), "b", 1000, {}}).ok);
 
     FakeConverter slow(FakeConverter::hangs());
-    const auto late = runConverter({slow.program(), {"a", "b"}, work.path(), "b", 300});
+    const auto late = runConverter({slow.program(), {"a", "b"}, work.path(), "b", 300, {}});
     EXPECT_FALSE(late.ok);
     EXPECT_TRUE(late.error.contains("did not finish")) << late.error.toStdString();
 }
@@ -90,6 +90,6 @@ TEST(Converter, OutputLeftFromBeforeDoesNotCountAsThisRunsResult)
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.write("old picture");
     stale.close();
-    EXPECT_FALSE(runConverter({fake.program(), {"in", "out.eps"}, work.path(), "out.eps", 10000}).ok);
+    EXPECT_FALSE(runConverter({fake.program(), {"in", "out.eps"}, work.path(), "out.eps", 10000, {}}).ok);
     EXPECT_FALSE(QFileInfo::exists(work.filePath("out.eps")));
 }

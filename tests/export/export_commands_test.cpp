@@ -385,14 +385,12 @@ TEST_F(ExportFixture, PageOfDeletedLettersGivesAnEmptyMetafileAndNoBitmap)
     EXPECT_FALSE(QFileInfo::exists(out.filePath("empty.pdf")));
 }
 
-// The installed ImageMagick, when there is one: each converter export either
-// leaves a file of its format or tells why not (Debian's stock policy forbids
-// writing these formats until the set-up script allows it); it never reports
-// nothing while leaving nothing.
-TEST_F(ExportFixture, InstalledConverterSucceedsOrSaysWhy)
+// The installed ImageMagick, found on the PATH as the program finds it, under
+// the system's own policy: each converter export leaves a file of its format.
+TEST_F(ExportFixture, InstalledConverterWritesEachFormat)
 {
     if (QStandardPaths::findExecutable("convert").isEmpty())
-        GTEST_SKIP() << "no convert on PATH";
+        GTEST_SKIP() << "ImageMagick's convert is not installed; the converter exports cannot be tried here";
     env.converterProgram = "convert";
     env.converterTimeoutMs = 60000;
     auto commands = installExportCommands(view(), &shown.frame, ui, env);
@@ -413,12 +411,8 @@ TEST_F(ExportFixture, InstalledConverterSucceedsOrSaysWhy)
         const QString path = out.filePath(c.file);
         ui->answer = path;
         ((*commands).*c.run)();
-        if (ui->errors.isEmpty()) {
-            EXPECT_TRUE(readAll(path).startsWith(c.magic)) << readAll(path).left(40).toStdString();
-        } else {
-            EXPECT_FALSE(QFileInfo::exists(path));
-            EXPECT_TRUE(ui->errors[0].contains("convert")) << ui->errors[0].toStdString();
-        }
+        EXPECT_TRUE(ui->errors.isEmpty()) << ui->errors.join('\n').toStdString();
+        EXPECT_TRUE(readAll(path).startsWith(c.magic)) << readAll(path).left(40).toStdString();
         EXPECT_TRUE(leftovers().isEmpty());
     }
 }
