@@ -15,7 +15,7 @@
 
 namespace {
 
-const char *const kPenNames[TextEntryDialog::kPenCount] = {
+const char *const kPenNames[kPenCount] = {
     "قلم یکم", "قلم دوم", "قلم سوم", "قلم چهارم", "قلم پنجم",
     "قلم ششم", "قلم هفتم", "قلم هشتم", "قلم نهم", "قلم دهم",
 };

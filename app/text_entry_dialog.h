@@ -3,6 +3,8 @@
 // set and a list of the ten pens. It opens with its top edge centred on a
 // screen point, remembers the last pen chosen and hands the typed text back
 // with every line break as CR LF.
+#include "model/pen.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -14,7 +16,6 @@ class QLabel;
 class TextEntryDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kPenCount = 10;
     static constexpr int IDD = 310;
     static constexpr int IDC_EDIT_TEXT = 1005;
     static constexpr int IDC_COMBO_PEN = 1912;

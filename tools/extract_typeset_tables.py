@@ -275,7 +275,7 @@ def write_glyphs(t, out):
         "",
         "namespace zenvok::typeset::data {",
         "",
-        "inline constexpr int kPenCount = 9;",
+        "inline constexpr int kPens1to9 = 9;",
         "",
         "// Letter groups, named by the stem of their drawings.",
         "enum class LetterGroup : int8_t {",
@@ -296,7 +296,7 @@ def write_glyphs(t, out):
 
     L += ["struct GlyphChoice {", "    GlyphId glyph;", "    bool hasAlternates;", "};", "",
           "// Base drawings by group, form (start, middle, end, alone) and pen; -1 where the group has no drawing.",
-          "inline constexpr GlyphChoice kBaseGlyphs[kGroupCount][4][kPenCount] = {"]
+          "inline constexpr GlyphChoice kBaseGlyphs[kGroupCount][4][kPens1to9] = {"]
     base_rows = 0
     for g in groups:
         L.append(f"    {{ // {g}")
@@ -355,7 +355,7 @@ def write_glyphs(t, out):
         L.append(f"    {ident(m)},")
     L += ["};", f"inline constexpr int kMarkCount = {len(t['mark_names'])};", "",
           "// Mark glyph by pen; -1 where the pen has no drawing of the mark.",
-          "inline constexpr GlyphId kMarkGlyphs[kMarkCount][kPenCount] = {"]
+          "inline constexpr GlyphId kMarkGlyphs[kMarkCount][kPens1to9] = {"]
     for m in t["mark_names"]:
         L.append("    {" + ", ".join(str(v) for v in t["mark_glyphs"][m]) + "}, // " + m)
     L += ["};", "",

@@ -1,6 +1,8 @@
 #pragma once
 // The classes of typed code units that decide where a text is cut into
 // connected pieces. A code unit is judged alone, without looking at pairs.
+#include "model/pen.h"
+
 #include <cstdint>
 
 namespace zenvok::typeset {
@@ -22,13 +24,13 @@ inline bool isBlank(char16_t c) { return characterClassOf(c) & ClassBlank; }
 inline bool isDualJoining(char16_t c) { return characterClassOf(c) & ClassDualJoining; }
 inline bool isSeparator(char16_t c) { return characterClassOf(c) & ClassSeparator; }
 
-// Whether the code unit ends its piece after itself with the given pen index (9 is pen 10).
+// Whether the code unit ends its piece after itself with the given pen index.
 inline bool isClosing(char16_t c, int pen)
 {
     const uint8_t cls = characterClassOf(c);
     if (cls & (ClassClosing | ClassSeparator))
         return true;
-    return pen == 9 && (cls & ClassClosingPen10);
+    return pen == penIndex(Pen::Pen10) && (cls & ClassClosingPen10);
 }
 
 } // namespace zenvok::typeset

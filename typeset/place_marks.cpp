@@ -8,7 +8,7 @@ using namespace data;
 
 void PlaceMark(Letter &letter, int pen)
 {
-    if (pen < 0 || pen >= kPenCount || letter.m_nForm < FormStart || letter.m_nForm > FormAlone)
+    if (pen < 0 || pen >= kPens1to9 || letter.m_nForm < FormStart || letter.m_nForm > FormAlone)
         return;
     const int formBit = 1 << (letter.m_nForm - 1);
     for (const MarkedLetter &row : kMarkedLetters) {

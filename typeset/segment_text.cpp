@@ -1,5 +1,6 @@
 #include "typeset/segment_text.h"
 
+#include "model/pen.h"
 #include "typeset/character_classes.h"
 #include "typeset/truncate.h"
 
@@ -19,7 +20,7 @@ constexpr char16_t kYehWithHamzaAbove = 0x0626;
 // a gap in whole units with pen 10.
 class SpacingCounter {
 public:
-    SpacingCounter(int pen, float spaceWidth) : m_pen10(pen == kPen10Index), m_spaceWidth(spaceWidth) { reset(); }
+    SpacingCounter(int pen, float spaceWidth) : m_pen10(pen == penIndex(Pen::Pen10)), m_spaceWidth(spaceWidth) { reset(); }
 
     void addBlank()
     {
@@ -76,7 +77,7 @@ void SegmentText(Page &page, std::u16string_view text, int pen, float spaceWidth
             letter->m_nIndexInWord = static_cast<int32_t>(open->m_arLetters.size());
             letter->m_nPen = pen;
             letter->m_nSpaceBefore = spacing.value();
-            if (code == kYehWithHamzaAbove && pen != kPen10Index)
+            if (code == kYehWithHamzaAbove && pen != penIndex(Pen::Pen10))
                 letter->m_bSecondaryInert = true;
             open->m_arLetters.push_back(std::move(letter));
             spacing.reset();

@@ -10,7 +10,6 @@
 namespace zenvok::typeset {
 
 // The pen index of pen 10, whose segmentation differs in spacing and closing letters.
-constexpr int kPen10Index = 9;
 // With pen 10, every letter's gap starts at this many units before blanks are added.
 constexpr int kPen10BaseGap = 5;
 

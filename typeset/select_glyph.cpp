@@ -1,5 +1,6 @@
 #include "typeset/select_glyph.h"
 
+#include "model/pen.h"
 #include "typeset/data/glyph_tables_pens1to9.h"
 
 #include <array>
@@ -9,7 +10,7 @@ namespace {
 
 using namespace data;
 
-constexpr int kPen7 = 6;
+constexpr int kPen7 = penIndex(Pen::Pen7);
 constexpr int kNoGroup = -1;
 
 // Group index of every UTF-16 code unit, kNoGroup for letters no pen draws.
@@ -89,7 +90,7 @@ GlyphChoice pen7Choice(int group, int form, int nextCh, int prevCh, int wordLen,
 GlyphId SelectGlyph(int ch, int form, bool &hasAlternates, int nextCh, int prevCh, int wordLen, int nextForm,
                     int pen)
 {
-    if (pen < 0 || pen >= kPenCount)
+    if (pen < 0 || pen >= kPens1to9)
         return kNoGlyph;
     if (pen == kPen7) {
         const GlyphId digit = pen7Digit(ch);

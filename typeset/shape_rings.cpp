@@ -1,12 +1,11 @@
 #include "typeset/shape_rings.h"
 
+#include "model/pen.h"
 #include "typeset/data/dot_ring_data.h"
 #include "typeset/data/shape_ring_data_pens1to9.h"
 
 namespace zenvok::typeset {
 namespace {
-
-constexpr int kPen7 = 7;
 
 // The member after index i of a ring whose members start at first.
 template <typename Ring>
@@ -37,7 +36,7 @@ std::optional<GlyphId> NextShapeGlyph(int form, GlyphId glyph, bool withPen7Star
                   [&](const data::ShapeRing &ring) {
                       if (ring.form != form)
                           return false;
-                      const bool pen7StartMiddle = ring.pen == kPen7 && (form == FormStart || form == FormMiddle);
+                      const bool pen7StartMiddle = ring.pen == penNumber(Pen::Pen7) && (form == FormStart || form == FormMiddle);
                       return !pen7StartMiddle || withPen7StartMiddle;
                   });
 }

@@ -1,5 +1,6 @@
 #include "typeset/typeset_pen10.h"
 
+#include "model/pen.h"
 #include "typeset/letter_form.h"
 #include "typeset/place_mark_pen10.h"
 #include "typeset/segment_text.h"
@@ -86,7 +87,7 @@ void TypesetTextPen10(TypesetHost &host, std::u16string_view text, const pen10::
     const float scale = host.scale();
     host.spaceWidth() = SpaceWidthPen10(scale);
     const std::size_t firstWord = host.page().size();
-    SegmentText(host, text, kPen10Index);
+    SegmentText(host, text, penIndex(Pen::Pen10));
     pen10::RunGlyphPass(host.page(), firstWord, scale, metrics);
     pen10::RunLayoutPass(host, firstWord, scale, metrics);
     host.pushUndoSnapshot();

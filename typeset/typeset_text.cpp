@@ -1,6 +1,7 @@
 #include "typeset/typeset_text.h"
 
 #include "metrics/glyph_metrics_lookup.h"
+#include "model/pen.h"
 #include "typeset/letter_form.h"
 #include "typeset/place_marks.h"
 #include "typeset/segment_text.h"
@@ -18,7 +19,7 @@ constexpr GlyphId kPen5EndReh = 1070;
 
 bool isPen1to9(int pen)
 {
-    return pen >= 0 && pen <= 8;
+    return pen >= penIndex(Pen::Pen1) && pen <= penIndex(Pen::Pen9);
 }
 
 // Form, glyph and metrics of every letter, last letter first, and the word's

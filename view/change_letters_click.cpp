@@ -3,6 +3,7 @@
 // steps its mark, a click on a letter steps its drawing, and a click that
 // hits no word steps a free secondary glyph of pen 10. Any such click turns
 // typing by right click off and keeps the release from typing or editing.
+#include "model/pen.h"
 #include "platform/errors.h"
 #include "typeset/shape_rings.h"
 #include "view/change_letters_hits.h"
@@ -16,7 +17,6 @@ namespace letterclick = zenvok::view::letterclick;
 
 namespace {
 
-constexpr int kPen10 = 9;
 
 // The operations find a letter by its stored numbers; on a page where they
 // lead elsewhere the click must not change some other letter.
@@ -68,7 +68,7 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
                 CycleDotShape(wordIndex, letterIndex, true);
                 PushUndoSnapshot();
                 InvalidateAll();
-            } else if (letter.m_nPen == kPen10) {
+            } else if (letter.m_nPen == penIndex(Pen::Pen10)) {
                 CycleLetterShapePen10(wordIndex, letterIndex);
             } else {
                 CycleLetterShape(wordIndex, letterIndex);

@@ -3,6 +3,7 @@
 // pointer and set the typed text at the insertion point of the right press.
 #include "view/my_view.h"
 
+#include "model/pen.h"
 #include "platform/settings.h"
 #include "view/text_entry.h"
 
@@ -11,12 +12,10 @@
 
 namespace {
 
-constexpr int kPen10 = 9;
-
 // Pen 10 has its own typesetter; pens 1 to 9 share the other.
 void typeset(CMyView &view, const QString &text, int pen)
 {
-    if (pen == kPen10)
+    if (pen == penIndex(Pen::Pen10))
         view.TypesetTextPen10(text);
     else
         view.TypesetText(text, pen);

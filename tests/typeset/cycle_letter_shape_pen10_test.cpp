@@ -1,5 +1,6 @@
 // Change Letters for pen 10: ring steps, the previous letter's join drawings,
 // the re-layout by form, the secondary-glyph rules, and refusals.
+#include "model/pen.h"
 #include "test_support/shape_test_support.h"
 #include "typeset/cycle_letter_shape_pen10.h"
 #include "test_support/fake_typeset_host.h"
@@ -15,7 +16,7 @@ using shapes_test::MakeWord;
 
 namespace {
 
-constexpr int kPen10 = 9;
+constexpr int kPen10 = penIndex(Pen::Pen10);
 
 struct CycleLetterShapePen10Test : ::testing::Test {
     FakeTypesetHost host;

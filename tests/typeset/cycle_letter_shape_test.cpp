@@ -1,6 +1,7 @@
 // Change Letters for pens 1 to 9: which glyphs a click gives (rings, pen 7's
 // kashida groups and partners, pen 5's kaf strokes), where the word then
 // stands, and the snapshot and repaint.
+#include "model/pen.h"
 #include "test_support/shape_test_support.h"
 #include "test_support/fake_typeset_host.h"
 #include "typeset/cycle_letter_shape.h"
@@ -16,7 +17,7 @@ using shapes_test::MakeWord;
 
 namespace {
 
-constexpr int kPen1 = 0, kPen5 = 4, kPen7 = 6;
+constexpr int kPen1 = penIndex(Pen::Pen1), kPen5 = penIndex(Pen::Pen5), kPen7 = penIndex(Pen::Pen7);
 
 struct CycleLetterShapeTest : ::testing::Test {
     FakeTypesetHost host;

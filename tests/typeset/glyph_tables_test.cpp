@@ -68,7 +68,7 @@ TEST(GlyphTables, BaseCellsAreThePlainDrawingsOfTheirGroupAndForm)
 {
     for (int g = 0; g < kGroupCount; ++g)
         for (int f = 0; f < 4; ++f)
-            for (int pen = 0; pen < kPenCount; ++pen) {
+            for (int pen = 0; pen < kPens1to9; ++pen) {
                 const GlyphId glyph = kBaseGlyphs[g][f][pen].glyph;
                 if (glyph == -1)
                     continue;
@@ -85,7 +85,7 @@ TEST(GlyphTables, BaseFlagsFalseOnlyInTheListedCells)
     std::set<std::string> falseCells;
     for (int g = 0; g < kGroupCount; ++g)
         for (int f = 0; f < 4; ++f)
-            for (int pen = 0; pen < kPenCount; ++pen)
+            for (int pen = 0; pen < kPens1to9; ++pen)
                 if (kBaseGlyphs[g][f][pen].glyph != -1 && !kBaseGlyphs[g][f][pen].hasAlternates)
                     falseCells.insert(std::to_string(pen + 1) + " " + kGroupStems[g] + " " + kFormLetter[f]);
     const std::set<std::string> expected = {
@@ -133,7 +133,7 @@ TEST(GlyphTables, Pen7AlefDigitAndMarkDrawings)
         EXPECT_EQ(fileOf(kPen7DigitBase + d, 6), std::string("f7_") + digits[d] + ".emf");
     EXPECT_EQ(fileOf(kPen7FullStop, 6), "f7_zero.emf");
 
-    for (int pen = 0; pen < kPenCount; ++pen) {
+    for (int pen = 0; pen < kPens1to9; ++pen) {
         const std::string p = "f" + std::to_string(pen + 1) + "_";
         const bool joinedThree = pen == 6 || pen == 7;
         const std::string names[kMarkCount] = {"kolah", "dot", "twodot", joinedThree ? "threedotup" : "threedot_up",

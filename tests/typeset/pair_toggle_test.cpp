@@ -1,5 +1,6 @@
 // Pen 10's kashida pair toggle: its maps against the catalogue, the worked
 // words both ways, refusals, and the re-layout of the middle and start rows.
+#include "model/pen.h"
 #include "catalogue/glyph_catalogue.h"
 #include "test_support/shape_test_support.h"
 #include "typeset/data/pair_toggle_data.h"
@@ -20,7 +21,7 @@ namespace d = zenvok::typeset::data::pairtoggle;
 
 namespace {
 
-constexpr int kPen10 = 9;
+constexpr int kPen10 = penIndex(Pen::Pen10);
 
 std::string fileOf(GlyphId glyph)
 {

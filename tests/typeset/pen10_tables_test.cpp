@@ -1,5 +1,6 @@
 // Pen 10's generated tables: their sizes, their consistency with each other
 // and with the glyph catalogue's file names of pen 10.
+#include "model/pen.h"
 #include "catalogue/glyph_catalogue.h"
 #include "typeset/pen10_table_index.h"
 #include "typeset/pen10_tables.h"
@@ -16,7 +17,7 @@ namespace catalogue = zenvok::catalogue;
 
 namespace {
 
-constexpr int kPen10 = 9;
+constexpr int kPen10 = penIndex(Pen::Pen10);
 
 // The catalogue's file of a glyph, which must be a pen 10 drawing.
 std::string pen10File(GlyphId glyph)

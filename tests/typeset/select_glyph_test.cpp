@@ -1,4 +1,5 @@
 // Glyph selection of pens 1 to 9: groups, borrowed drawings, flags and pen 7's neighbours.
+#include "model/pen.h"
 #include "typeset/select_glyph.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@ using zenvok::typeset::SelectGlyph;
 namespace {
 
 constexpr int S = FormStart, M = FormMiddle, E = FormEnd, A = FormAlone;
-constexpr int kPen7 = 6;
+constexpr int kPen7 = penIndex(Pen::Pen7);
 
 struct Selected {
     GlyphId glyph;

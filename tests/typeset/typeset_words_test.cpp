@@ -1,5 +1,6 @@
 // The shape operations on words made by the real typesetters with the real
 // metrics table: the drawings the typesetters chose step and come back.
+#include "model/pen.h"
 #include "typeset/cycle_letter_shape.h"
 #include "typeset/cycle_letter_shape_pen10.h"
 #include "test_support/fake_typeset_host.h"
@@ -13,7 +14,7 @@ using namespace zenvok::typeset;
 
 namespace {
 
-constexpr int kPen1 = 0, kPen10 = 9;
+constexpr int kPen1 = penIndex(Pen::Pen1), kPen10 = penIndex(Pen::Pen10);
 
 struct Placed {
     GlyphId glyph;

@@ -1,6 +1,7 @@
 // Change Letters by right click through the shown view, and the Change Dots
 // command: which word a click chooses, what it steps in it, the free marks of
 // pen 10, Ctrl's kashida pair, and the flags, snapshots and text box after.
+#include "model/pen.h"
 #include "platform/command_router.h"
 #include "view/text_entry.h"
 #include "view/view_commands.h"
@@ -16,7 +17,7 @@ namespace cmd = zenvok::view::cmd;
 
 namespace {
 
-constexpr int kPen1 = 0, kPen10 = 9;
+constexpr int kPen1 = penIndex(Pen::Pen1), kPen10 = penIndex(Pen::Pen10);
 constexpr Qt::KeyboardModifiers kNoKeys = Qt::NoModifier;
 
 // Counts the text boxes the right-button release opens; each is cancelled.

@@ -717,7 +717,7 @@ GlyphSet buildGlyphSet(const GlyphSetInputs &inputs, std::ostream &progress)
     GlyphSet set;
     Builder builder(inputs, set);
     // Marks first, so that letters without a mark place know the mark's size.
-    for (int penIndex = 0; penIndex < catalogue::kPenCount; ++penIndex) {
+    for (int penIndex = 0; penIndex < kPenCount; ++penIndex) {
         const auto entries = catalogue::penEntries(penIndex);
         for (bool marks : {true, false})
             for (const catalogue::CatalogueEntry &e : entries) {

@@ -10,7 +10,7 @@
 
 namespace zenvok::typeset::data {
 
-inline constexpr int kPenCount = 9;
+inline constexpr int kPens1to9 = 9;
 
 // Letter groups, named by the stem of their drawings.
 enum class LetterGroup : int8_t {
@@ -94,7 +94,7 @@ struct GlyphChoice {
 };
 
 // Base drawings by group, form (start, middle, end, alone) and pen; -1 where the group has no drawing.
-inline constexpr GlyphChoice kBaseGlyphs[kGroupCount][4][kPenCount] = {
+inline constexpr GlyphChoice kBaseGlyphs[kGroupCount][4][kPens1to9] = {
     { // alef
         {{-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}},
         {{-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}, {-1, false}},
@@ -308,7 +308,7 @@ enum class Mark : int8_t {
 inline constexpr int kMarkCount = 6;
 
 // Mark glyph by pen; -1 where the pen has no drawing of the mark.
-inline constexpr GlyphId kMarkGlyphs[kMarkCount][kPenCount] = {
+inline constexpr GlyphId kMarkGlyphs[kMarkCount][kPens1to9] = {
     {219, 327, 594, 837, 1099, 1379, 1607, 1865, 2074}, // madda
     {220, 328, 591, 836, 1098, 1336, 1549, 1815, 2011}, // one dot
     {221, 329, 606, 841, 1103, 1436, 1733, 1940, 2172}, // two dots
