@@ -47,20 +47,28 @@ CmdUI CommandRouter::query(CommandId id) const
     return ui;
 }
 
+void CommandRouter::runGuarded(CommandId id, const CommandTable::Handler &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &e) {
+        qWarning("Command %d failed: %s", id, e.what());
+    }
+}
+
 bool CommandRouter::execute(CommandId id)
 {
     bool ran = false;
     if (query(id).enabled()) {
         const TargetList targets = m_targets ? m_targets() : TargetList{};
+        for (const CommandTable *target : targets)
+            if (const CommandTable::Handler *before = target ? target->beforeAnyHandler() : nullptr)
+                runGuarded(id, *before);
         for (const CommandTable *target : targets) {
             const CommandTable::Handler *handler = target ? target->handler(id) : nullptr;
             if (!handler)
                 continue;
-            try {
-                (*handler)();
-            } catch (const std::exception &e) {
-                qWarning("Command %d failed: %s", id, e.what());
-            }
+            runGuarded(id, *handler);
             ran = true;
             break;
         }

@@ -32,8 +32,8 @@ public:
     // target has a handler for it, enabled when there is a handler and no update.
     CmdUI query(CommandId id) const;
 
-    // Runs the command when it is enabled, then updates every bound action.
-    // Returns whether the handler ran.
+    // Runs the command when it is enabled (first every target's before-any
+    // handler), then updates every bound action. Returns whether the handler ran.
     bool execute(CommandId id);
 
     // Triggering the action executes the command; update passes set its state.
@@ -52,6 +52,8 @@ public:
 
 private:
     void updateAction(QAction *action, CommandId id) const;
+    // No exception leaves a command: it is logged, as a failed command.
+    static void runGuarded(CommandId id, const CommandTable::Handler &handler);
 
     std::function<TargetList()> m_targets;
     std::vector<std::pair<QPointer<QAction>, CommandId>> m_actions;

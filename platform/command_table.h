@@ -27,10 +27,14 @@ public:
 
     void on(CommandId id, Handler handler) { m_entries[id].handler = std::move(handler); }
     void onUpdate(CommandId id, UpdateHandler update) { m_entries[id].update = std::move(update); }
+    // Runs before any command the router runs while this target is on its list,
+    // whichever target handles the command.
+    void beforeAnyCommand(Handler before) { m_beforeAny = std::move(before); }
 
     // Null when this target has none for the id.
     const Handler *handler(CommandId id) const;
     const UpdateHandler *updateHandler(CommandId id) const;
+    const Handler *beforeAnyHandler() const { return m_beforeAny ? &m_beforeAny : nullptr; }
 
 private:
     struct Entry {
@@ -38,6 +42,7 @@ private:
         UpdateHandler update;
     };
     std::unordered_map<CommandId, Entry> m_entries;
+    Handler m_beforeAny;
 };
 
 } // namespace zenvok

@@ -5,6 +5,7 @@
 #include "platform/command_router.h"
 #include "platform/settings.h"
 #include "view/page_copy.h"
+#include "view/page_edit.h"
 #include "view/view_commands.h"
 #include "typeset/word_size.h"
 #include "view/view_frame.h"
@@ -128,9 +129,11 @@ void CMyView::PushUndoSnapshot()
 
 void CMyView::RecordNudge()
 {
-    if (!m_bNudgeOnTop || m_arUndo.empty()) {
+    std::vector<bool> selection = selectionFlags(m_arWords);
+    if (!m_bNudgeOnTop || m_arUndo.empty() || selection != m_nudgeSelection) {
         PushUndoSnapshot();
         m_bNudgeOnTop = true;
+        m_nudgeSelection = std::move(selection);
         return;
     }
     // The run goes on: its snapshot takes the page as it stands now.

@@ -46,8 +46,10 @@ public:
     // ---- page, undo history, selection ----
     void UpdateScaleFromToolbar();
     void PushUndoSnapshot();
-    // Records a move by the arrow keys: a run of them is one undo step.
+    // Records a move by the arrow keys: a run of them is one undo step. The run
+    // ends at any other change, any command and any change of the selection.
     void RecordNudge();
+    void EndNudgeRun() { m_bNudgeOnTop = false; }
     void OnEditUndo();
     void OnEditRedo();
     void OnUpdateEditUndo(zenvok::CmdUI &ui) const;
@@ -271,4 +273,5 @@ private:
     zenvok::CommandTable m_documentCommands;
     zenvok::view::MetricsLookup m_metricsLookup;
     bool m_bNudgeOnTop = false; // the top snapshot holds the last run of arrow-key moves
+    std::vector<bool> m_nudgeSelection; // what that run moved (selectionFlags)
 };

@@ -35,6 +35,8 @@ void CMyView::OnUpdateNeedSelection(CmdUI &ui) const
 void CMyView::buildCommandTable()
 {
     auto &t = m_commands;
+    // A run of arrow-key moves is one undo step only until the next command.
+    t.beforeAnyCommand([this] { EndNudgeRun(); });
     const auto needSelection = [this](CmdUI &ui) { OnUpdateNeedSelection(ui); };
     const auto pageHasWords = [this](CmdUI &ui) { ui.Enable(!m_arWords.empty()); };
     const auto lettersOrDotSelected = [this](CmdUI &ui) {

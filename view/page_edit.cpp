@@ -220,6 +220,16 @@ void nudgeSelection(Page &page, float dx, float dy)
     });
 }
 
+std::vector<bool> selectionFlags(const Page &page)
+{
+    std::vector<bool> flags;
+    forEachLetter(page, [&](const Letter &letter) {
+        flags.push_back(letter.m_bSelected);
+        flags.push_back(letter.m_bSecondarySelected);
+    });
+    return flags;
+}
+
 int copySelectionToClipboard(Page &page, Page &clipboard, bool cut)
 {
     clipboard.clear();

@@ -65,6 +65,8 @@ void moveSelectedSecondaries(Page &page, float dx, float dy);
 // The arrow keys: selected letters move with their secondary glyph, a letter
 // whose secondary glyph alone is selected moves only that.
 void nudgeSelection(Page &page, float dx, float dy);
+// Which letters and secondary glyphs are selected, two flags per letter in page order.
+std::vector<bool> selectionFlags(const Page &page);
 
 // ---- the internal clipboard ----
 // Copies of the selected visible letters, one clipboard word per page word that

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace viewtest;
 namespace cmd = zenvok::view::cmd;
 
@@ -235,6 +237,51 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     EXPECT_EQ(v.undoDepth(), depth + 6);
     QTest::keyClick(&v, Qt::Key_Delete); // nothing left to delete, no picked guide
     EXPECT_EQ(v.undoDepth(), depth + 6);
+}
+
+// A run of arrow-key moves ends when the selection changes or a command runs
+// in between: one Undo then takes back the second run alone.
+TEST(EditCommands, ARunOfArrowKeysEndsWithTheSelectionOrACommand)
+{
+    const auto bandSelect = [](CMyView &v, QPoint from, QPoint to) {
+        press(v, from);
+        moveTo(v, to);
+        release(v, to);
+    };
+    struct Case {
+        const char *name;
+        std::function<void(CMyView &, zenvok::CommandRouter &)> between;
+    };
+    const Case cases[] = {
+        {"another word band-selected",
+         [&](CMyView &v, zenvok::CommandRouter &) { bandSelect(v, QPoint(290, 90), QPoint(350, 130)); }},
+        {"Select All through the menu", [](CMyView &, zenvok::CommandRouter &r) { r.execute(cmd::SelectAll); }},
+        {"another command through the menu",
+         [](CMyView &, zenvok::CommandRouter &r) { r.execute(cmd::ShowChangeables); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownView s;
+        CMyView &v = *s.view;
+        zenvok::CommandRouter router;
+        router.setTargets([&] { return zenvok::CommandRouter::TargetList{&v.commands()}; });
+        addWord(v, {QRectF(100, 100, 40, 20)});
+        addWord(v, {QRectF(300, 100, 40, 20)});
+        bandSelect(v, QPoint(90, 90), QPoint(150, 130));
+        ASSERT_TRUE(letterAt(v, 0, 0).m_bSelected);
+        const int depth = v.undoDepth();
+        QTest::keyClick(&v, Qt::Key_Right);
+        QTest::keyClick(&v, Qt::Key_Right);
+        c.between(v, router);
+        QTest::keyClick(&v, Qt::Key_Right);
+        QTest::keyClick(&v, Qt::Key_Right);
+        EXPECT_EQ(v.undoDepth(), depth + 2);
+        run(v, cmd::EditUndo);
+        EXPECT_EQ(letterAt(v, 0, 0).m_fX, 110.0f); // the first run stays
+        EXPECT_EQ(letterAt(v, 1, 0).m_fX, 300.0f);
+        run(v, cmd::EditUndo);
+        EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
+    }
 }
 
 TEST(EditCommands, TheResizeBoxTakesTheLastFreeLettersScale)
