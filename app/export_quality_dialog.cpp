@@ -51,7 +51,7 @@ int ExportQualityDialog::DoModal()
 void ExportQualityDialog::OnInitDialog()
 {
     updateValueText();
-    m_nQuality = zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), kDefaultQuality);
+    m_nQuality = zenvok::Settings::GetProfileInt(zenvok::settings::kExportQuality);
     // Setting the range and the position is not a move: the slider clamps the
     // value for its own display while m_nQuality keeps what was read.
     disconnect(m_sliderQuality, nullptr, this, nullptr);

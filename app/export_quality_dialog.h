@@ -15,7 +15,6 @@ public:
     static constexpr int IDD = 342;
     static constexpr int kMinimum = 0;
     static constexpr int kMaximum = 1000;
-    static constexpr int kDefaultQuality = 400;
 
     explicit ExportQualityDialog(QWidget *parent = nullptr);
 

@@ -35,9 +35,6 @@ using namespace zenvok::app;
 
 namespace {
 
-const QString kFnt = QStringLiteral("fnt");
-const QString kWorkspace = QStringLiteral("Workspace");
-const QString kLookEntry = QStringLiteral("ZenvokLook");
 
 QIcon blankIcon()
 {
@@ -56,7 +53,7 @@ std::vector<int> resourceItems(std::span<const int> items)
 CMainFrame::CMainFrame()
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    theApp.m_nAppLook = static_cast<unsigned>(Settings::GetProfileInt(kWorkspace, kLookEntry, CMyApp::kDefaultLook));
+    theApp.m_nAppLook = static_cast<unsigned>(Settings::GetProfileInt(settings::kAppLook));
     m_router.setTargets([this] { return routeTargets(); });
 }
 
@@ -146,8 +143,8 @@ bool CMainFrame::LoadFrame()
     rebuildMenuBar();
 
     loadSymbolDrawings();
-    m_nFirstLaunchWidth = Settings::GetProfileInt(kFnt, QStringLiteral("first_launch_width"), 1);
-    m_nFirstLaunchHeight = Settings::GetProfileInt(kFnt, QStringLiteral("first_launch_height"), 1);
+    m_nFirstLaunchWidth = Settings::GetProfileInt(settings::kFirstLaunchWidth);
+    m_nFirstLaunchHeight = Settings::GetProfileInt(settings::kFirstLaunchHeight);
 
     m_router.setIdleUpdates(true);
     m_router.updateCommands();
@@ -691,7 +688,7 @@ void CMainFrame::OnApplicationLook(unsigned id)
     if (isVisible())
         repaint(); // at once, with every child
     QApplication::restoreOverrideCursor();
-    Settings::WriteProfileInt(kWorkspace, kLookEntry, static_cast<int>(theApp.m_nAppLook));
+    Settings::WriteProfileInt(settings::kAppLook, static_cast<int>(theApp.m_nAppLook));
 }
 
 void CMainFrame::OnUpdateApplicationLook(CmdUI &ui, unsigned id) const
@@ -764,10 +761,10 @@ void CMainFrame::OnHelpPdf()
 void CMainFrame::OnExportQuality()
 {
     ExportQualityDialog dialog(this);
-    dialog.m_nQuality = Settings::GetProfileInt(kFnt, QStringLiteral("exprt_q"), ExportQualityDialog::kDefaultQuality);
+    dialog.m_nQuality = Settings::GetProfileInt(settings::kExportQuality);
     dialog.m_strQuality = QString::number(dialog.m_nQuality);
     if (dialog.DoModal() == QDialog::Accepted)
-        Settings::WriteProfileInt(kFnt, QStringLiteral("exprt_q"), dialog.m_nQuality);
+        Settings::WriteProfileInt(settings::kExportQuality, dialog.m_nQuality);
 }
 
 void CMainFrame::OnUpdateAlwaysEnabled(CmdUI &ui)

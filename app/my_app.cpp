@@ -24,7 +24,6 @@ using namespace zenvok::app;
 CMyApp theApp;
 
 namespace {
-const QString kRecentSection = QStringLiteral("Recent File List");
 } // namespace
 
 CMyApp::CMyApp() = default;
@@ -65,10 +64,10 @@ bool CMyApp::InitInstance(const QStringList &arguments)
     bool newDocument = path.isEmpty();
 
     // The first two starts open no empty document.
-    const int count = Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 1);
+    const int count = Settings::GetProfileInt(settings::kLaunchCount);
     if (count < 3 && newDocument)
         newDocument = false;
-    Settings::WriteProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), nextLaunchCount(count));
+    Settings::WriteProfileInt(settings::kLaunchCount, nextLaunchCount(count));
 
     if (!path.isEmpty()) {
         if (!OpenDocumentFile(path))
@@ -166,7 +165,7 @@ QStringList CMyApp::recentFiles() const
 {
     QStringList files;
     for (int i = 1; i <= kRecentFileCount; ++i) {
-        const QString file = Settings::GetProfileString(kRecentSection, QStringLiteral("File%1").arg(i));
+        const QString file = Settings::GetProfileString(QString::fromLatin1(settings::kRecentFileSection), settings::recentFileEntry(i));
         if (!file.isEmpty())
             files << file;
     }
@@ -181,7 +180,7 @@ void CMyApp::addToRecentFileList(const QString &path)
     while (files.size() > kRecentFileCount)
         files.removeLast();
     for (int i = 1; i <= kRecentFileCount; ++i)
-        Settings::WriteProfileString(kRecentSection, QStringLiteral("File%1").arg(i),
+        Settings::WriteProfileString(QString::fromLatin1(settings::kRecentFileSection), settings::recentFileEntry(i),
                                      i <= files.size() ? files[i - 1] : QString());
     if (m_pMainWnd)
         m_pMainWnd->refreshMenus();

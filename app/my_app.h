@@ -3,6 +3,7 @@
 // the main frame, the command line, then the glyph catalogue), answers New,
 // Open, the recent files and About, and shuts down.
 #include "platform/command_table.h"
+#include "platform/settings_keys.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +21,7 @@ public:
     static constexpr const char *kRegistryKey = "Zenvok";
     static constexpr const char *kDocumentName = "Qarvel";
     static constexpr int kRecentFileCount = 4;
-    static constexpr unsigned kDefaultLook = 210;
+    static constexpr unsigned kDefaultLook = zenvok::settings::kAppLook.defaultValue;
     static constexpr const char *kOleFailedMessage =
         "OLE initialization failed.  Make sure that the OLE libraries are the correct version.";
 

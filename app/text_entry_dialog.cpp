@@ -20,8 +20,6 @@ const char *const kPenNames[kPenCount] = {
     "قلم ششم", "قلم هفتم", "قلم هشتم", "قلم نهم", "قلم دهم",
 };
 
-const QString kSection = QStringLiteral("font_id");
-const QString kEntry = QStringLiteral("Font_q");
 
 QString toCrLf(const QString &text)
 {
@@ -108,7 +106,7 @@ void TextEntryDialog::OnInitDialog()
     m_comboPen->setCurrentIndex(-1);
     m_comboPen->setEditText(QString());
 
-    const int stored = zenvok::Settings::GetProfileInt(kSection, kEntry, 0);
+    const int stored = zenvok::Settings::GetProfileInt(zenvok::settings::kEntryDialogPen);
     if (stored >= 0 && stored < kPenCount) {
         m_comboPen->setCurrentIndex(stored);
         m_nPen = stored;
@@ -138,7 +136,7 @@ void TextEntryDialog::OnSelchangePen(int index)
         return;
     m_nPen = index;
     m_strPenName = m_comboPen->itemText(index);
-    zenvok::Settings::WriteProfileInt(kSection, kEntry, index);
+    zenvok::Settings::WriteProfileInt(zenvok::settings::kEntryDialogPen, index);
 }
 
 void TextEntryDialog::done(int result)

@@ -23,8 +23,6 @@ namespace {
 
 namespace cmd = zenvok::view::cmd;
 
-const QString kFnt = QStringLiteral("fnt");
-const QString kQuality = QStringLiteral("exprt_q");
 
 view::LogicalBounds logicalBounds(const CMyView &v)
 {
@@ -111,7 +109,7 @@ ExportCommands::ExportCommands(CMyView &view, ImagesProvider images, std::shared
 
 int ExportCommands::quality() const
 {
-    return Settings::GetProfileInt(kFnt, kQuality, kDefaultQuality);
+    return Settings::GetProfileInt(settings::kExportQuality);
 }
 
 void ExportCommands::guarded(const std::function<void()> &command)

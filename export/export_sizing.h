@@ -3,6 +3,7 @@
 // bands, the extent of the selection bounds worked out from their client
 // pixels, and the ladders that turn quality and extent into the drawing's
 // target width (metafiles) or target size (bitmaps). All single precision.
+#include "platform/settings_keys.h"
 #include "view/selection_bounds.h"
 #include "view/zoom_math.h"
 
@@ -11,7 +12,7 @@
 namespace zenvok::exporting {
 
 // The default export quality, and the slider's range in the quality dialog.
-constexpr int kDefaultQuality = 400;
+constexpr int kDefaultQuality = settings::kExportQuality.defaultValue;
 
 // The band of a quality: 0 for up to 100 (zero and negative values too),
 // 1 for 101 to 200, ... 7 for 701 to 800, 8 for 801 to 1100, 9 above 1100.

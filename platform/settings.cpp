@@ -68,4 +68,24 @@ bool Settings::WriteProfileString(const QString &section, const QString &entry, 
     return flushed(*store());
 }
 
+int Settings::GetProfileInt(const settings::IntKey &key)
+{
+    return GetProfileInt(QString::fromLatin1(key.section), QString::fromLatin1(key.entry), key.defaultValue);
+}
+
+QString Settings::GetProfileString(const settings::StringKey &key)
+{
+    return GetProfileString(QString::fromLatin1(key.section), QString::fromLatin1(key.entry));
+}
+
+bool Settings::WriteProfileInt(const settings::IntKey &key, int value)
+{
+    return WriteProfileInt(QString::fromLatin1(key.section), QString::fromLatin1(key.entry), value);
+}
+
+bool Settings::WriteProfileString(const settings::StringKey &key, const QString &value)
+{
+    return WriteProfileString(QString::fromLatin1(key.section), QString::fromLatin1(key.entry), value);
+}
+
 } // namespace zenvok

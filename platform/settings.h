@@ -2,6 +2,8 @@
 // The per-user settings store: integer and string values by section and name,
 // each read with a default. By default the values live in the user's own
 // Zenvok/Zenvok settings; tests and tools can point the store at an ini file.
+#include "platform/settings_keys.h"
+
 #include <QString>
 
 namespace zenvok {
@@ -21,6 +23,12 @@ public:
     // True when the value reached the store.
     static bool WriteProfileInt(const QString &section, const QString &entry, int value);
     static bool WriteProfileString(const QString &section, const QString &entry, const QString &value);
+
+    // The same for the program's own keys (platform/settings_keys.h), each read with its default.
+    static int GetProfileInt(const settings::IntKey &key);
+    static QString GetProfileString(const settings::StringKey &key);
+    static bool WriteProfileInt(const settings::IntKey &key, int value);
+    static bool WriteProfileString(const settings::StringKey &key, const QString &value);
 };
 
 } // namespace zenvok

@@ -84,9 +84,9 @@ void CMyView::OnInitialUpdate()
     if (auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget()))
         frame->setWindowTitle(QString::fromLatin1(kCaption));
 
-    const int launches = zenvok::Settings::GetProfileInt("fnt", "FirstLaunch", 0);
+    const int launches = zenvok::Settings::GetProfileInt(zenvok::settings::kViewLaunches);
     if (launches + 1 <= kFirstLaunchesCounted)
-        zenvok::Settings::WriteProfileInt("fnt", "FirstLaunch", launches + 1);
+        zenvok::Settings::WriteProfileInt(zenvok::settings::kViewLaunches, launches + 1);
 
     m_bInitialized = true;
 }

@@ -27,8 +27,8 @@ void CMyView::OnBeforeDraw()
     const QSize client = clientSize();
     SetZoomSizes(client);
     if (m_nFirstDrawCountdown == 1) { // the second draw remembers the window's size
-        zenvok::Settings::WriteProfileInt("fnt", "first_launch_width", client.width());
-        zenvok::Settings::WriteProfileInt("fnt", "first_launch_height", client.height());
+        zenvok::Settings::WriteProfileInt(zenvok::settings::kFirstLaunchWidth, client.width());
+        zenvok::Settings::WriteProfileInt(zenvok::settings::kFirstLaunchHeight, client.height());
         if (m_pFrame)
             m_pFrame->setFirstLaunchSize(client);
     }

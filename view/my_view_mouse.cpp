@@ -166,7 +166,7 @@ bool CMyView::stampSymbol()
     if (first == m_bSymbolTool.begin() + kSymbolStampTools)
         return false;
     const int tool = static_cast<int>(first - m_bSymbolTool.begin());
-    const bool secondSet = zenvok::Settings::GetProfileInt(QStringLiteral("font_name"), QStringLiteral("Font_n"), 0) ==
+    const bool secondSet = zenvok::Settings::GetProfileInt(zenvok::settings::kLastTypedPen) ==
                            kSecondSymbolSetPen;
     const GlyphId glyph = stampGlyph(tool, secondSet);
     const int wordIndex = static_cast<int>(m_arWords.size());

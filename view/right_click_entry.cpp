@@ -68,17 +68,15 @@ void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
 
         const bool zoomTool = m_nZoomTool == 1 || m_nZoomTool == 2;
         if (!toolCancelled && !typed && !m_bRightClickHandled && m_bTypeOnRightClick && !zoomTool && prompt) {
-            const QString last = zenvok::Settings::GetProfileString(QStringLiteral("last_typebox_value"),
-                                                                    QStringLiteral("typebox_value"));
+            const QString last = zenvok::Settings::GetProfileString(zenvok::settings::kLastTypedText);
             if (const auto entered = prompt->askText(screen, last); entered && !entered->text.isEmpty()) {
                 int pen = 0;
                 if (const auto named = zenvok::view::penIndexFromName(entered->penName)) {
                     pen = *named;
-                    zenvok::Settings::WriteProfileInt(QStringLiteral("font_name"), QStringLiteral("Font_n"), pen);
+                    zenvok::Settings::WriteProfileInt(zenvok::settings::kLastTypedPen, pen);
                 }
                 typeset(*this, entered->text, pen);
-                zenvok::Settings::WriteProfileString(QStringLiteral("last_typebox_value"),
-                                                     QStringLiteral("typebox_value"), entered->text);
+                zenvok::Settings::WriteProfileString(zenvok::settings::kLastTypedText, entered->text);
             }
         }
     } catch (const std::exception &e) {

@@ -28,8 +28,8 @@ public:
     virtual std::optional<int> scaleComboSelection() const = 0;
     // The image table; null while there is none.
     virtual const GlyphImageSource *glyphImages() const = 0;
-    // The page size remembered from the first launches ("fnt"/"first_launch_width"
-    // and "first_launch_height"), and its update by the view's second draw.
+    // The page size remembered from the first launches (settings::kFirstLaunchWidth
+    // and kFirstLaunchHeight), and its update by the view's second draw.
     virtual QSize firstLaunchSize() const = 0;
     virtual void setFirstLaunchSize(QSize size) = 0;
     // The document of the active document window; null when there is none.
