@@ -1,7 +1,5 @@
 #include "export/converter.h"
 
-#include "export/export_sizing.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -23,6 +21,9 @@ QString tailOf(const QByteArray &bytes)
 QString withDetails(QString message, const QByteArray &stderrBytes)
 {
     const QString details = tailOf(stderrBytes);
+    if (details.contains(QLatin1String("exceeds limit")) || details.contains(QLatin1String("resources exhausted")))
+        message += QStringLiteral("\n\nThe picture is larger than ImageMagick's resource limits on this system "
+                                  "allow. Lower the export quality or export a smaller part of the page.");
     if (details.contains(QLatin1String("security policy")))
         message += QStringLiteral("\n\nImageMagick's security policy on this system forbids this export, "
                                   "even with the policy this program gives the converter.");
@@ -33,25 +34,17 @@ QString withDetails(QString message, const QByteArray &stderrBytes)
 
 } // namespace
 
-QStringList epsArguments(const QString &input, const QString &output)
+QStringList converterArguments(double density, const QString &input, const QString &output)
 {
-    return {QStringLiteral("-limit"), QStringLiteral("memory"), QStringLiteral("32"),
-            QStringLiteral("-limit"), QStringLiteral("map"),    QStringLiteral("32"),
-            input,                    output};
+    return {QStringLiteral("-units"), QStringLiteral("PixelsPerInch"), QStringLiteral("-density"),
+            QString::number(density, 'g', 10), input, output};
 }
 
-QStringList pdfArguments(int quality, const QString &input, const QString &output)
+QStringList epsArguments(double density, const QString &input, const QString &output)
 {
-    QStringList args;
-    if (const auto density = pdfDensity(quality))
-        args << QStringLiteral("-density") << QString::number(*density);
-    args << QStringLiteral("-background") << QStringLiteral("none") << input << output;
-    return args;
-}
-
-QStringList psArguments(const QString &input, const QString &output)
-{
-    return {QStringLiteral("-background"), QStringLiteral("none"), input, output};
+    return QStringList{QStringLiteral("-limit"), QStringLiteral("memory"), QStringLiteral("32"),
+                       QStringLiteral("-limit"), QStringLiteral("map"),    QStringLiteral("32")}
+           << converterArguments(density, input, output);
 }
 
 ConverterOutcome runConverter(const ConverterJob &job)

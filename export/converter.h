@@ -10,10 +10,11 @@
 
 namespace zenvok::exporting {
 
-// Options before the input and output names, by export.
-QStringList epsArguments(const QString &input, const QString &output);
-QStringList pdfArguments(int quality, const QString &input, const QString &output);
-QStringList psArguments(const QString &input, const QString &output);
+// Options before the input and output names, by export. The input's density
+// (pixels per inch) is stated in those units, so that the converter does not
+// take the PNG's pixels per metre for pixels per centimetre.
+QStringList converterArguments(double density, const QString &input, const QString &output); // PDF, PostScript
+QStringList epsArguments(double density, const QString &input, const QString &output);       // with memory limits
 
 struct ConverterJob {
     QString program;          // a name looked up on PATH, or a path

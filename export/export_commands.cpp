@@ -87,7 +87,9 @@ struct ExportCommands::Conversion {
     QString description;
     QString stem;   // the converter's input and output file names, without extension
     QString suffix; // the output's extension
-    std::function<QStringList(const QString &input, const QString &output)> arguments;
+    std::function<QStringList(double density, const QString &input, const QString &output)> arguments;
+    bool onPaper = false; // the PostScript page; otherwise the drawing alone at `density`
+    double density = 0;   // pixels per inch; 0: one metafile unit a pixel
     std::function<QString()> destination; // asked after the converter has finished
     bool openFolder = false;
     bool busyView = false;
@@ -265,8 +267,13 @@ void ExportCommands::convert(const Conversion &c)
                               .arg(m_env.exportFolder, work.errorString()));
         return;
     }
-    // The converter reads the metafile's picture as pixels, one metafile unit a pixel.
-    const QImage image = rasteriseMetafile(emf);
+    // The converter gets the drawing at its physical size, as pixels on white paper.
+    const QSizeF frame = metafileFrameSize(emf);
+    const double unitsPerInch = metafileUnitsPerInch(c.targetWidth, extent.m);
+    const ConverterPicture picture = c.onPaper ? pictureOnPaper(frame, unitsPerInch)
+                                               : pictureAtDensity(frame, unitsPerInch,
+                                                                  c.density > 0 ? c.density : unitsPerInch);
+    const QImage image = renderForConverter(emf, picture);
     if (image.isNull()) {
         m_ui->reportError(rasterProblem(plan));
         return;
@@ -288,7 +295,7 @@ void ExportCommands::convert(const Conversion &c)
         std::unique_ptr<BusyView> busy;
         if (c.busyView)
             busy = std::make_unique<BusyView>(m_view);
-        outcome = runConverter({m_env.converterProgram, c.arguments(input, output), work.path(), output,
+        outcome = runConverter({m_env.converterProgram, c.arguments(picture.density, input, output), work.path(), output,
                                 m_env.converterTimeoutMs, configHome});
     }
     if (!outcome.ok) {
@@ -331,12 +338,14 @@ ExportCommands::Conversion ExportCommands::conversionTo(Converted format) const
     case Converted::Pdf:
         c.targetWidth = factor3(m);
         c.description = QStringLiteral("Zenvok");
-        c.arguments = [q = quality()](const QString &in, const QString &out) { return pdfArguments(q, in, out); };
+        c.density = pdfDensity(quality()).value_or(kDefaultPdfDensity);
+        c.arguments = converterArguments;
         break;
     case Converted::Ps:
         c.targetWidth = factor3(m);
         c.description = QStringLiteral("Zenvok");
-        c.arguments = psArguments;
+        c.onPaper = true;
+        c.arguments = converterArguments;
         break;
     }
     return c;

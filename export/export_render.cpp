@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <optional>
 
 namespace zenvok::exporting {
 
@@ -54,28 +55,72 @@ QImage renderBitmap(const std::vector<GlyphDraw> &plan, const GlyphImageSource *
     return image;
 }
 
-QImage rasteriseMetafile(const QByteArray &emf)
+namespace {
+
+// The metafile's shapes, when it holds a picture with a usable frame.
+std::optional<EmfDisplayList> pictureOf(const QByteArray &emf)
 {
     EmfDisplayList list;
     try {
         list = parseEmf(emf);
     } catch (const EmfFormatError &) {
-        return {};
+        return std::nullopt;
     }
     const QRectF frame = list.frame;
     if (list.shapes.empty() || frame.isEmpty() || !std::isfinite(frame.width()) || !std::isfinite(frame.height()))
-        return {};
-    const double w = std::ceil(frame.width());
-    const double h = std::ceil(frame.height());
-    if (w > double(kMaxBitmapPixels) || h > double(kMaxBitmapPixels) ||
+        return std::nullopt;
+    return list;
+}
+
+// A w x h bitmap filled with `ground`; null when the size is refused.
+QImage bitmapOf(double w, double h, QImage::Format format, const QColor &ground)
+{
+    if (!(w >= 1.0 && h >= 1.0) || w > double(kMaxBitmapPixels) || h > double(kMaxBitmapPixels) ||
         !bitmapSizeProblem(qint64(w), qint64(h)).isEmpty())
         return {};
-    QImage image(int(w), int(h), QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(w), int(h), format);
+    if (!image.isNull())
+        image.fill(ground);
+    return image;
+}
+
+} // namespace
+
+QImage rasteriseMetafile(const QByteArray &emf)
+{
+    const auto list = pictureOf(emf);
+    if (!list)
+        return {};
+    const QRectF frame = list->frame;
+    QImage image = bitmapOf(std::ceil(frame.width()), std::ceil(frame.height()), QImage::Format_ARGB32_Premultiplied,
+                            Qt::transparent);
     if (image.isNull())
         return {};
-    image.fill(Qt::transparent);
     QPainter painter(&image);
-    list.draw(painter, QRectF(0, 0, frame.width(), frame.height()));
+    list->draw(painter, QRectF(0, 0, frame.width(), frame.height()));
+    return image;
+}
+
+QSizeF metafileFrameSize(const QByteArray &emf)
+{
+    const auto list = pictureOf(emf);
+    return list ? list->frame.size() : QSizeF();
+}
+
+QImage renderForConverter(const QByteArray &emf, const ConverterPicture &picture)
+{
+    const auto list = pictureOf(emf);
+    if (!list)
+        return {};
+    QImage image = bitmapOf(picture.pixels.width(), picture.pixels.height(), QImage::Format_RGB32, Qt::white);
+    if (image.isNull())
+        return {};
+    constexpr double kInchesPerMetre = 1.0 / 0.0254;
+    const int dotsPerMetre = int(std::lround(picture.density * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&image);
+    list->draw(painter, picture.drawing);
     return image;
 }
 

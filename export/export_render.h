@@ -2,6 +2,7 @@
 // The two render targets of the exports: a metafile recorded through the EMF
 // paint device, and a transparent 32-bit bitmap; and the turning of a
 // recorded metafile into pixels for the PNG and converter exports.
+#include "export/converter_picture.h"
 #include "export/export_plan.h"
 
 #include <QByteArray>
@@ -37,6 +38,16 @@ QImage renderBitmap(const std::vector<GlyphDraw> &plan, const GlyphImageSource *
 // ground: the frame fills the image. A null image when the bytes are no
 // metafile, the picture is empty or the size is refused as above.
 QImage rasteriseMetafile(const QByteArray &emf);
+
+// The size of the metafile's frame in its units; empty when the bytes are no
+// metafile or hold no picture.
+QSizeF metafileFrameSize(const QByteArray &emf);
+
+// The converter's picture: opaque white (paper, as PostScript and PDF have no
+// transparency), the metafile's frame drawn onto picture.drawing, and the
+// picture's density stated as its resolution. A null image when the bytes
+// hold no picture or the size is refused as above.
+QImage renderForConverter(const QByteArray &emf, const ConverterPicture &picture);
 
 // Why a bitmap of that size cannot be made, or empty when it can.
 QString bitmapSizeProblem(qint64 width, qint64 height);

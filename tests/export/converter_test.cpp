@@ -13,18 +13,14 @@
 using namespace zenvok::exporting;
 using exporttest::FakeConverter;
 
-TEST(ConverterArguments, ListsByExport)
+TEST(ConverterArguments, StateTheDensityInPixelsPerInch)
 {
-    EXPECT_EQ(epsArguments("Zenvok.png", "Zenvok.eps"),
-              QStringList({"-limit", "memory", "32", "-limit", "map", "32", "Zenvok.png", "Zenvok.eps"}));
-    // Up to 100 there is no density option and no empty argument in its place.
-    EXPECT_EQ(pdfArguments(100, "in.png", "out.pdf"), QStringList({"-background", "none", "in.png", "out.pdf"}));
-    EXPECT_EQ(pdfArguments(101, "in.png", "out.pdf"),
-              QStringList({"-density", "150", "-background", "none", "in.png", "out.pdf"}));
-    EXPECT_EQ(pdfArguments(800, "a", "b").at(1), "450");
-    EXPECT_EQ(pdfArguments(801, "a", "b").at(1), "500");
-    EXPECT_EQ(pdfArguments(1000, "a", "b").at(1), "500");
-    EXPECT_EQ(psArguments("in.png", "out.ps"), QStringList({"-background", "none", "in.png", "out.ps"}));
+    EXPECT_EQ(converterArguments(250, "in.png", "out.pdf"),
+              QStringList({"-units", "PixelsPerInch", "-density", "250", "in.png", "out.pdf"}));
+    EXPECT_EQ(converterArguments(2016.5, "a", "b").at(3), "2016.5");
+    EXPECT_EQ(epsArguments(96, "Zenvok.png", "Zenvok.eps"),
+              QStringList({"-limit", "memory", "32", "-limit", "map", "32", "-units", "PixelsPerInch", "-density", "96",
+                           "Zenvok.png", "Zenvok.eps"}));
 }
 
 TEST(Converter, RunsWithTheArgumentListVerbatim)

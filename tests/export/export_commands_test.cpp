@@ -7,6 +7,7 @@
 #include "export/export_files.h"
 #include "export/export_sizing.h"
 #include "test_support/fake_converter.h"
+#include "test_support/fake_export_ui.h"
 #include "platform/emf_reader.h"
 #include "platform/settings.h"
 #include "view/view_commands.h"
@@ -22,26 +23,9 @@
 using namespace zenvok::exporting;
 namespace cmd = zenvok::view::cmd;
 using exporttest::FakeConverter;
+using exporttest::FakeUi;
 
 namespace {
-
-class FakeUi : public ExportUi {
-public:
-    QString chooseSavePath(const SaveDialogOptions &options) override
-    {
-        ++dialogs;
-        lastOptions = options;
-        return answer;
-    }
-    void reportError(const QString &message) override { errors << message; }
-    void openFolder(const QString &folder) override { opened << folder; }
-
-    QString answer;
-    int dialogs = 0;
-    SaveDialogOptions lastOptions;
-    QStringList errors;
-    QStringList opened;
-};
 
 QByteArray readAll(const QString &path)
 {
@@ -234,6 +218,14 @@ TEST_F(ExportFixture, EmfWithChosenPathReadsBackAtLadderE)
     EXPECT_FALSE(QFileInfo::exists(inFolder("export.emf"))); // no intermediate file left behind
 }
 
+// The stated resolution of a picture handed to the converter, in pixels per
+// inch; a PNG holds whole pixels per metre, so it is within kPerMetre of exact.
+double statedDensity(const QImage &picture)
+{
+    return picture.dotsPerMeterX() * 0.0254;
+}
+constexpr double kPerMetre = 0.0254;
+
 TEST_F(ExportFixture, EpsToFolderRunsTheConverterAndKeepsATimeStampedFile)
 {
     twoWords();
@@ -241,42 +233,64 @@ TEST_F(ExportFixture, EpsToFolderRunsTheConverterAndKeepsATimeStampedFile)
     setQuality(400); // ladder B: t = 40 * 7 * 3 = 840
     run(cmd::ExportEpsToFolder);
     ASSERT_TRUE(ui->errors.isEmpty()) << ui->errors.join('\n').toStdString();
-    EXPECT_EQ(converter.arguments(), epsArguments("Zenvok.png", "Zenvok.eps"));
+    // One metafile unit a pixel; the drawing keeps the letter's 40 page units
+    // (at 96 to the inch), so the picture states 840 pixels per 40/96 inch.
+    EXPECT_EQ(converter.arguments(), epsArguments(2016, "Zenvok.png", "Zenvok.eps"));
     // The fake converter copies its input, so the result is the picture it was given.
     const QImage given(inFolder("Zenvok-260304050607.eps"), "PNG");
     ASSERT_EQ(given.size(), QSize(840, 630));
+    EXPECT_NEAR(statedDensity(given), 2016, kPerMetre);
+    EXPECT_FALSE(given.hasAlphaChannel());
     EXPECT_EQ(given.pixelColor(420, 315), QColor(255, 0, 0));
     EXPECT_EQ(ui->opened.size(), 1);
     EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
     EXPECT_EQ(QDir(env.exportFolder).entryList(QDir::Files), QStringList{"Zenvok-260304050607.eps"});
 }
 
-TEST_F(ExportFixture, PdfDensityFollowsTheQualityOfEachRun)
+TEST_F(ExportFixture, PdfQualityChoosesThePixelsOfAPageOfOneSize)
 {
-    twoWords();
+    twoWords(); // the page box is 200 x 100 page units: 2.083 x 1.042 inches
     const QString path = out.filePath("page.pdf");
     ui->answer = path;
-    setQuality(100);
-    run(cmd::ExportPdf);
-    EXPECT_EQ(converter.arguments(), pdfArguments(100, "temp.png", "temp.pdf"));
-    setQuality(801);
-    run(cmd::ExportPdf);
-    EXPECT_EQ(converter.arguments(), pdfArguments(801, "temp.png", "temp.pdf"));
+    const struct {
+        int quality;
+        double density;
+        QSize pixels;
+    } cases[] = {
+        {100, 72, {150, 75}},
+        {101, 150, {313, 157}},
+        {400, 250, {521, 261}},
+        {801, 500, {1042, 521}},
+    };
+    for (const auto &c : cases) {
+        setQuality(c.quality);
+        run(cmd::ExportPdf);
+        EXPECT_EQ(converter.arguments(), converterArguments(c.density, "temp.png", "temp.pdf")) << c.quality;
+        const QImage given(path, "PNG");
+        EXPECT_EQ(given.size(), c.pixels) << c.quality;
+        EXPECT_NEAR(statedDensity(given), c.density, kPerMetre) << c.quality;
+        EXPECT_EQ(given.pixelColor(0, given.height() - 1), QColor(Qt::white)) << c.quality; // between the letters
+    }
     ASSERT_TRUE(ui->errors.isEmpty()) << ui->errors.join('\n').toStdString();
-    // Factor 3 at every quality: the page box 200 wide is drawn 600 wide.
-    EXPECT_EQ(QImage(path, "PNG").width(), 600);
     EXPECT_TRUE(ui->opened.isEmpty());
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
-TEST_F(ExportFixture, PostScriptToFolderClearsTheBusyFlag)
+TEST_F(ExportFixture, PostScriptToFolderPutsTheDrawingOnAPrintablePage)
 {
     twoWords();
     selectFirstWord(false);
     run(cmd::ExportPsToFolder);
     ASSERT_TRUE(ui->errors.isEmpty()) << ui->errors.join('\n').toStdString();
-    EXPECT_EQ(converter.arguments(), psArguments("export.png", "export.ps"));
-    EXPECT_TRUE(QFileInfo(inFolder("export.ps")).size() > 0);
+    EXPECT_EQ(converter.arguments(), converterArguments(300, "export.png", "export.ps"));
+    // 595 x 792 pt at 300 pixels per inch; the 40 x 30 letter keeps its size
+    // (0.417 x 0.313 inches: 125 x 94 pixels), centred across the page at the top margin.
+    const QImage page(inFolder("export.ps"), "PNG");
+    ASSERT_EQ(page.size(), QSize(2479, 3300));
+    EXPECT_EQ(page.pixelColor(1239, 150 + 47), QColor(255, 0, 0));
+    EXPECT_EQ(page.pixelColor(1239 - 70, 150 + 47), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(1239, 140), QColor(Qt::white));
+    EXPECT_EQ(page.pixelColor(0, 0), QColor(Qt::white));
     EXPECT_FALSE(view().m_bExportBusy);
     EXPECT_EQ(ui->opened.size(), 1);
 }
