@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Writes, for every pen, the Persian sample (tests/glyphset/persian_sample.txt)
+# as the program sets it beside hb-view's rendering of the same lines with the
+# same font, alef heights matched: the pen's own face on the left, the
+# program on the right, ten lines to a picture:
+#
+#   <build>/side-by-side/penNN-K.png
+#
+# The program's lines come from the legibility test of test_glyphset, which
+# typesets the sample with the real typesetters and generated glyph set.
+# ZENVOK_BUILD_DIR names the build folder (default: build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${ZENVOK_BUILD_DIR:-build}
+if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build "$build" --target test_glyphset glyphgen -j "$(nproc)"
+# The test writes the pictures before it judges them: a pen over its
+# ceilings still gets its pictures.
+QT_QPA_PLATFORM=offscreen "$build/tests/test_glyphset" --gtest_filter='Pens/Legibility.*' \
+  | grep -E '^pen [0-9]+:' || true
+
+inputs="$build/glyphset/side-by-side"
+out="$build/side-by-side"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out"
+mapfile -t sample < <(grep -v '^[[:space:]]*$' tests/glyphset/persian_sample.txt)
+
+for env in "$inputs"/pen??.env; do
+  pen=$(basename "$env" .env)
+  font=$(sed -n 's/^font=//p' "$env")
+  size=$(sed -n 's/^size=//p' "$env")
+  rows=()
+  for i in "${!sample[@]}"; do
+    n=$(printf '%03d' $((i + 1)))
+    hb-view --font-size="$size" --background='#FFFFFF' --foreground='#000000' --margin=10 \
+      -o "$work/hb.png" "$font" "${sample[$i]}"
+    convert "$work/hb.png" -fuzz 10% -trim +repage -bordercolor white -border 20 "$work/hb-t.png"
+    convert "$inputs/$pen-program-$n.png" -background white -flatten -fuzz 10% -trim +repage \
+      -bordercolor white -border 20 "$work/zv-t.png"
+    convert "$work/hb-t.png" "$work/zv-t.png" -background white -gravity center \
+      -splice 40x0 +append "$work/row-$n.png"
+    rows+=("$work/row-$n.png")
+  done
+  rm -f "$out/$pen"-*.png
+  part=1
+  for ((start = 0; start < ${#rows[@]}; start += 10)); do
+    convert -background white -gravity east "${rows[@]:start:10}" -append "$out/$pen-$part.png"
+    part=$((part + 1))
+  done
+  echo "$out/$pen-1.png .. $pen-$((part - 1)).png"
+done

@@ -1,0 +1,434 @@
+#include "legibility.h"
+
+#include "glyph_ink.h"
+
+#include "catalogue/glyph_catalogue.h"
+#include "metrics/glyph_metrics_lookup.h"
+#include "tools/glyphgen/font_face.h"
+#include "tools/glyphgen/pen_faces.h"
+#include "typeset/pair_toggle.h"
+#include "typeset/typeset_pen10.h"
+#include "typeset/typeset_text.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+
+namespace glyphset {
+
+using zenvok::catalogue::ImageTable;
+using zenvok::glyphgen::Box;
+using zenvok::glyphgen::FontFace;
+
+namespace {
+
+std::string wordText(const Word &word)
+{
+    QString text;
+    for (const auto &l : word.m_arLetters)
+        text += QChar(char16_t(l->m_nChar));
+    return text.toStdString();
+}
+
+const FontFace &faceOf(int pen)
+{
+    static std::map<int, std::unique_ptr<FontFace>> faces;
+    auto &face = faces[pen];
+    if (!face)
+        face = std::make_unique<FontFace>(zenvok::glyphgen::penFace(pen).file);
+    return *face;
+}
+
+// The ink box of a shaped run's glyphs, in font units (y up).
+Box shapedInk(const FontFace &face, const std::vector<zenvok::glyphgen::ShapedGlyph> &glyphs)
+{
+    Box box;
+    for (const auto &g : glyphs) {
+        zenvok::glyphgen::Outline o = face.outline(g.gid);
+        zenvok::glyphgen::translate(o, g.x, g.y);
+        const Box b = zenvok::glyphgen::boxOf(o);
+        if (!b.empty)
+            box.add(b);
+    }
+    return box;
+}
+
+// The distance from a letter's ink to a rectangle (a mark's ink).
+double distanceTo(const std::vector<QPoint> &pixels, const QRect &r)
+{
+    double best = 1e18;
+    for (const QPoint &p : pixels) {
+        const double dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+        const double dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+        best = std::min(best, std::hypot(dx, dy));
+    }
+    return best;
+}
+
+// Two glyphs drawn into a square around their join, at a zoom: the ink of
+// the first reaches the ink of the second through pixels that read as ink
+// (at least five eighths covered), so no light seam runs between them.
+bool joinedAt(ImageTable &table, GlyphId a, const QRectF &boxA, GlyphId b, const QRectF &boxB, QPointF join,
+              double zoom, double radius)
+{
+    const int side = 2 * int(std::ceil(radius * zoom)) + 1;
+    const QPointF corner = join * zoom - QPointF(side / 2.0, side / 2.0);
+    auto draw = [&](QImage &image, GlyphId glyph, const QRectF &box) {
+        QPainter painter(&image);
+        painter.translate(-corner);
+        painter.scale(zoom, zoom);
+        table.draw(glyph, painter, box);
+    };
+    QImage inkA(side, side, QImage::Format_ARGB32_Premultiplied), inkB = inkA;
+    inkA.fill(Qt::transparent);
+    inkB.fill(Qt::transparent);
+    draw(inkA, a, boxA);
+    draw(inkB, b, boxB);
+    QImage page(side, side, QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    draw(page, a, boxA);
+    draw(page, b, boxB);
+    auto alpha = [](const QImage &i, int x, int y) { return qAlpha(i.pixel(x, y)); };
+    std::vector<char> seen(size_t(side * side), 0);
+    std::vector<QPoint> todo;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            if (alpha(inkA, x, y) >= 200 && alpha(inkB, x, y) >= 200)
+                return true;  // the two overlap
+            if (alpha(inkA, x, y) >= 200) {
+                seen[size_t(y * side + x)] = 1;
+                todo.emplace_back(x, y);
+            }
+        }
+    while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        if (alpha(inkB, p.x(), p.y()) >= 200)
+            return true;
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + d;
+            if (q.x() < 0 || q.y() < 0 || q.x() >= side || q.y() >= side || seen[size_t(q.y() * side + q.x())])
+                continue;
+            seen[size_t(q.y() * side + q.x())] = 1;
+            if (qGray(page.pixel(q)) <= 96)
+                todo.push_back(q);
+        }
+    }
+    return false;
+}
+
+// Plain and lengthened drawings of a pen: pen 7's "-ksh" and "-long"
+// drawings beside the drawing of the same name without that part, and pen
+// 10's kashida drawings beside the drawings they lengthen.
+std::vector<std::pair<GlyphId, GlyphId>> lengthenedPairs(int pen)
+{
+    std::vector<std::pair<GlyphId, GlyphId>> pairs;
+    for (const auto &e : zenvok::catalogue::penEntries(pen)) {
+        if (pen == 9) {
+            if (const auto k = zenvok::typeset::pairtoggle::KashidaOfLetter(e.glyph))
+                pairs.emplace_back(e.glyph, *k);
+            continue;
+        }
+        std::string name = e.fileName;
+        for (const std::string part : {"-ksh", "-long"}) {
+            const size_t at = name.find(part);
+            if (at == std::string::npos)
+                continue;
+            const std::string plain = name.substr(0, at) + name.substr(at + part.size());
+            if (const auto *p = zenvok::catalogue::findByFile(e.folder, plain))
+                pairs.emplace_back(p->glyph, e.glyph);
+        }
+    }
+    return pairs;
+}
+
+double inkWidth(ImageTable &table, GlyphId glyph, float scale)
+{
+    const GlyphMetrics m = zenvok::metrics::GetGlyphMetrics(glyph, scale);
+    return inkBox(alone(table, glyph, QRectF(0, 0, m.m_width, m.m_height))).width();
+}
+
+// A word's ink row by row: the leftmost and rightmost inked column of each
+// pixel row, so that a tail sweeping under the next word's empty rows does
+// not count as crowding it.
+struct WordInk {
+    std::map<int, std::pair<int, int>> rows;
+
+    void add(const Ink &ink)
+    {
+        for (const QPoint &p : inkedPixels(ink)) {
+            auto [it, fresh] = rows.try_emplace(p.y(), p.x(), p.x());
+            it->second.first = std::min(it->second.first, p.x());
+            it->second.second = std::max(it->second.second, p.x());
+        }
+    }
+    void add(const WordInk &other)
+    {
+        for (const auto &[y, span] : other.rows) {
+            auto [it, fresh] = rows.try_emplace(y, span);
+            it->second.first = std::min(it->second.first, span.first);
+            it->second.second = std::max(it->second.second, span.second);
+        }
+    }
+};
+
+// The white columns between a word and the next one to its left, in the
+// rows where both have ink; their boxes' gap when they share no row.
+std::optional<int> gapBetween(const WordInk &right, const WordInk &left)
+{
+    if (right.rows.empty() || left.rows.empty())
+        return std::nullopt;
+    std::optional<int> gap;
+    int rightLeft = INT_MAX, leftRight = INT_MIN;
+    for (const auto &[y, span] : right.rows) {
+        rightLeft = std::min(rightLeft, span.first);
+        const auto other = left.rows.find(y);
+        if (other != left.rows.end())
+            gap = std::min(gap.value_or(INT_MAX), span.first - other->second.second - 1);
+    }
+    for (const auto &[y, span] : left.rows)
+        leftRight = std::max(leftRight, span.second);
+    return gap ? gap : std::optional<int>(rightLeft - leftRight - 1);
+}
+
+// A run of shaped glyphs drawn at a number of pixels per font unit.
+WordInk faceInk(const FontFace &face, const std::vector<zenvok::glyphgen::ShapedGlyph> &glyphs, double scale)
+{
+    QPainterPath path;
+    for (const auto &g : glyphs)
+        for (const auto &contour : face.outline(g.gid)) {
+            for (size_t i = 0; i < contour.size(); ++i) {
+                const QPointF p((contour[i].x + g.x) * scale, -(contour[i].y + g.y) * scale);
+                if (i == 0)
+                    path.moveTo(p);
+                else
+                    path.lineTo(p);
+            }
+            path.closeSubpath();
+        }
+    path.setFillRule(Qt::WindingFill);
+    WordInk word;
+    if (path.isEmpty())
+        return word;
+    Ink ink;
+    const QRect area = path.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
+    ink.origin = area.topLeft();
+    ink.image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    ink.image.fill(Qt::transparent);
+    QPainter painter(&ink.image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-ink.origin);
+    painter.fillPath(path, Qt::black);
+    painter.end();
+    word.add(ink);
+    return word;
+}
+
+} // namespace
+
+const std::vector<std::u16string> &persianSample()
+{
+    static const std::vector<std::u16string> lines = [] {
+        std::vector<std::u16string> result;
+        QFile f(QStringLiteral(ZENVOK_SOURCE_DIR "/tests/glyphset/persian_sample.txt"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString &line : QString::fromUtf8(f.readAll()).split('\n'))
+                if (!line.trimmed().isEmpty())
+                    result.push_back(line.trimmed().toStdU16String());
+        return result;
+    }();
+    return lines;
+}
+
+std::vector<size_t> typesetLines(FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines)
+{
+    host.m_selectorIndex = 2;  // word size 0.03: a line of the sample fits the page
+    std::vector<size_t> starts;
+    for (size_t line = 0; line < lines.size(); ++line) {
+        starts.push_back(host.m_page.size());
+        host.m_insertX = kSampleRight;
+        host.m_insertY = kSampleFirstBaseline + float(line) * kSampleLineHeight;
+        if (pen == 9)
+            zenvok::typeset::TypesetTextPen10(host, lines[line]);
+        else
+            zenvok::typeset::TypesetText(host, lines[line], pen);
+    }
+    return starts;
+}
+
+QImage drawPage(const Page &page, ImageTable &table, int height, double zoom)
+{
+    QImage image(int(kSampleWidth * zoom), int(height * zoom), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(zoom, zoom);
+    for (const auto &word : page)
+        for (const auto &l : word->m_arLetters) {
+            if (!drawn(*l))
+                continue;
+            table.draw(l->m_nGlyph, painter, letterBox(*l));
+            if (markShown(*l))
+                table.draw(l->m_nSecondaryGlyph, painter, markBox(*l));
+        }
+    return image;
+}
+
+double alefHeight(const FakeTypesetHost &host, int pen) { return (pen == 9 ? 4100.0 : 3833.0) * host.m_scale; }
+
+double faceAlefHeight(int pen)
+{
+    const FontFace &face = faceOf(pen);
+    return shapedInk(face, face.shape(U"\u0627")).height();
+}
+
+Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines,
+                             const std::vector<size_t> &lineStarts, ImageTable &table)
+{
+    Legibility r;
+    std::ostringstream misses;
+    const double alef = alefHeight(host, pen);
+    const std::string who = "pen " + std::to_string(pen + 1) + " ";
+
+    // Marks and joins, word by word.
+    std::map<GlyphId, QRectF> drawings;
+    std::vector<WordInk> words;
+    for (const auto &word : host.m_page) {
+        WordInk w;
+        const int n = word->letterCount();
+        for (int k = 0; k < n; ++k) {
+            const Letter &l = word->letterAt(k);
+            if (!drawn(l))
+                continue;
+            drawings.emplace(l.m_nGlyph, letterBox(l));
+            const Ink own = alone(table, l.m_nGlyph, letterBox(l));
+            w.add(own);
+            if (markShown(l)) {
+                ++r.marks;
+                const Ink markInk = alone(table, l.m_nSecondaryGlyph, markBox(l));
+                const QRect mark = inkBox(markInk);
+                w.add(markInk);
+                const double d = distanceTo(inkedPixels(own), mark) / alef;
+                if (d > kMarkReach) {
+                    ++r.floatingMarks;
+                    misses << who << wordText(*word) << ": mark " << l.m_nSecondaryGlyph << " of glyph " << l.m_nGlyph
+                           << " stands " << std::lround(d * 100) / 100.0 << " alef from its letter\n";
+                }
+            }
+            // The letter after this one (to its left) hangs on its exit point.
+            if (k + 1 < n && (l.m_nForm == FormStart || l.m_nForm == FormMiddle)) {
+                const Letter &next = word->letterAt(k + 1);
+                if (!drawn(next) || (next.m_nForm != FormMiddle && next.m_nForm != FormEnd))
+                    continue;
+                ++r.joins;
+                const QPointF join(next.m_fX + next.m_metrics.m_exitX, next.m_fY + next.m_metrics.m_exitY);
+                const double radius = 0.12 * alef;
+                const bool screen = joinedAt(table, l.m_nGlyph, letterBox(l), next.m_nGlyph, letterBox(next), join, 1.0,
+                                             radius);
+                const bool exported = joinedAt(table, l.m_nGlyph, letterBox(l), next.m_nGlyph, letterBox(next), join,
+                                               kExportZoom, radius);
+                if (!screen || !exported) {
+                    ++r.brokenJoins;
+                    misses << who << wordText(*word) << ": join " << l.m_nGlyph << "/" << next.m_nGlyph
+                           << (screen ? " shows a seam in the export picture" : " is open on screen") << "\n";
+                }
+            }
+        }
+        words.push_back(std::move(w));
+    }
+
+    // Drawings that leave their boxes half empty.
+    for (const auto &[glyph, box] : drawings) {
+        ++r.drawings;
+        const QRectF ink = QRectF(inkBox(alone(table, glyph, box))).intersected(box);
+        const double across = ink.width() / box.width(), down = ink.height() / box.height();
+        if (across < kLeastFill || down < kLeastFill) {
+            ++r.underFilled;
+            misses << who << "glyph " << glyph << " fills " << std::lround(across * 100) << "% of its box's width and "
+                   << std::lround(down * 100) << "% of its height\n";
+        }
+    }
+
+    // Word gaps against the face's own, line by line.
+    const FontFace &face = faceOf(pen);
+    const double pixelsPerUnit = alef / faceAlefHeight(pen);
+    std::vector<double> ratios;
+    for (size_t line = 0; line < lines.size(); ++line) {
+        const size_t first = lineStarts[line];
+        const size_t end = line + 1 < lines.size() ? lineStarts[line + 1] : words.size();
+        std::u32string text = QString::fromStdU16String(lines[line]).toStdU32String();
+        std::vector<int> wordOf(text.size(), -1);
+        std::vector<size_t> letters;  // letters of each typed word
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == U' ')
+                continue;
+            if (i == 0 || text[i - 1] == U' ')
+                letters.push_back(0);
+            ++letters.back();
+            wordOf[i] = int(letters.size()) - 1;
+        }
+        const int count = int(letters.size());
+        // The typesetter sets a word as pieces that each join within: their
+        // letters, in order, make up the typed words.
+        std::vector<WordInk> ours(letters.size());
+        size_t piece = first;
+        for (size_t w = 0; w < letters.size() && piece < end; ++w)
+            for (size_t n = 0; piece < end && n < letters[w]; ++piece) {
+                n += size_t(host.m_page[piece]->letterCount());
+                ours[w].add(words[piece]);
+            }
+        if (piece != end) {
+            misses << who << "line " << line + 1 << " sets its words as other pieces than typed\n";
+            continue;
+        }
+        std::vector<std::vector<zenvok::glyphgen::ShapedGlyph>> faceWords(static_cast<size_t>(count));
+        for (const auto &g : face.shape(text))
+            if (g.cluster < text.size() && wordOf[g.cluster] >= 0)
+                faceWords[size_t(wordOf[g.cluster])].push_back(g);
+        std::vector<WordInk> theirs;
+        for (const auto &glyphs : faceWords)
+            theirs.push_back(faceInk(face, glyphs, pixelsPerUnit));
+        for (int w = 0; w + 1 < count; ++w) {
+            const auto here = gapBetween(ours[size_t(w)], ours[size_t(w) + 1]);
+            const auto faces = gapBetween(theirs[size_t(w)], theirs[size_t(w) + 1]);
+            if (!here || !faces || *faces <= 0)
+                continue;
+            const double ratio = double(*here) / double(*faces);
+            ++r.gaps;
+            ratios.push_back(ratio);
+            if (ratio < kLeastGapRatio) {
+                ++r.narrowGaps;
+                misses << who << "gap before word " << w + 2 << " of line "
+                       << line + 1 << " is " << std::lround(ratio * 100) << "% of the face's\n";
+            }
+        }
+    }
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        r.medianGapRatio = ratios[ratios.size() / 2];
+        r.leastGapRatio = ratios.front();
+    }
+
+    // Lengthened drawings against their plain ones.
+    for (const auto &[plain, longer] : lengthenedPairs(pen)) {
+        ++r.lengthened;
+        const double a = inkWidth(table, plain, host.m_scale), b = inkWidth(table, longer, host.m_scale);
+        if (b < kLengthening * a) {
+            ++r.shortLengthened;
+            misses << who << "lengthened glyph " << longer << " is " << std::lround(100 * b / std::max(a, 1.0))
+                   << "% of the width of " << plain << "\n";
+        }
+    }
+    r.misses = misses.str();
+    return r;
+}
+
+} // namespace glyphset

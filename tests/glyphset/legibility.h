@@ -1,0 +1,60 @@
+#pragma once
+// How legible a pen sets Persian, measured on the page the typesetter makes
+// from a sample with the generated glyph set, against the pen's own face
+// shaped by HarfBuzz. The same thresholds hold for every pen and every row.
+#include "catalogue/image_table.h"
+#include "test_support/fake_typeset_host.h"
+
+#include <string>
+#include <vector>
+
+namespace glyphset {
+
+// Every mark stands within this many alef heights of its own letter's ink.
+constexpr double kMarkReach = 0.3;
+// A word's gap to the next is at least this share of the face's own gap.
+constexpr double kLeastGapRatio = 0.6;
+// A drawing fills at least this share of its box each way.
+constexpr double kLeastFill = 0.5;
+// A lengthened drawing is at least this much wider than its plain drawing.
+constexpr double kLengthening = 1.2;
+// The export picture's pixels per page pixel (the PNG export draws the page
+// this much larger at its default quality).
+constexpr double kExportZoom = 4.0;
+
+struct Legibility {
+    int marks = 0, floatingMarks = 0;
+    int joins = 0, brokenJoins = 0;    // broken at zoom 1 or in the export picture
+    int drawings = 0, underFilled = 0;  // distinct letter drawings of the sample
+    int gaps = 0, narrowGaps = 0;
+    double medianGapRatio = 0, leastGapRatio = 0;
+    int lengthened = 0, shortLengthened = 0;  // pairs of plain and lengthened drawings of the pen
+    std::string misses;                       // one line per fault
+};
+
+// The sample: one line of Persian per entry, read from persian_sample.txt.
+const std::vector<std::u16string> &persianSample();
+
+// The sample typeset with one pen (0 to 9), a line per baseline; returns the
+// page index of each line's first word, and the page size at the end.
+std::vector<size_t> typesetLines(FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines);
+
+// The page position of line i's baseline and the page size the sample needs.
+constexpr float kSampleRight = 4150;
+constexpr float kSampleFirstBaseline = 280;
+constexpr float kSampleLineHeight = 300;
+constexpr int kSampleWidth = 4200;
+
+// The typeset page drawn at a zoom (page pixels times zoom) on white.
+QImage drawPage(const Page &page, zenvok::catalogue::ImageTable &table, int height, double zoom);
+
+Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines,
+                             const std::vector<size_t> &lineStarts, zenvok::catalogue::ImageTable &table);
+
+// The height of an alone alef of the pen on the page.
+double alefHeight(const FakeTypesetHost &host, int pen);
+
+// The alone alef's height in the pen's face, in font units.
+double faceAlefHeight(int pen);
+
+} // namespace glyphset

@@ -1,0 +1,130 @@
+// Every pen sets the Persian sample legibly: marks by their letters, joins
+// closed on screen and in the export picture, drawings filling their boxes,
+// words as far apart as the pen's own face sets them, lengthened drawings
+// visibly longer. One table over the ten pens, the same measures for each.
+// Each pen's lines and the font size that matches its alef are written to
+// <build>/glyphset/side-by-side/ for scripts/side-by-side.sh.
+#include "generated_glyphs.h"
+#include "legibility.h"
+
+#include "tools/glyphgen/font_face.h"
+#include "tools/glyphgen/pen_faces.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+using zenvok::catalogue::ImageTable;
+
+// The faults each pen may still show: a ceiling that is only ever lowered,
+// until every pen stands at zero.
+struct Ceiling {
+    int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened;
+};
+constexpr Ceiling kCeilings[10] = {
+    {162, 106, 0, 6, 0},    // pen 1
+    {45, 0, 1, 256, 0},     // pen 2
+    {34, 0, 0, 264, 0},     // pen 3
+    {25, 0, 0, 94, 0},      // pen 4
+    {51, 0, 0, 303, 0},     // pen 5
+    {25, 0, 1, 279, 0},     // pen 6
+    {66, 37, 1, 31, 27},    // pen 7
+    {45, 746, 1, 280, 0},   // pen 8
+    {29, 0, 1, 313, 0},     // pen 9
+    {328, 7, 0, 222, 218},  // pen 10
+};
+
+class Legibility : public ::testing::TestWithParam<int> {
+protected:
+    static void SetUpTestSuite()
+    {
+        const glyphset::Generated &g = glyphset::generated();
+        if (!g.ok)
+            return;
+        s_table = new ImageTable;
+        s_table->loadSymbols(g.drawings);
+        s_table->loadCatalogue(g.drawings);
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_table;
+        s_table = nullptr;
+    }
+    static ImageTable *s_table;
+    const int pen = GetParam();
+};
+
+ImageTable *Legibility::s_table = nullptr;
+
+// The page and the hb-view size of the same face, for the side-by-side pictures.
+void writeSideBySideInputs(const QImage &page, int pen, double alef)
+{
+    const QString dir = QStringLiteral(ZENVOK_BINARY_DIR "/glyphset/side-by-side");
+    QDir().mkpath(dir);
+    const QString stem = dir + QStringLiteral("/pen%1").arg(pen + 1, 2, 10, QChar('0'));
+    // One picture per line: the viewers' picture size limits stay far away.
+    const int lines = int(glyphset::persianSample().size());
+    for (int line = 0; line < lines; ++line) {
+        const int top = int(glyphset::kSampleFirstBaseline + float(line) * glyphset::kSampleLineHeight) - 200;
+        const QString file = stem + QStringLiteral("-program-%1.png").arg(line + 1, 3, 10, QChar('0'));
+        EXPECT_TRUE(page.copy(0, top, page.width(), int(glyphset::kSampleLineHeight)).save(file)) << file.toStdString();
+    }
+    const zenvok::glyphgen::FontFace face(zenvok::glyphgen::penFace(pen).file);
+    QFile info(stem + ".env");
+    ASSERT_TRUE(info.open(QIODevice::WriteOnly));
+    const double size = alef * face.unitsPerEm() / glyphset::faceAlefHeight(pen);
+    info.write(QStringLiteral("font=%1\nsize=%2\nlines=%3\n")
+                   .arg(QString::fromUtf8(zenvok::glyphgen::penFace(pen).file))
+                   .arg(size, 0, 'f', 1)
+                   .arg(lines)
+                   .toUtf8());
+}
+
+TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
+{
+    const glyphset::Generated &g = glyphset::generated();
+    ASSERT_TRUE(g.ok) << g.message.toStdString();
+    ASSERT_NE(s_table, nullptr);
+    const auto &lines = glyphset::persianSample();
+    ASSERT_GT(lines.size(), 40u);
+    FakeTypesetHost host;
+    const std::vector<size_t> starts = glyphset::typesetLines(host, pen, lines);
+    const int height = int(glyphset::kSampleFirstBaseline + float(lines.size()) * glyphset::kSampleLineHeight);
+    writeSideBySideInputs(glyphset::drawPage(host.m_page, *s_table, height, 1.0), pen, glyphset::alefHeight(host, pen));
+
+    const glyphset::Legibility r = glyphset::measureLegibility(host, pen, lines, starts, *s_table);
+    char summary[300];
+    std::snprintf(summary, sizeof summary,
+                  "pen %d: floating marks %d/%d, broken joins %d/%d, under-filled drawings %d/%d, "
+                  "gap ratio median %.2f least %.2f (%d/%d below %.1f), short lengthened drawings %d/%d",
+                  pen + 1, r.floatingMarks, r.marks, r.brokenJoins, r.joins, r.underFilled, r.drawings,
+                  r.medianGapRatio, r.leastGapRatio, r.narrowGaps, r.gaps, glyphset::kLeastGapRatio,
+                  r.shortLengthened, r.lengthened);
+    std::cout << summary << std::endl;
+    RecordProperty("legibility", summary);
+    const Ceiling &c = kCeilings[pen];
+    const bool within = r.floatingMarks <= c.floatingMarks && r.brokenJoins <= c.brokenJoins
+        && r.underFilled <= c.underFilled && r.narrowGaps <= c.narrowGaps && r.shortLengthened <= c.shortLengthened;
+    if (!within || qEnvironmentVariableIsSet("ZENVOK_LEGIBILITY_DETAILS"))
+        std::cout << r.misses;
+
+    EXPECT_GT(r.marks, 150);
+    EXPECT_GT(r.joins, 600);
+    EXPECT_GT(r.gaps, 300);
+    EXPECT_LE(r.floatingMarks, c.floatingMarks);
+    EXPECT_LE(r.brokenJoins, c.brokenJoins);
+    EXPECT_LE(r.underFilled, c.underFilled);
+    EXPECT_LE(r.narrowGaps, c.narrowGaps);
+    EXPECT_LE(r.shortLengthened, c.shortLengthened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, Legibility, ::testing::Range(0, 10),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+} // namespace
