@@ -77,11 +77,6 @@ ClientBounds clientBox(const PageDrawState &state, float x, float y, float width
     return box;
 }
 
-bool finite(float x, float y, float width, float height)
-{
-    return std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height);
-}
-
 bool outsideRect(const QRect &visible, const ClientBounds &box)
 {
     if (visible.isNull())
@@ -125,7 +120,7 @@ void drawLetter(QPainter &painter, const PageDrawState &state, const Letter &let
     const bool pairAlternative = letter.m_fPairAlternative != 0.0f;
 
     // A position or size that is not a number (a damaged file) has no place on the page.
-    if (finite(letter.m_fX, letter.m_fY, width, height) && !outside(state, box)) {
+    if (finiteBox(letter.m_fX, letter.m_fY, width, height) && !outside(state, box)) {
         if (images && letter.m_nGlyph != kNoGlyph) {
             painter.setViewTransformEnabled(true);
             images->drawGlyph(painter, letter.m_nGlyph, QRectF(letter.m_fX, letter.m_fY, width, height));
@@ -146,7 +141,7 @@ void drawLetter(QPainter &painter, const PageDrawState &state, const Letter &let
     const GlyphMetrics secondary = metrics(letter.m_nSecondaryGlyph, letter.m_fSecondaryScale);
     const ClientBounds secondaryBox =
         clientBox(state, letter.m_fSecondaryX, letter.m_fSecondaryY, secondary.m_width, secondary.m_height);
-    if (!finite(letter.m_fSecondaryX, letter.m_fSecondaryY, secondary.m_width, secondary.m_height) ||
+    if (!finiteBox(letter.m_fSecondaryX, letter.m_fSecondaryY, secondary.m_width, secondary.m_height) ||
         outside(state, secondaryBox))
         return;
     if (images && letter.m_nSecondaryGlyph != kNoGlyph) {

@@ -3,6 +3,7 @@
 #include "view/page_letters.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zenvok::view {
 
@@ -30,19 +31,23 @@ void widenLow(float &bound, float letterEdge, bool withSecondary, float secondar
         bound = std::min(bound, secondaryEdge);
 }
 
-void accumulateWithShownSecondary(LogicalBounds &bounds, const Letter &letter, MetricsLookup metrics)
+bool accumulateWithShownSecondary(LogicalBounds &bounds, const Letter &letter, MetricsLookup metrics)
 {
     const bool shown = hasShownSecondary(letter);
     const GlyphMetrics secondary = shown ? secondaryMetrics(letter, metrics) : GlyphMetrics{};
-    accumulate(bounds, letter, shown, secondary.m_width, secondary.m_height);
+    return accumulate(bounds, letter, shown, secondary.m_width, secondary.m_height);
 }
 
 } // namespace
 
-void accumulateWordLetter(LogicalBounds &bounds, const Letter &letter, MetricsLookup metrics)
+bool finiteBox(float x, float y, float width, float height)
 {
-    if (!letter.m_bDeleted)
-        accumulateWithShownSecondary(bounds, letter, metrics);
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(width) && std::isfinite(height);
+}
+
+bool accumulateWordLetter(LogicalBounds &bounds, const Letter &letter, MetricsLookup metrics)
+{
+    return !letter.m_bDeleted && accumulateWithShownSecondary(bounds, letter, metrics);
 }
 
 bool isPickable(const Letter &letter)
@@ -55,14 +60,19 @@ bool hasShownSecondary(const Letter &letter)
     return letter.m_nSecondaryGlyph >= 0 && letter.m_fSecondaryDeleted == 0.0f;
 }
 
-void accumulate(LogicalBounds &bounds, const Letter &letter, bool withSecondary, float secondaryW, float secondaryH)
+bool accumulate(LogicalBounds &bounds, const Letter &letter, bool withSecondary, float secondaryW, float secondaryH)
 {
+    // One infinite or NaN edge would take over the whole rectangle.
+    if (!finiteBox(letter.m_fX, letter.m_fY, letter.m_metrics.m_width, letter.m_metrics.m_height))
+        return false;
+    withSecondary = withSecondary && finiteBox(letter.m_fSecondaryX, letter.m_fSecondaryY, secondaryW, secondaryH);
     const float letterRight = letter.m_fX + letter.m_metrics.m_width;
     const float letterBottom = letter.m_fY + letter.m_metrics.m_height;
     widenHigh(bounds.right, letterRight, withSecondary, letter.m_fSecondaryX + secondaryW);
     widenLow(bounds.left, letter.m_fX, withSecondary, letter.m_fSecondaryX);
     widenHigh(bounds.bottom, letterBottom, withSecondary, letter.m_fSecondaryY + secondaryH);
     widenLow(bounds.top, letter.m_fY, withSecondary, letter.m_fSecondaryY);
+    return true;
 }
 
 ClientBounds toClient(const LogicalBounds &bounds, const ZoomAxis &x, const ZoomAxis &y)
@@ -104,10 +114,8 @@ bool computeAllBounds(const Page &page, MetricsLookup metrics, LogicalBounds &bo
     bounds = {};
     bool counted = false;
     forEachLetter(page, [&](const Letter &letter) {
-        if (letter.m_bDeleted)
-            return;
-        accumulateWithShownSecondary(bounds, letter, metrics);
-        counted = true;
+        if (!letter.m_bDeleted && accumulateWithShownSecondary(bounds, letter, metrics))
+            counted = true;
     });
     return counted;
 }
@@ -119,11 +127,11 @@ bool computeSelectionBounds(Page &page, MetricsLookup metrics, LogicalBounds &bo
     forEachLetter(page, [&](Letter &letter) {
         if (!isPickable(letter) || !letter.m_bSelected)
             return;
-        accumulateWithShownSecondary(bounds, letter, metrics);
+        if (accumulateWithShownSecondary(bounds, letter, metrics))
+            counted = true;
         letter.m_bSelected = true;
         if (letter.m_fSecondaryDeleted == 0.0f)
             letter.m_bSecondarySelected = true;
-        counted = true;
     });
     return counted;
 }

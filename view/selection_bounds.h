@@ -28,17 +28,23 @@ struct ClientBounds {
     bool operator==(const ClientBounds &) const = default;
 };
 
+// A box with a position and size that are all finite numbers; any other has no
+// place on the page (it comes only from a damaged file).
+bool finiteBox(float x, float y, float width, float height);
+
 // A letter that the mouse and the selection may take: it has a glyph and is neither locked nor hidden.
 bool isPickable(const Letter &letter);
 // The secondary glyph exists and is not deleted.
 bool hasShownSecondary(const Letter &letter);
 
 // Widens the bounds by a letter box and, when given, a secondary box of size w x h.
-void accumulate(LogicalBounds &bounds, const Letter &letter, bool withSecondary, float secondaryW, float secondaryH);
+// A box whose position or size is not finite (a damaged file) is left out, as
+// the page drawing leaves it out; returns whether the letter's box counted.
+bool accumulate(LogicalBounds &bounds, const Letter &letter, bool withSecondary, float secondaryW, float secondaryH);
 // Widens the bounds by a letter of a word being selected whole, with its
 // shown secondary glyph. Hidden letters are selected with their word but
 // leave the bounds alone: they stand parked far off the page.
-void accumulateWordLetter(LogicalBounds &bounds, const Letter &letter, MetricsLookup metrics);
+bool accumulateWordLetter(LogicalBounds &bounds, const Letter &letter, MetricsLookup metrics);
 
 ClientBounds toClient(const LogicalBounds &bounds, const ZoomAxis &x, const ZoomAxis &y);
 // The client rectangle widened by 10 pixels on every side, truncated toward zero.

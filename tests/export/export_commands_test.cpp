@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zenvok::exporting;
 namespace cmd = zenvok::view::cmd;
 using exporttest::FakeConverter;
@@ -199,6 +201,29 @@ TEST_F(ExportFixture, PngWithChosenPathFitsThePageIncludingLockedLetters)
     EXPECT_EQ(view().m_fSelLeft, 100.0f);
     EXPECT_EQ(view().m_fSelBottom, 200.0f);
     EXPECT_FALSE(view().m_arWords[0]->m_arLetters[0]->m_bSelected);
+}
+
+// A letter at x = -inf (a damaged file) among good ones is left out: the
+// page exports as if it were not there, in both formats.
+TEST_F(ExportFixture, ALetterThatIsNotFiniteIsLeftOutOfPageExports)
+{
+    twoWords();
+    viewtest::typeWord(view(), 300, 100);
+    view().m_arWords[2]->m_arLetters[0]->m_fX = -std::numeric_limits<float>::infinity();
+    setQuality(100);
+    ui->answer = out.filePath("page.png");
+    run(cmd::ExportPng);
+    ASSERT_TRUE(ui->errors.isEmpty()) << ui->errors.join('\n').toStdString();
+    const QImage png(out.filePath("page.png"));
+    ASSERT_EQ(png.size(), QSize(2400, 1200));
+    EXPECT_EQ(png.pixelColor(240, 180), QColor(255, 0, 0));
+    EXPECT_EQ(png.pixelColor(2160, 1020), QColor(255, 0, 0));
+    ui->answer = out.filePath("page.emf");
+    run(cmd::ExportEmf);
+    ASSERT_TRUE(ui->errors.isEmpty()) << ui->errors.join('\n').toStdString();
+    const zenvok::EmfDisplayList back = zenvok::parseEmf(readAll(out.filePath("page.emf")));
+    EXPECT_EQ(back.shapes.size(), 2u);
+    EXPECT_NEAR(back.frame.width(), 4000.0, 1.0);
 }
 
 TEST_F(ExportFixture, EmfWithChosenPathReadsBackAtLadderE)

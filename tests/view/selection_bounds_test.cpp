@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace zenvok::view;
 using viewtest::fakeMetrics;
 using viewtest::letter;
@@ -104,6 +106,60 @@ TEST(SelectionBounds, NothingCountedLeavesZeroBounds)
     EXPECT_EQ(b, LogicalBounds{});
     b = {1, 2, 3, 4};
     EXPECT_FALSE(computeSelectionBounds(page, &fakeMetrics, b));
+    EXPECT_EQ(b, LogicalBounds{});
+}
+
+// A letter whose position or size is not a finite number (a damaged file) is
+// left out of every bounds computation, as the page drawing leaves it out; a
+// secondary glyph that is not finite is left out on its own.
+TEST(SelectionBounds, NonFiniteBoxesAreLeftOut)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char *name;
+        float x, y, w, h;   // the damaged letter
+        float sx, sy;       // its secondary glyph
+        bool letterCounts;
+    };
+    const Case cases[] = {
+        {"x -inf", -inf, 300, 10, 10, 310, 280, false},
+        {"y +inf", 300, inf, 10, 10, 310, 280, false},
+        {"x nan", nan, 300, 10, 10, 310, 280, false},
+        {"width inf", 300, 300, inf, 10, 310, 280, false},
+        {"height nan", 300, 300, 10, nan, 310, 280, false},
+        {"secondary x -inf", 300, 300, 10, 10, -inf, 280, true},
+        {"secondary y nan", 300, 300, 10, 10, 310, nan, true},
+    };
+    // The good letter alone: (100, 100) to (120, 120).
+    const LogicalBounds good{120.0f, 100.0f, 100.0f, 120.0f};
+    const LogicalBounds withDamagedLetter{310.0f, 100.0f, 100.0f, 310.0f};
+    using Compute = bool (*)(Page &, MetricsLookup, LogicalBounds &);
+    const std::pair<const char *, Compute> computations[] = {
+        {"all", [](Page &p, MetricsLookup m, LogicalBounds &b) { return computeAllBounds(p, m, b); }},
+        {"selection", &computeSelectionBounds},
+        {"selected words", &computeSelectedWordsBounds},
+    };
+    for (const Case &c : cases)
+        for (const auto &[what, compute] : computations) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << what);
+            Page page = pageOf({});
+            page.push_back(viewtest::word(one(selected(letter(100, 100, 20, 20)))));
+            auto damaged = selected(letter(c.x, c.y, c.w, c.h));
+            damaged->m_bHasSecondary = true;
+            damaged->m_nSecondaryGlyph = 9; // 40 x 20 at scale 0.04
+            damaged->m_fSecondaryX = c.sx;
+            damaged->m_fSecondaryY = c.sy;
+            page.push_back(viewtest::word(one(std::move(damaged))));
+            LogicalBounds b;
+            EXPECT_TRUE(compute(page, &fakeMetrics, b));
+            EXPECT_EQ(b, c.letterCounts ? withDamagedLetter : good);
+        }
+    // A page of damaged letters alone counts nothing.
+    Page page = pageOf({});
+    page.push_back(viewtest::word(one(selected(letter(-inf, 100, 20, 20)))));
+    LogicalBounds b;
+    EXPECT_FALSE(computeAllBounds(page, &fakeMetrics, b));
     EXPECT_EQ(b, LogicalBounds{});
 }
 
