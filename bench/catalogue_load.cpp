@@ -1,20 +1,22 @@
-// Start-up loading of a whole catalogue tree of generated glyph drawings
-// (3,493 glyphs and 32 symbols), and the painting of a page of a thousand
-// glyphs from the loaded table. Peak resident memory and the heap that one
-// loaded table holds are reported as counters (MiB).
+// Start-up loading of the real glyph set (3,493 glyphs and 32 symbols), next
+// to plain reading of the same files in the same run (`vs_read` is the ratio),
+// and the painting of a page of a thousand glyphs from the loaded table. Peak
+// resident memory and the heap that one loaded table holds are reported as
+// counters (MiB).
 #include "bench/bench_qt_main.h"
+#include "bench/bench_real_glyphs.h"
 #include "catalogue/glyph_catalogue_loader.h"
 #include "catalogue/image_table.h"
-#include "test_support/catalogue_tree.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <malloc.h>
 #include <memory>
 
@@ -23,19 +25,35 @@ using namespace zenvok::catalogue;
 
 namespace {
 
-// One tree for the whole run; ZENVOK_GLYPH_DIR names a real glyph set
-// (scripts/make-glyphs.sh DIR) to load instead of the generated tree.
 const QString &treeBase()
 {
-    static QTemporaryDir dir;
-    static const QString base = [] {
-        const QString real = qEnvironmentVariable("ZENVOK_GLYPH_DIR");
-        if (!real.isEmpty())
-            return real;
-        test::writeCatalogueTree(dir.path());
-        return dir.path();
-    }();
-    return base;
+    return bench::realGlyphDir();
+}
+
+// Every file of the catalogue read whole, in loading order: what loading
+// cannot do with less.
+void readEveryFile(const QString &base)
+{
+    for (const auto &entries : {symbolEntries(), allPenEntries()})
+        for (const CatalogueEntry &entry : entries) {
+            QFile file(absolutePath(base, entry));
+            if (file.open(QIODevice::ReadOnly))
+                benchmark::DoNotOptimize(file.readAll().size());
+        }
+}
+
+// Milliseconds per call of `work`, over at least a quarter of a second.
+template <class Work>
+double msPerCall(Work work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    int calls = 0;
+    while (calls < 5 || timer.nsecsElapsed() < 250'000'000) {
+        work();
+        ++calls;
+    }
+    return double(timer.nsecsElapsed()) / 1e6 / calls;
 }
 
 // A /proc/self/status value in MiB (VmHWM: peak resident size, VmRSS: now).
@@ -65,17 +83,34 @@ void BM_LoadCatalogue(benchmark::State &state)
     first->loadCatalogue(base);
     const double tableMiB = heapInUseMiB() - before;
     first.reset();
+    const double readMs = msPerCall([&] { readEveryFile(base); });
+    QElapsedTimer timer;
+    timer.start();
+    int64_t loads = 0;
     for (auto _ : state) {
         ImageTable table;
         table.loadSymbols(base);
         table.loadCatalogue(base);
         benchmark::DoNotOptimize(table.size());
+        ++loads;
     }
+    const double ms = double(timer.nsecsElapsed()) / 1e6 / double(std::max<int64_t>(1, loads));
     state.SetItemsProcessed(state.iterations() * 3525);
+    state.counters["read_ms"] = readMs;
+    state.counters["vs_read"] = ms / readMs;
     state.counters["table_MiB"] = tableMiB;
     state.counters["peak_rss_MiB"] = statusMiB("VmHWM:");
 }
 BENCHMARK(BM_LoadCatalogue)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCatalogueFiles(benchmark::State &state)
+{
+    const QString base = treeBase();
+    for (auto _ : state)
+        readEveryFile(base);
+    state.SetItemsProcessed(state.iterations() * 3525);
+}
+BENCHMARK(BM_ReadCatalogueFiles)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPageOfThousandGlyphs(benchmark::State &state)
 {
