@@ -19,11 +19,13 @@ void ImageTable::draw(GlyphId glyph, QPainter &painter, const QRectF &target)
 void ImageTable::loadSymbols(const QString &base)
 {
     loadSymbolDrawings(*this, base);
+    ++m_generation;
 }
 
 void ImageTable::loadCatalogue(const QString &base)
 {
     loadGlyphCatalogue(*this, base);
+    ++m_generation;
     notifyLoaded();
 }
 

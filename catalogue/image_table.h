@@ -54,11 +54,20 @@ public:
     void notifyLoaded() const;
 
     // Frees every image and empties the table.
-    void clear() { m_images.clear(); }
+    void clear()
+    {
+        m_images.clear();
+        ++m_generation;
+    }
+
+    // Changes with every load and clearing, so that pictures made from the
+    // images know to be made again.
+    quint64 generation() const { return m_generation; }
 
 private:
     std::unordered_map<GlyphId, Slot> m_images;
     std::function<void()> m_loadedHook;
+    quint64 m_generation = 0;
 };
 
 } // namespace zenvok::catalogue

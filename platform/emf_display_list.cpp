@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zenvok {
@@ -21,6 +22,24 @@ QTransform EmfDisplayList::frameToTarget(const QRectF &target) const
     const qreal sx = target.width() / frame.width();
     const qreal sy = target.height() / frame.height();
     return QTransform(sx, 0, 0, sy, target.x() - frame.x() * sx, target.y() - frame.y() * sy);
+}
+
+std::optional<QRectF> EmfDisplayList::paintedRect(const QRectF &target) const
+{
+    const QTransform placement = frameToTarget(target);
+    if (!placement.isInvertible() || shapes.empty())
+        return std::nullopt;
+    QRectF box;
+    for (const EmfShape &shape : shapes) {
+        QRectF r = shape.path.controlPointRect();
+        if (shape.pen.style() != Qt::NoPen && !shape.pen.isCosmetic()) {
+            // A mitred corner reaches out up to the miter limit times half the width.
+            const qreal reach = shape.pen.widthF() * std::max<qreal>(1, shape.pen.miterLimit());
+            r.adjust(-reach, -reach, reach, reach);
+        }
+        box |= r;
+    }
+    return placement.mapRect(box);
 }
 
 void EmfDisplayList::draw(QPainter &painter, const QRectF &target) const

@@ -9,6 +9,8 @@
 #include <QRectF>
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 class QPainter;
@@ -30,6 +32,12 @@ struct EmfDisplayList {
     // The transform that puts the frame onto `target`. Invalid (not invertible)
     // when the frame or the target is empty.
     QTransform frameToTarget(const QRectF &target) const;
+
+    // Where draw() may put paint for `target`, in the target's units: the
+    // shapes' control points with their pens (a cosmetic pen's one device
+    // pixel and antialiasing are the caller's to add). Nothing when nothing
+    // would be drawn.
+    std::optional<QRectF> paintedRect(const QRectF &target) const;
 
     // Draws every shape so that the frame fills `target`, antialiased, on top of
     // the painter's own transform. An empty frame or target draws nothing.

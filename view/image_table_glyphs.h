@@ -12,6 +12,17 @@ public:
         m_table.draw(glyph, painter, target);
     }
 
+    std::optional<QRectF> paintedRect(GlyphId glyph, const QRectF &target) const override
+    {
+        const zenvok::GlyphImage *image = m_table.find(glyph);
+        const zenvok::EmfDisplayList *list = image ? image->displayList() : nullptr;
+        if (list == nullptr)
+            return std::nullopt;
+        return list->paintedRect(target);
+    }
+
+    quint64 generation() const override { return m_table.generation(); }
+
 private:
     zenvok::catalogue::ImageTable &m_table;
 };

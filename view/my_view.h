@@ -8,6 +8,7 @@
 #include "model/word.h"
 #include "platform/command_table.h"
 #include "typeset/typeset_host.h"
+#include "view/glyph_raster_cache.h"
 #include "view/selection_bounds.h"
 #include "view/page_snapshot.h"
 #include "view/zoom_view.h"
@@ -272,6 +273,7 @@ private:
     zenvok::CommandTable m_commands;
     zenvok::CommandTable m_documentCommands;
     zenvok::view::MetricsLookup m_metricsLookup;
+    zenvok::view::GlyphRasterCache m_glyphPictures; // the frame's glyph images as kept pictures, for the screen
     bool m_bNudgeOnTop = false; // the top snapshot holds the last run of arrow-key moves
     std::vector<bool> m_nudgeSelection; // what that run moved (selectionFlags)
 };

@@ -18,6 +18,15 @@ public:
     // Draws the glyph's image scaled into `target` (in the painter's current
     // units); a glyph without an image, or whose image failed to load, draws nothing.
     virtual void drawGlyph(QPainter &painter, GlyphId glyph, const QRectF &target) const = 0;
+    // Where drawGlyph may put paint for `target`, in the same units; nothing
+    // when it paints nothing there. A source that cannot tell gives the target
+    // made three times as wide and high around its centre.
+    virtual std::optional<QRectF> paintedRect(GlyphId /*glyph*/, const QRectF &target) const
+    {
+        return target.adjusted(-target.width(), -target.height(), target.width(), target.height());
+    }
+    // Changes whenever the drawings behind the glyph numbers may have changed.
+    virtual quint64 generation() const { return 0; }
 };
 
 class ViewFrame {
