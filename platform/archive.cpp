@@ -84,9 +84,8 @@ void Archive::need(qsizetype n) const
 
 void Archive::requireAvailable(int64_t count, int64_t itemSize) const
 {
-    // count and itemSize are small positive numbers here; the product of two
-    // values below 2^31 cannot overflow 64 bits.
-    if (count > 0 && count * itemSize > static_cast<int64_t>(remaining()))
+    // count and itemSize are below 2^31 here; their product cannot overflow 64 bits.
+    if (count < 0 || count * itemSize > static_cast<int64_t>(remaining()))
         throw ArchiveError(ArchiveError::Cause::BadFormat, "Unexpected file format.");
 }
 

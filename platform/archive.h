@@ -33,7 +33,8 @@ public:
 
     // Bytes not yet read (loading).
     qsizetype remaining() const { return m_bytes.size() - m_pos; }
-    // Raises ArchiveError(BadFormat) unless `count` items of `itemSize` bytes can still follow.
+    // Raises ArchiveError(BadFormat) unless `count` items of `itemSize` bytes can
+    // still follow. A negative count is as impossible as one too large.
     void requireAvailable(int64_t count, int64_t itemSize) const;
 
     // The bytes written so far (storing).

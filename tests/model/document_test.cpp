@@ -137,12 +137,15 @@ TEST_F(DocFixture, StoredIndicesAreReplacedByEachLettersPlace)
         }
 }
 
-TEST_F(DocFixture, ZeroByteFileOpensAsEmptyPage)
+TEST_F(DocFixture, ZeroByteFileAndZeroWordCountOpenAsEmptyPage)
 {
     writeAll(path("zero.znvk"), {});
     ASSERT_TRUE(doc.OnOpenDocument(path("zero.znvk")));
     EXPECT_TRUE(doc.m_arWords.empty());
     EXPECT_TRUE(doc.m_bJustOpened);
+    writeAll(path("zero-words.znvk"), int32Bytes(0));
+    ASSERT_TRUE(doc.OnOpenDocument(path("zero-words.znvk")));
+    EXPECT_TRUE(doc.m_arWords.empty());
 }
 
 TEST_F(DocFixture, BrokenFilesAreRefusedAndChangeNothing)
@@ -159,6 +162,10 @@ TEST_F(DocFixture, BrokenFilesAreRefusedAndChangeNothing)
         {"huge word count", int32Bytes(0x7fffffff)},
         {"huge letter count", int32Bytes(1) + int32Bytes(0x7fffffff) + QByteArray(124, '\0')},
         {"second word missing", int32Bytes(2) + int32Bytes(0)},
+        // A negative count before good words would drop them, and a save then overwrite them.
+        {"negative word count", int32Bytes(-1) + good.mid(4)},
+        {"most negative word count", int32Bytes(INT32_MIN) + good.mid(4)},
+        {"negative letter count", int32Bytes(1) + int32Bytes(-2) + good.mid(8)},
     };
     CMyDoc target;
     FakeUi targetUi;

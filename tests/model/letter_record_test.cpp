@@ -227,22 +227,22 @@ TEST(WordRecord, EmptyWordIsOneZeroCountAndLettersFollowTheirCount)
     EXPECT_EQ(back.letterAt(1).m_nGlyph, -1);
 }
 
-TEST(WordRecord, NonPositiveCountLoadsNothingAndOversizedCountIsRefusedBeforeAllocating)
+TEST(WordRecord, ZeroCountLoadsNothingAndNegativeOrOversizedCountIsRefusedBeforeAllocating)
 {
-    for (int32_t count : {0, -1, std::numeric_limits<int32_t>::min()}) {
+    auto zero = zenvok::Archive::forStoring();
+    zero.writeInt32(0);
+    auto zeroIn = zenvok::Archive::forLoading(zero.bytes());
+    Word empty;
+    empty.Serialize(zeroIn);
+    EXPECT_EQ(empty.letterCount(), 0);
+    for (int32_t count : {-1, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()}) {
         auto out = zenvok::Archive::forStoring();
         out.writeInt32(count);
-        auto in = zenvok::Archive::forLoading(out.bytes());
+        auto in = zenvok::Archive::forLoading(out.bytes() + QByteArray(124, '\0'));
         Word w;
-        w.Serialize(in);
+        EXPECT_THROW(w.Serialize(in), zenvok::ArchiveError) << count;
         EXPECT_EQ(w.letterCount(), 0) << count;
     }
-    auto out = zenvok::Archive::forStoring();
-    out.writeInt32(std::numeric_limits<int32_t>::max());
-    auto in = zenvok::Archive::forLoading(out.bytes() + QByteArray(124, '\0'));
-    Word w;
-    EXPECT_THROW(w.Serialize(in), zenvok::ArchiveError);
-    EXPECT_EQ(w.letterCount(), 0);
 }
 
 TEST(WordRecord, CheckedAccessRefusesIndicesOutsideTheWordAndPage)
