@@ -12,6 +12,39 @@ namespace {
 constexpr int kMinimumPathLength = 3;
 constexpr int kMinimumWordBytes = 4; // a word is at least its letter count
 
+// Writes bytes over path as one change; returns the system's reason for a
+// failure, read at the step that failed (open, write, flush or commit), before
+// a later step can replace it.
+QString replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    // The file is written beside the target and renamed over it, so a failure
+    // leaves the old file whole. Where no new file can be made in the folder
+    // but the target itself may be written, writing it in place is the only
+    // save left: QSaveFile does that then, and only then.
+    file.setDirectWriteFallback(true);
+    // Unbuffered, so that a write that does not fit fails at the write.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    // A write the disc cannot take whole comes back short with no reason; the
+    // write of the rest then fails at once and carries the system's reason.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written < bytes.size() || !file.flush()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
 } // namespace
 
 void CMyDoc::Serialize(zenvok::Archive &ar)
@@ -99,14 +132,12 @@ bool CMyDoc::WritePageTo(const QString &path, QString *error)
     auto ar = zenvok::Archive::forStoring();
     Serialize(ar);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ar.bytes()) != ar.bytes().size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot save %1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    return true;
+    const QString reason = replaceFile(path, ar.bytes());
+    if (reason.isEmpty())
+        return true;
+    if (error)
+        *error = QStringLiteral("Cannot save %1: %2").arg(path, reason);
+    return false;
 }
 
 void CMyDoc::OnFileSave()
