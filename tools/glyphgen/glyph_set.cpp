@@ -33,8 +33,13 @@ constexpr double kHairline = 0.02;
 // to bring it nearer a mark that its row puts beyond its box.
 constexpr double kMaxReachStretch = 1.5;
 
-// The farthest a mark stands from the ink of its letter, in alef heights.
-constexpr double kMarkReach = 0.3;
+// The most the side bearings of a word's first or last letter add to its
+// width, as a share of its ink's width.
+constexpr double kMostBearing = 0.9;
+
+// The farthest a mark stands from the ink of its letter, in alef heights
+// (a reader takes a mark up to about 0.3 alef off for its letter's).
+constexpr double kMarkReach = 0.25;
 
 // The height of pen 10's dot in value units (71 coefficients at factor 8).
 constexpr double kPen10DotHeight = 568;
@@ -103,6 +108,25 @@ bool anchorIsBelow(Anchor a)
     return a == Anchor::DotBelow || a == Anchor::TwoDotsBelow || a == Anchor::ThreeDotsBelow;
 }
 
+// The edge of a letter's ink that faces a mark above (below) it: the top
+// (bottom) of the ink in the columns the mark stands over, or of all its ink
+// when none lies there. A dot over the low bowl of a letter is read with
+// the bowl, not with the letter's tallest stroke.
+double inkEdgeFacing(const Outline &outline, const Box &mark, bool below, const Box &ink)
+{
+    constexpr int kColumns = 8;
+    bool found = false;
+    double edge = 0;
+    for (int i = 0; i <= kColumns; ++i) {
+        const double x = mark.left + (mark.right - mark.left) * i / kColumns;
+        for (const auto &[low, high] : inkIntervalsAt(outline, x)) {
+            edge = !found ? (below ? low : high) : below ? std::min(edge, low) : std::max(edge, high);
+            found = true;
+        }
+    }
+    return found ? edge : below ? ink.bottom : ink.top;
+}
+
 // Where the letter before this one (to its right) attaches. A face that
 // runs a stroke of this letter on to the right, past the join, under the
 // letter before it (the loop of sad, the bowl of mim, the rising tail of
@@ -116,6 +140,11 @@ Point joinPastReach(const Outline &outline, Point join, double em, double alef)
     const double reach = rightmostInk(outline, join.y - 0.05 * em, join.y + 0.6 * alef);
     if (!(reach > join.x + 0.04 * em))
         return join;
+    // A rounded end no longer than the stroke is thick is the join's
+    // overlap, drawn for the letter before to cover, not a stroke under it.
+    for (const auto &[low, high] : inkIntervalsAt(outline, join.x - 0.01 * em))
+        if (low <= join.y && join.y <= high && reach - join.x <= high - low)
+            return join;
     // A point inside the stroke's end, on the stroke nearest the old height.
     const double x = reach - 0.02 * em;
     const auto intervals = inkIntervalsAt(outline, x);
@@ -239,7 +268,9 @@ public:
         }
         if (shape.hasRightJoin && !pen10)
             shape.rightJoin = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale);
-        const LetterFrame frame = measureLetter(shape, r.form, e.pen, p);
+        // A given row's box is given: the drawing is fitted into it as it is.
+        const bool bearings = !pen10 && !m_inputs.fixedRows.count(e.glyph);
+        const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings);
         const double unit = unitOf(e.pen, e.glyph);
         const Coefficients c{p.scale, unit};
         const long W = std::max(1L, c(frame.width()));
@@ -285,7 +316,21 @@ public:
         double height() const { return top - bottom; }
     };
 
-    static LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p)
+    // A word ends where the face ends it: its last letter carries the face's
+    // side bearing on its left, its first letter on its right. The bearings
+    // together stay narrower than the ink, so the drawing still fills most
+    // of its box (a narrow alef has wide bearings).
+    static void addSideBearings(LetterFrame &f, const Shape &shape, int form)
+    {
+        const double left = form == kEnd || form == kAlone ? std::max(0.0, f.left - shape.advanceLeft) : 0.0;
+        const double right = form == kStart || form == kAlone ? std::max(0.0, shape.advanceRight - f.right) : 0.0;
+        const double room = kMostBearing * f.width();
+        const double share = left + right > room ? room / (left + right) : 1.0;
+        f.left -= left * share;
+        f.right += right * share;
+    }
+
+    static LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p, bool bearings)
     {
         const bool pen10 = penIndex == kPen10;
         const double tolerance = 0.04 * p.face->unitsPerEm();
@@ -307,6 +352,8 @@ public:
             f.top = std::max(f.top, shape.rightJoin.y);
             f.bottom = std::min(f.bottom, shape.rightJoin.y);
         }
+        if (bearings)
+            addSideBearings(f, shape, form);
         if (form == kEnd || form == kAlone) {
             f.bottom = std::min(f.bottom, 0.0);  // the glyph stands on the baseline or reaches below it
             f.top = std::max(f.top, f.bottom + 1);
@@ -391,7 +438,8 @@ public:
                 // A face may send a dot far off its letter, under the next
                 // one in its own context; here it stays near its letter.
                 const double limit = kMarkReach * kAlefHeight / p.scale;
-                const double gap = anchorIsBelow(a) ? ink.bottom - mb.top : mb.bottom - ink.top;
+                const double edge = inkEdgeFacing(shape.outline, mb, anchorIsBelow(a), ink);
+                const double gap = anchorIsBelow(a) ? edge - mb.top : mb.bottom - edge;
                 if (gap > limit) {
                     const double shift = anchorIsBelow(a) ? gap - limit : limit - gap;
                     mb.top += shift;
@@ -403,11 +451,12 @@ public:
                 ax = c(mb.left - f.left);
                 ay = c(f.top - mb.top);
             } else {
-                // The font gave no place: centre the mark over or under the letter.
+                // The font gave no place: centre the mark over or under the
+                // letter's ink (its box may hold side bearings too).
                 const Box size = p.markSizes.count(markOf(a)) ? p.markSizes.at(markOf(a)) : Box{};
                 const double mw = size.empty ? 0 : size.width(), mh = size.empty ? 0 : size.height();
-                const double w = f.width(), h = f.height();
-                ax = c((w - mw) / 2);
+                const double h = f.height();
+                ax = c((ink.left + ink.right - mw) / 2 - f.left);
                 ay = anchorIsBelow(a) ? c(h + 0.1 * h) : -c(mh + 0.1 * h);
             }
             count("anchor placed from the font's own mark", mb.empty);

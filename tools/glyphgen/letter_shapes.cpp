@@ -246,6 +246,8 @@ bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signatur
         signature += std::to_string(g.gid) + "@" + std::to_string(long(std::lround(g.x - span.front().x))) + ","
             + std::to_string(long(std::lround(g.y))) + ";";
     }
+    shape.advanceLeft = left;
+    shape.advanceRight = right;
     if (c.stripDots)
         shape.outline = withoutDots(shape.outline);
     if (shape.outline.empty())
@@ -381,6 +383,8 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
         mapLinear(shape.outline, factor, pivot - pivot * factor, 1, 0);
         shape.rightJoin.x = stretchX(shape.rightJoin.x);
         shape.leftJoin.x = stretchX(shape.leftJoin.x);
+        shape.advanceLeft = stretchX(shape.advanceLeft);
+        shape.advanceRight = stretchX(shape.advanceRight);
         for (auto &[kind, box] : shape.marks)
             if (!box.empty) {
                 const double w = box.width();

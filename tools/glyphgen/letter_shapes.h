@@ -18,6 +18,10 @@ struct Shape {
     bool hasLeftJoin = false;   // where the letter after it (to the left) attaches
     Point rightJoin;
     Point leftJoin;
+    // The pen positions the face puts before and after the letter: its ink
+    // with the face's side bearings.
+    double advanceLeft = 0;
+    double advanceRight = 0;
     std::map<Anchor, Box> marks;  // where the font puts each mark on this letter
 };
 
