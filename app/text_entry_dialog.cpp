@@ -4,10 +4,12 @@
 #include "platform/settings.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -122,12 +124,24 @@ void TextEntryDialog::OnInitDialog()
 void TextEntryDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Top edge centred on the point, measured with the window's frame; the
-    // position is not clamped to the screen.
+    // Top edge centred on the point, measured with the window's frame, and
+    // kept on the screen that holds the point so that OK and the pens stay in reach.
     if (m_nPlaceX > 0 && m_nPlaceY > 0) {
-        const int w = frameGeometry().width();
-        move(m_nPlaceX - w / 2, m_nPlaceY);
+        const QPoint point(m_nPlaceX, m_nPlaceY);
+        const QScreen *screen = QGuiApplication::screenAt(point);
+        if (!screen)
+            screen = this->screen();
+        move(placeOnScreen(point, frameGeometry().size(), screen->availableGeometry()));
     }
+}
+
+QPoint TextEntryDialog::placeOnScreen(QPoint point, QSize frame, const QRect &screen)
+{
+    const auto fit = [](int wanted, int size, int low, int high) {
+        return std::max(low, std::min(wanted, high - size + 1));
+    };
+    return {fit(point.x() - frame.width() / 2, frame.width(), screen.left(), screen.right()),
+            fit(point.y(), frame.height(), screen.top(), screen.bottom())};
 }
 
 void TextEntryDialog::OnSelchangePen(int index)

@@ -6,6 +6,7 @@
 #include "model/pen.h"
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 class QComboBox;
@@ -30,6 +31,12 @@ public:
 
     // The list text of pen index 0..9: its two-digit number, " - ", its name.
     static QString PenListText(int pen);
+
+    // Where a window of frame size `frame` goes for a click at `point` on a
+    // screen whose free area is `screen`: its top edge centred on the point
+    // where it fits, else moved just enough to lie wholly on that screen (its
+    // top-left corner kept on it when the window is larger than the screen).
+    static QPoint placeOnScreen(QPoint point, QSize frame, const QRect &screen);
 
     QComboBox *m_comboPen = nullptr;
     int m_nPen = -1;

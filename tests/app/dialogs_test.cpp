@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -110,9 +112,11 @@ TEST_F(DialogTest, TypedLineBreaksComeBackAsCrLfAndLettersInLowerCase)
 
 TEST_F(DialogTest, TextDialogTopEdgeIsCentredOnThePoint)
 {
+    // A point in the middle of the screen's top, where the dialog fits.
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     TextEntryDialog dialog;
-    dialog.m_nPlaceX = 700;
-    dialog.m_nPlaceY = 300;
+    dialog.m_nPlaceX = free.center().x() + 1;
+    dialog.m_nPlaceY = free.top() + 20;
     QPoint where;
     whenShown(dialog, [&] {
         where = dialog.frameGeometry().topLeft();
@@ -120,7 +124,54 @@ TEST_F(DialogTest, TextDialogTopEdgeIsCentredOnThePoint)
     });
     dialog.DoModal();
     const int w = dialog.frameGeometry().width();
-    EXPECT_EQ(where, QPoint(700 - w / 2, 300));
+    ASSERT_LE(dialog.frameGeometry().bottom(), free.bottom());
+    EXPECT_EQ(where, QPoint(dialog.m_nPlaceX - w / 2, dialog.m_nPlaceY));
+}
+
+// The dialog lies wholly on the screen that holds the click: its top edge is
+// centred on the click where it fits, and moved just enough where it does not.
+TEST(TextDialogPlacement, WhollyOnTheScreenThatHoldsTheClick)
+{
+    const QSize frame(700, 350);
+    const QRect screen(0, 0, 1920, 1040);    // the free area of the first screen
+    const QRect second(1920, 0, 1280, 1024); // a second screen to its right
+    struct Case {
+        const char *name;
+        QPoint click;
+        QRect screen;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {"middle: top edge centred", {900, 300}, screen, {550, 300}},
+        {"lower third", {900, 900}, screen, {550, 690}},
+        {"near the left side", {100, 300}, screen, {0, 300}},
+        {"near the right side", {1900, 300}, screen, {1220, 300}},
+        {"bottom right corner", {1919, 1039}, screen, {1220, 690}},
+        {"second screen, middle", {2500, 400}, second, {2150, 400}},
+        {"second screen, left side", {1930, 900}, second, {1920, 674}},
+        {"second screen, right side", {3190, 10}, second, {2500, 10}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TextEntryDialog::placeOnScreen(c.click, frame, c.screen), c.topLeft) << c.name;
+    // A window larger than the screen keeps its top-left corner on it.
+    EXPECT_EQ(TextEntryDialog::placeOnScreen({900, 900}, QSize(2500, 1200), screen), QPoint(0, 0));
+}
+
+TEST_F(DialogTest, TextDialogOpenedNearTheScreensCornerLiesOnTheScreen)
+{
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    TextEntryDialog dialog;
+    dialog.m_nPlaceX = free.right() - 5;
+    dialog.m_nPlaceY = free.bottom() - 5;
+    QRect where;
+    whenShown(dialog, [&] {
+        where = dialog.frameGeometry();
+        dialog.reject();
+    });
+    dialog.DoModal();
+    EXPECT_TRUE(free.contains(where)) << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+    EXPECT_EQ(where.right(), free.right());
+    EXPECT_EQ(where.bottom(), free.bottom());
 }
 
 TEST_F(DialogTest, QualityFirstUseShowsFourHundred)
