@@ -4,27 +4,35 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace zenvok {
 
 GlyphImage GlyphImage::fromFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without blocking and then checked to be a regular file: opening a
+    // named pipe (or a device) waits for a writer that never comes, and would
+    // hang the program's start.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return failed(QStringLiteral("cannot open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return failed(QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
-    // size() is 0 for devices and pipes, so the reading itself stops at the cap too.
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return failed(QStringLiteral("%1 is not a regular file").arg(path));
     if (file.size() > kMaxEmfFileSize)
         return failed(QStringLiteral("%1 is too large for a drawing").arg(path));
-    QByteArray bytes;
-    if (!file.isSequential())
-        bytes = file.readAll(); // a regular file: its size is known and within the cap
-    while (file.isSequential()) {
-        const QByteArray chunk = file.read(64 * 1024);
-        if (chunk.isEmpty())
-            break;
-        bytes += chunk;
-        if (bytes.size() > kMaxEmfFileSize)
-            return failed(QStringLiteral("%1 is too large for a drawing").arg(path));
-    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failed(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
     GlyphImage image = fromBytes(bytes);
     if (!image.isLoaded())
         image.m_error = path + QStringLiteral(": ") + image.m_error;

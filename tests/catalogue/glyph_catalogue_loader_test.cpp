@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace zenvok;
@@ -151,6 +155,44 @@ TEST(GlyphCatalogueLoader, BrokenFilesFailAloneAndAReloadReplacesImages)
     // A second load replaces (and frees) every image: sanitizer builds check the freeing.
     table.loadCatalogue(dir.path());
     EXPECT_EQ(table.size(), 3493u);
+}
+
+// A named pipe in place of a glyph drawing (and of a symbol) is a failed
+// image like a missing file, and the load never waits on it: opening a pipe
+// for reading would otherwise block until a writer comes.
+TEST(GlyphCatalogueLoader, ANamedPipeIsAFailedImageAndNeverBlocksTheLoad)
+{
+    QTemporaryDir dir;
+    test::writeCatalogueTree(dir.path(), squareDrawing());
+    const CatalogueEntry &piped = penEntries(2)[3];
+    const CatalogueEntry &pipedSymbol = symbolEntries()[0];
+    std::vector<QByteArray> pipes;
+    for (const CatalogueEntry *e : {&piped, &pipedSymbol}) {
+        const QString path = absolutePath(dir.path(), *e);
+        ASSERT_TRUE(QFile::remove(path));
+        pipes.push_back(QFile::encodeName(path));
+        ASSERT_EQ(mkfifo(pipes.back().constData(), 0600), 0);
+    }
+    ImageTable table;
+    auto load = std::async(std::launch::async, [&] {
+        table.loadSymbols(dir.path());
+        table.loadCatalogue(dir.path());
+    });
+    if (load.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        // Let each blocked open go on, so that the test can end and report.
+        while (load.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            for (const QByteArray &p : pipes)
+                if (const int fd = open(p.constData(), O_WRONLY | O_NONBLOCK); fd >= 0)
+                    close(fd);
+        FAIL() << "the load waited on a named pipe";
+    }
+    for (const CatalogueEntry *e : {&piped, &pipedSymbol}) {
+        const GlyphImage *image = table.find(e->glyph);
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->isLoaded());
+        EXPECT_TRUE(image->error().contains("not a regular file")) << image->error().toStdString();
+    }
+    EXPECT_EQ(countOf(table, allPenEntries()).loaded, 3492);
 }
 
 TEST(GlyphCatalogueLoader, LongBaseDirectoriesWork)
