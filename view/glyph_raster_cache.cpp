@@ -40,12 +40,16 @@ std::size_t GlyphRasterCache::KeyHash::operator()(const Key &key) const
     return std::size_t(h);
 }
 
-void GlyphRasterCache::setSource(const GlyphImageSource *source)
+void GlyphRasterCache::beginPaint(const GlyphImageSource *source)
 {
-    if (source == m_source)
-        return;
-    m_source = source;
-    clear();
+    if (source != m_source) {
+        m_source = source;
+        clear();
+    }
+    m_lastSequence.swap(m_sequence);
+    m_sequence.clear();
+    m_cursor = 0;
+    ++m_paint;
 }
 
 std::optional<QRectF> GlyphRasterCache::paintedRect(GlyphId glyph, const QRectF &target) const
@@ -60,51 +64,62 @@ quint64 GlyphRasterCache::generation() const
 
 void GlyphRasterCache::clear() const
 {
-    m_pictures.clear();
-    m_uses.clear();
+    m_slots.clear();
+    m_freeSlots.clear();
+    m_index.clear();
+    m_lastSequence.clear();
+    m_sequence.clear();
+    m_cursor = 0;
     m_bytes = 0;
 }
 
-void GlyphRasterCache::keepWithinLimit() const
+void GlyphRasterCache::freeSlot(int32_t slot) const
 {
-    while (m_bytes > m_byteLimit && !m_uses.empty()) {
-        const auto it = m_pictures.find(m_uses.back());
-        m_bytes -= std::size_t(it->second.image.sizeInBytes());
-        m_pictures.erase(it);
-        m_uses.pop_back();
+    Picture &picture = m_slots[std::size_t(slot)];
+    m_bytes -= std::size_t(picture.image.sizeInBytes());
+    m_index.erase(picture.key);
+    picture.image = QImage();
+    m_freeSlots.push_back(slot);
+}
+
+void GlyphRasterCache::keepWithinLimit(int32_t keep) const
+{
+    if (m_bytes <= m_byteLimit)
+        return;
+    std::vector<int32_t> live;
+    for (const auto &[key, slot] : m_index)
+        if (slot != keep)
+            live.push_back(slot);
+    std::sort(live.begin(), live.end(),
+              [&](int32_t a, int32_t b) { return m_slots[std::size_t(a)].lastPaint < m_slots[std::size_t(b)].lastPaint; });
+    for (const int32_t slot : live) {
+        if (m_bytes <= m_byteLimit / 4 * 3)
+            break;
+        freeSlot(slot);
     }
 }
 
-const GlyphRasterCache::Picture *GlyphRasterCache::pictureFor(const QTransform &device, GlyphId glyph,
-                                                              const QRectF &target) const
+int32_t GlyphRasterCache::makePicture(const Key &key, const QTransform &within, GlyphId glyph,
+                                      const QRectF &target) const
 {
-    // The device transform is `within` moved by the whole pixels of its translation.
-    const QPointF whole(std::floor(device.dx()), std::floor(device.dy()));
-    const QTransform within(device.m11(), 0, 0, device.m22(), device.dx() - whole.x(), device.dy() - whole.y());
-    const Key key{glyph, target.x(), target.y(), target.width(), target.height(), within.m11(), within.m22(),
-                  within.dx(), within.dy()};
-    if (const auto it = m_pictures.find(key); it != m_pictures.end()) {
-        m_uses.splice(m_uses.begin(), m_uses, it->second.use);
-        return &it->second;
-    }
-
     const std::optional<QRectF> painted = m_source->paintedRect(glyph, target);
     if (!painted)
-        return nullptr;
+        return -1;
     const QRectF box = within.mapRect(*painted);
     if (!finite(box) || box.width() > kLargestSide || box.height() > kLargestSide ||
         std::max({std::abs(box.left()), std::abs(box.right()), std::abs(box.top()), std::abs(box.bottom())}) > kFarthest)
-        return nullptr;
+        return -1;
     const QRect pixels(QPoint(int(std::floor(box.left())) - kMargin, int(std::floor(box.top())) - kMargin),
                        QPoint(int(std::ceil(box.right())) + kMargin - 1, int(std::ceil(box.bottom())) + kMargin - 1));
     if (std::size_t(pixels.width()) * std::size_t(pixels.height()) * 4 > m_byteLimit / kLargestShare)
-        return nullptr;
+        return -1;
 
     Picture picture;
+    picture.key = key;
     picture.offset = pixels.topLeft();
     picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     if (picture.image.isNull())
-        return nullptr;
+        return -1;
     picture.image.fill(Qt::transparent);
     {
         // The device's own transform, moved by whole pixels onto the picture.
@@ -112,12 +127,45 @@ const GlyphRasterCache::Picture *GlyphRasterCache::pictureFor(const QTransform &
         painter.setTransform(within * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
         m_source->drawGlyph(painter, glyph, target);
     }
-    m_uses.push_front(key);
-    picture.use = m_uses.begin();
     m_bytes += std::size_t(picture.image.sizeInBytes());
-    const Picture *kept = &m_pictures.emplace(key, std::move(picture)).first->second;
-    keepWithinLimit(); // never the newest: it is far below the limit
-    return kept;
+    int32_t slot;
+    if (m_freeSlots.empty()) {
+        slot = int32_t(m_slots.size());
+        m_slots.push_back(std::move(picture));
+    } else {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        m_slots[std::size_t(slot)] = std::move(picture);
+    }
+    m_index.emplace(key, slot);
+    keepWithinLimit(slot);
+    return slot;
+}
+
+int32_t GlyphRasterCache::pictureFor(const QTransform &device, GlyphId glyph, const QRectF &target) const
+{
+    // The device transform is `within` moved by the whole pixels of its translation.
+    const QTransform within(device.m11(), 0, 0, device.m22(), device.dx() - std::floor(device.dx()),
+                            device.dy() - std::floor(device.dy()));
+    const Key key{glyph, target.x(), target.y(), target.width(), target.height(), within.m11(), within.m22(),
+                  within.dx(), within.dy()};
+    int32_t slot = -1;
+    if (m_cursor < m_lastSequence.size()) {
+        const int32_t next = m_lastSequence[m_cursor];
+        if (next >= 0 && !m_slots[std::size_t(next)].image.isNull() && m_slots[std::size_t(next)].key == key)
+            slot = next;
+        ++m_cursor;
+    }
+    if (slot < 0) {
+        const auto it = m_index.find(key);
+        slot = it != m_index.end() ? it->second : makePicture(key, within, glyph, target);
+    }
+    // A painter that never starts a paint still keeps a bounded record.
+    if (m_sequence.size() < m_slots.size() + 4096)
+        m_sequence.push_back(slot);
+    if (slot >= 0)
+        m_slots[std::size_t(slot)].lastPaint = m_paint;
+    return slot;
 }
 
 void GlyphRasterCache::drawGlyph(QPainter &painter, GlyphId glyph, const QRectF &target) const
@@ -138,16 +186,17 @@ void GlyphRasterCache::drawGlyph(QPainter &painter, GlyphId glyph, const QRectF 
         m_scaleY = device.m22();
         m_generation = m_source->generation();
     }
-    const Picture *picture = pictureFor(device, glyph, target);
-    if (!picture) {
+    const int32_t slot = pictureFor(device, glyph, target);
+    if (slot < 0) {
         m_source->drawGlyph(painter, glyph, target);
         return;
     }
-    const QPoint at = QPoint(int(std::floor(device.dx())), int(std::floor(device.dy()))) + picture->offset;
+    const Picture &picture = m_slots[std::size_t(slot)];
+    const QPoint at = QPoint(int(std::floor(device.dx())), int(std::floor(device.dy()))) + picture.offset;
     const bool world = painter.worldMatrixEnabled(), view = painter.viewTransformEnabled();
     painter.setWorldMatrixEnabled(false);
     painter.setViewTransformEnabled(false);
-    painter.drawImage(at, picture->image);
+    painter.drawImage(at, picture.image);
     painter.setViewTransformEnabled(view);
     painter.setWorldMatrixEnabled(world);
 }

@@ -11,18 +11,24 @@
 // of the device translation within a pixel: a letter finds its picture again
 // on every repaint and while the page scrolls by whole pixels.
 //
-// Memory is bounded (least recently drawn out). A new device scale (a zoom)
-// or a new generation of the source's drawings (a catalogue reload) empties
-// the cache. Painters that rotate or shear, devices with a pixel ratio other
-// than 1, and glyphs too large to keep are drawn from the vectors, as are all
+// A repaint draws the same letters in the same order as the paint before it,
+// so each glyph first checks the next picture of that paint's sequence, and
+// looks its key up only when that is not it.
+//
+// Memory is bounded: past the limit, the pictures least recently painted go
+// first (down to three quarters of the limit). A new device scale (a zoom) or
+// a new generation of the source's drawings (a catalogue reload) empties the
+// cache. Painters that rotate or shear, devices with a pixel ratio other than
+// 1, and glyphs too large to keep are drawn from the vectors, as are all
 // exports (they do not use this cache).
 #include "view/view_frame.h"
 
 #include <QImage>
 
 #include <cstddef>
-#include <list>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace zenvok::view {
 
@@ -32,8 +38,9 @@ public:
 
     explicit GlyphRasterCache(std::size_t byteLimit = kDefaultByteLimit) : m_byteLimit(byteLimit) {}
 
-    // The drawings to take the glyphs from; a different source empties the cache.
-    void setSource(const GlyphImageSource *source);
+    // A paint starts, taking its glyphs from `source`; a different source
+    // empties the cache.
+    void beginPaint(const GlyphImageSource *source);
     const GlyphImageSource *source() const { return m_source; }
 
     void drawGlyph(QPainter &painter, GlyphId glyph, const QRectF &target) const override;
@@ -41,7 +48,7 @@ public:
     quint64 generation() const override;
 
     void clear() const;
-    std::size_t pictureCount() const { return m_pictures.size(); }
+    std::size_t pictureCount() const { return m_index.size(); }
     std::size_t bytes() const { return m_bytes; }
     std::size_t byteLimit() const { return m_byteLimit; }
 
@@ -57,18 +64,27 @@ private:
         std::size_t operator()(const Key &key) const;
     };
     struct Picture {
-        QImage image;
+        Key key;
+        QImage image;  // null: a free slot
         QPoint offset; // the picture's corner less the device translation's whole pixels
-        std::list<Key>::iterator use;
+        uint64_t lastPaint = 0;
     };
 
-    const Picture *pictureFor(const QTransform &device, GlyphId glyph, const QRectF &target) const;
-    void keepWithinLimit() const;
+    // The slot of the picture for the glyph at `target`, made when missing; -1 when it cannot be kept.
+    int32_t pictureFor(const QTransform &device, GlyphId glyph, const QRectF &target) const;
+    int32_t makePicture(const Key &key, const QTransform &within, GlyphId glyph, const QRectF &target) const;
+    void keepWithinLimit(int32_t keep) const;
+    void freeSlot(int32_t slot) const;
 
     const GlyphImageSource *m_source = nullptr;
     std::size_t m_byteLimit;
-    mutable std::unordered_map<Key, Picture, KeyHash> m_pictures;
-    mutable std::list<Key> m_uses; // most recently drawn first
+    mutable std::vector<Picture> m_slots;
+    mutable std::vector<int32_t> m_freeSlots;
+    mutable std::unordered_map<Key, int32_t, KeyHash> m_index;
+    mutable std::vector<int32_t> m_lastSequence; // the slots the previous paint drew, in order
+    mutable std::vector<int32_t> m_sequence;     // those of this paint so far
+    mutable std::size_t m_cursor = 0;            // where this paint is in the previous one
+    mutable uint64_t m_paint = 0;
     mutable std::size_t m_bytes = 0;
     mutable double m_scaleX = 0, m_scaleY = 0;
     mutable quint64 m_generation = 0;

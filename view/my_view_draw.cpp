@@ -55,7 +55,7 @@ void CMyView::OnDraw(QPainter &painter)
     state.selection = selectionBounds();
     state.guides = &m_arGuides;
 
-    m_glyphPictures.setSource(m_pFrame ? m_pFrame->glyphImages() : nullptr);
+    m_glyphPictures.beginPaint(m_pFrame ? m_pFrame->glyphImages() : nullptr);
     const GlyphImageSource *images = m_glyphPictures.source() ? &m_glyphPictures : nullptr;
     const auto client = drawPage(painter, state, images, m_metricsLookup);
     // While a drag reshapes or moves the rectangle, its client bounds are the

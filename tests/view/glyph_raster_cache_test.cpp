@@ -76,6 +76,13 @@ QImage paint(const GlyphImageSource &source, const QTransform &view, int count, 
     return image;
 }
 
+// One paint through the cache, as the view makes it.
+QImage paint(GlyphRasterCache &cache, const QTransform &view, int count, QSize size = QSize(400, 300))
+{
+    cache.beginPaint(cache.source());
+    return paint(static_cast<const GlyphImageSource &>(cache), view, count, size);
+}
+
 struct Difference {
     int worst = 0;      // the largest difference of any channel of any pixel
     int overOne = 0;    // pixels where some channel differs by more than one level
@@ -120,7 +127,7 @@ TEST(GlyphRasterCache, RepaintsGiveTheVectorPixels)
     };
     for (const QTransform &view : views) {
         GlyphRasterCache cache;
-        cache.setSource(&glyphs.source);
+        cache.beginPaint(&glyphs.source);
         const QImage vectors = paint(glyphs.source, view, 90);
         const QImage first = paint(cache, view, 90);
         const std::size_t kept = cache.pictureCount();
@@ -138,7 +145,7 @@ TEST(GlyphRasterCache, ScrollingKeepsThePictures)
 {
     Glyphs glyphs;
     GlyphRasterCache cache;
-    cache.setSource(&glyphs.source);
+    cache.beginPaint(&glyphs.source);
     paint(cache, QTransform(2, 0, 0, 2, -10, -20), 40);
     const std::size_t kept = cache.pictureCount();
     const QImage scrolled = paint(cache, QTransform(2, 0, 0, 2, -57, -3), 40);
@@ -146,11 +153,45 @@ TEST(GlyphRasterCache, ScrollingKeepsThePictures)
     expectSamePixels(paint(glyphs.source, QTransform(2, 0, 0, 2, -57, -3), 40), scrolled, "scrolled");
 }
 
+// A repaint of part of the page, or in another order, finds its pictures
+// whatever the paint before it drew.
+TEST(GlyphRasterCache, PartialAndReorderedRepaintsFindTheirPictures)
+{
+    Glyphs glyphs;
+    GlyphRasterCache cache;
+    cache.beginPaint(&glyphs.source);
+    const QTransform view(1.5, 0, 0, 1.5, -20, -10);
+    paint(cache, view, 60);
+    const std::size_t kept = cache.pictureCount();
+    auto all = letters(60);
+    for (const int order : {0, 1}) {
+        std::vector<std::pair<GlyphId, QRectF>> some;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (i % 3 != 1)
+                some.push_back(all[order ? all.size() - 1 - i : i]);
+        QImage vectors(400, 300, QImage::Format_ARGB32_Premultiplied), pictures = vectors;
+        vectors.fill(Qt::white);
+        pictures.fill(Qt::white);
+        cache.beginPaint(&glyphs.source);
+        QPainter a(&vectors), b(&pictures);
+        a.setTransform(view);
+        b.setTransform(view);
+        for (const auto &[glyph, target] : some) {
+            glyphs.source.drawGlyph(a, glyph, target);
+            cache.drawGlyph(b, glyph, target);
+        }
+        a.end();
+        b.end();
+        EXPECT_EQ(cache.pictureCount(), kept) << order;
+        expectSamePixels(vectors, pictures, order ? "reversed" : "partial");
+    }
+}
+
 TEST(GlyphRasterCache, MemoryStaysWithinItsLimit)
 {
     Glyphs glyphs;
     GlyphRasterCache cache(2 * 1024 * 1024);
-    cache.setSource(&glyphs.source);
+    cache.beginPaint(&glyphs.source);
     const QTransform view(3, 0, 0, 3, 0, 0);
     const QImage kept = paint(cache, view, 300, QSize(1000, 1000));
     EXPECT_LE(cache.bytes(), cache.byteLimit());
@@ -162,7 +203,7 @@ TEST(GlyphRasterCache, ZoomReloadAndSourceEmptyIt)
 {
     Glyphs glyphs;
     GlyphRasterCache cache;
-    cache.setSource(&glyphs.source);
+    cache.beginPaint(&glyphs.source);
     paint(cache, QTransform(), 30);
     const std::size_t atOne = cache.pictureCount();
     ASSERT_GT(atOne, 0u);
@@ -176,7 +217,7 @@ TEST(GlyphRasterCache, ZoomReloadAndSourceEmptyIt)
     expectSamePixels(paint(glyphs.source, QTransform(2, 0, 0, 2, 0, 0), 1), reloaded, "reloaded");
 
     Glyphs other;
-    cache.setSource(&other.source);
+    cache.beginPaint(&other.source);
     EXPECT_EQ(cache.pictureCount(), 0u);
     EXPECT_EQ(cache.bytes(), 0u);
 }
@@ -187,7 +228,7 @@ TEST(GlyphRasterCache, OtherPaintersGetTheVectors)
 {
     Glyphs glyphs;
     GlyphRasterCache cache;
-    cache.setSource(&glyphs.source);
+    cache.beginPaint(&glyphs.source);
     QTransform turned;
     turned.rotate(17);
     EXPECT_EQ(compare(paint(glyphs.source, turned, 20), paint(cache, turned, 20)).worst, 0);
