@@ -42,7 +42,7 @@ QString fromCrLf(const QString &text)
 
 QString TextEntryDialog::PenListText(int pen)
 {
-    if (pen < 0 || pen >= kPenCount)
+    if (!isPenIndex(pen))
         return {};
     return QStringLiteral("%1 - %2").arg(pen + 1, 2, 10, QLatin1Char('0')).arg(QString::fromUtf8(kPenNames[pen]));
 }
@@ -109,7 +109,7 @@ void TextEntryDialog::OnInitDialog()
     m_comboPen->setEditText(QString());
 
     const int stored = zenvok::Settings::GetProfileInt(zenvok::settings::kEntryDialogPen);
-    if (stored >= 0 && stored < kPenCount) {
+    if (isPenIndex(stored)) {
         m_comboPen->setCurrentIndex(stored);
         m_nPen = stored;
         m_strPenName = m_comboPen->itemText(stored);

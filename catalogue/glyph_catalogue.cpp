@@ -42,7 +42,7 @@ QString fromAscii(const char *text)
 
 std::span<const CatalogueEntry> penEntries(int pen)
 {
-    if (pen < 0 || pen >= kPenCount)
+    if (!isPenIndex(pen))
         return {};
     return slice(table::kPenStart[static_cast<std::size_t>(pen)], table::kPenStart[static_cast<std::size_t>(pen) + 1]);
 }

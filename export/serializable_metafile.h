@@ -28,22 +28,20 @@ public:
     using Header = std::array<uint8_t, 24>;
 
     CMetaFile() = default;
-    virtual ~CMetaFile() = default;
 
     // Makes an object of the class named `name`; null for any other name.
     static std::unique_ptr<CMetaFile> CreateObject(const QString &name);
-    virtual QString GetRuntimeClass() const { return QString::fromLatin1(kClassName); }
+    QString GetRuntimeClass() const { return QString::fromLatin1(kClassName); }
 
     // Stores the record into a storing archive, or reads it from a loading one.
     // Loading raises ArchiveError when the archive ends before the record does;
     // the object then keeps the metafile it held.
-    virtual void Serialize(Archive &ar);
+    void Serialize(Archive &ar);
 
     // The held metafile's bytes; none when there is none.
     const std::optional<QByteArray> &metafile() const { return m_hEnhMetaFile; }
     // Holds `bits` when they form a metafile (true) and holds none otherwise.
     bool setMetafile(const QByteArray &bits);
-    void clearMetafile() { m_hEnhMetaFile.reset(); }
 
     Header m_header{};
 

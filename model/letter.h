@@ -20,13 +20,11 @@ constexpr float kParkedCoordinate = 100000.0f;
 
 class Letter {
 public:
-    Letter() = default;
-    virtual ~Letter() = default;
-    Letter(const Letter &) = default;
-    Letter &operator=(const Letter &) = default;
-
     // Stores or loads the 124-byte letter record of the document file.
-    virtual void Serialize(zenvok::Archive &ar);
+    void Serialize(zenvok::Archive &ar);
+
+    // Member by member; floats compare as numbers (a NaN never equals anything).
+    bool operator==(const Letter &) const = default;
 
     static constexpr int kRecordSize = 124;
 

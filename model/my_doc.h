@@ -20,7 +20,6 @@ public:
     static constexpr const char *kBadFormatMessage = "Unexpected file format.";
 
     CMyDoc() = default;
-    virtual ~CMyDoc() = default;
     CMyDoc(const CMyDoc &) = delete;
     CMyDoc &operator=(const CMyDoc &) = delete;
 
@@ -29,12 +28,12 @@ public:
 
     // Storing writes the view's page (an empty page without a view); loading
     // replaces the load buffer with the words read.
-    virtual void Serialize(zenvok::Archive &ar);
+    void Serialize(zenvok::Archive &ar);
 
-    virtual bool OnNewDocument();
+    bool OnNewDocument();
     // Reads the file into the load buffer; on failure reports it and changes nothing.
-    virtual bool OnOpenDocument(const QString &path);
-    virtual void ClearJustOpened() { m_bJustOpened = false; }
+    bool OnOpenDocument(const QString &path);
+    void ClearJustOpened() { m_bJustOpened = false; }
 
     void OnFileSave();
     void OnFileSaveAs();

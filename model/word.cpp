@@ -6,16 +6,15 @@
 void Word::Serialize(zenvok::Archive &ar)
 {
     if (ar.isStoring()) {
-        m_nCount = static_cast<int32_t>(m_arLetters.size());
-        ar.writeInt32(m_nCount);
+        ar.writeInt32(static_cast<int32_t>(m_arLetters.size()));
         for (const auto &letter : m_arLetters)
             letter->Serialize(ar);
         return;
     }
-    m_nCount = ar.readInt32();
+    const int32_t count = ar.readInt32();
     // A count that promises more records than the bytes left is refused before any allocation.
-    ar.requireAvailable(m_nCount, Letter::kRecordSize);
-    for (int32_t i = 0; i < m_nCount; ++i) {
+    ar.requireAvailable(count, Letter::kRecordSize);
+    for (int32_t i = 0; i < count; ++i) {
         auto letter = std::make_unique<Letter>();
         letter->Serialize(ar);
         m_arLetters.push_back(std::move(letter));
@@ -25,7 +24,6 @@ void Word::Serialize(zenvok::Archive &ar)
 std::unique_ptr<Word> Word::clone() const
 {
     auto copy = std::make_unique<Word>();
-    copy->m_nCount = m_nCount;
     copy->m_arLetters.reserve(m_arLetters.size());
     for (const auto &letter : m_arLetters)
         copy->m_arLetters.push_back(letter ? std::make_unique<Letter>(*letter) : nullptr);

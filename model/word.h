@@ -7,11 +7,8 @@
 
 class Word {
 public:
-    Word() = default;
-    virtual ~Word() = default;
-
     // Stores the letter count and each letter; loading appends the letters read.
-    virtual void Serialize(zenvok::Archive &ar);
+    void Serialize(zenvok::Archive &ar);
 
     // A deep copy: a new Letter per letter, every member carried over.
     std::unique_ptr<Word> clone() const;
@@ -22,7 +19,6 @@ public:
     int letterCount() const { return static_cast<int>(m_arLetters.size()); }
 
     std::vector<std::unique_ptr<Letter>> m_arLetters;
-    int32_t m_nCount = 0;
 };
 
 // The page: words in page order, owned by the view (and, as its load buffer, by the document).

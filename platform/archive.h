@@ -15,7 +15,6 @@ public:
     static Archive forLoading(QByteArray bytes);
 
     bool isStoring() const { return m_storing; }
-    bool isLoading() const { return !m_storing; }
 
     void writeInt32(int32_t value);
     void writeFloat(float value); // the float's four bytes as they are

@@ -17,10 +17,4 @@ auto &checkedAt(Container &c, long long index)
     return c[static_cast<std::size_t>(index)];
 }
 
-template <typename Container>
-bool validIndex(const Container &c, long long index)
-{
-    return index >= 0 && static_cast<unsigned long long>(index) < static_cast<unsigned long long>(c.size());
-}
-
 } // namespace zenvok

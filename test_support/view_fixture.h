@@ -78,7 +78,6 @@ inline std::unique_ptr<Word> word(std::vector<std::unique_ptr<Letter>> letters)
     auto w = std::make_unique<Word>();
     for (auto &l : letters)
         w->m_arLetters.push_back(std::move(l));
-    w->m_nCount = w->letterCount();
     return w;
 }
 

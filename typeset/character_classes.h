@@ -20,7 +20,6 @@ enum CharacterClass : uint8_t {
 uint8_t characterClassOf(char16_t code);
 
 inline bool isSkipped(char16_t c) { return characterClassOf(c) & ClassSkipped; }
-inline bool isBlank(char16_t c) { return characterClassOf(c) & ClassBlank; }
 inline bool isDualJoining(char16_t c) { return characterClassOf(c) & ClassDualJoining; }
 inline bool isSeparator(char16_t c) { return characterClassOf(c) & ClassSeparator; }
 

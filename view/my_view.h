@@ -37,7 +37,6 @@ public:
 
     // Runs once, when the window exists and the document is attached, before it is shown.
     void OnInitialUpdate();
-    CMyDoc *GetDocument() const { return m_pDocument; }
 
     // The view's own command target and the target of its document (Save, Save As).
     const zenvok::CommandTable &commands() const { return m_commands; }
@@ -251,7 +250,6 @@ private:
     bool pickSecondary(QPoint point);
     void pickWord(int wordPos, int letterPos, bool shift, QPoint point);
     void startRubberBand(QPoint point);
-    void dragFeedback(QPoint point);
     void cleanUpDrag();
     void commitSecondaryDrag(QPoint release);
     void commitSelectionMove(QPoint release);

@@ -29,7 +29,6 @@ std::unique_ptr<Word> copyWord(const Word &source, CopyRule rule)
     for (const auto &letter : source.m_arLetters)
         if (letter) // an empty slot holds no letter to copy
             copy->m_arLetters.push_back(copyLetter(*letter, rule));
-    copy->m_nCount = static_cast<int32_t>(copy->m_arLetters.size());
     return copy;
 }
 

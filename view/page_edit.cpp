@@ -134,7 +134,6 @@ std::unique_ptr<Word> makeStampWord(GlyphId glyph, int wordIndex, float scale, c
     letter->m_fY = static_cast<float>(click.y()) - metrics.m_height * 0.5f;
     auto word = std::make_unique<Word>();
     word->m_arLetters.push_back(std::move(letter));
-    word->m_nCount = 1;
     return word;
 }
 
@@ -253,7 +252,6 @@ int copySelectionToClipboard(Page &page, Page &clipboard, bool cut)
         }
         if (copied->m_arLetters.empty())
             continue;
-        copied->m_nCount = copied->letterCount();
         clipboard.push_back(std::move(copied));
     }
     return taken;
@@ -291,7 +289,6 @@ void pasteClipboard(Page &page, const Page &clipboard)
             letter->m_bReserved6 = false;
             pasted->m_arLetters.push_back(std::move(letter));
         }
-        pasted->m_nCount = pasted->letterCount();
         page.push_back(std::move(pasted));
         ++i;
     }

@@ -109,7 +109,6 @@ protected:
     void SetCapture() { m_bMouseCaptured = true; }
     // Losing the capture tells the view, as the platform does.
     void ReleaseCapture();
-    bool hasCapture() const { return m_bMouseCaptured; }
     // The view held the mouse capture and has lost it.
     virtual void OnCaptureChanged() {}
     // The whole client area is repainted; that wipes any exclusive-or feedback.

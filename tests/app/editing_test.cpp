@@ -30,7 +30,6 @@ void addLetter(CMyView *view, float x, float y, float scale)
     letter->m_nIndexInWord = 0;
     auto word = std::make_unique<Word>();
     word->m_arLetters.push_back(std::move(letter));
-    word->m_nCount = 1;
     view->m_arWords.push_back(std::move(word));
     view->PushUndoSnapshot();
 }

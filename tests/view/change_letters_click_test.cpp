@@ -44,7 +44,6 @@ struct PageBuilder {
         l->m_nWordIndex = word;
         l->m_nIndexInWord = target.letterCount();
         target.m_arLetters.push_back(std::move(l));
-        target.m_nCount = target.letterCount();
         return *target.m_arLetters.back();
     }
     Page page;
@@ -459,7 +458,6 @@ TEST(ChangeLettersClick, RefusedShapeStepLeavesTheWordAlone)
     Word &w = *v.m_arWords[0];
     ASSERT_EQ(w.letterAt(0).m_nForm, FormStart);
     w.m_arLetters.resize(1);
-    w.m_nCount = 1;
     const Letter before = w.letterAt(0);
     t.settle();
     const auto at = pointOnLetter(w, 0);

@@ -209,7 +209,7 @@ TEST(PageEdit, CopyAndPasteMakeNewNumberedWordsOffsetByTwenty)
     EXPECT_FALSE(at(page, 0, 1).m_bSelected); // the page was deselected
     for (size_t w = 1; w < 3; ++w) {
         ASSERT_EQ(page[w]->letterCount(), 2);
-        EXPECT_EQ(page[w]->m_nCount, 2);
+        EXPECT_EQ(page[w]->letterCount(), 2);
         for (size_t i = 0; i < 2; ++i) {
             const Letter &l = at(page, w, i);
             EXPECT_EQ(l.m_nWordIndex, static_cast<int>(w));

@@ -195,16 +195,7 @@ TEST(UndoHistory, SnapshotsReproduceEveryLetterAndShareNothing)
     expected.m_fRefCenterX = 0.0f;
     expected.m_fSavedMetrics[2] = 0.0f;
     const Letter &actual = back;
-#define SAME(field) EXPECT_EQ(actual.field, expected.field) << #field
-    SAME(m_nChar); SAME(m_nGlyph); SAME(m_nReserved1); SAME(m_bHasAlternatesCopy); SAME(m_nForm); SAME(m_nPen);
-    SAME(m_bReserved5); SAME(m_bReserved6); SAME(m_nIndexInWord); SAME(m_nWordIndex); SAME(m_fX); SAME(m_fY);
-    SAME(m_fAdvance); SAME(m_fReserved2); SAME(m_nSpaceBefore); SAME(m_fPairAlternative); SAME(m_fSecondaryDeleted);
-    SAME(m_fReserved3); SAME(m_fRefCenterX); SAME(m_fRefCenterY); SAME(m_bSecondaryInert); SAME(m_nSecondaryKind);
-    SAME(m_bHasSecondary); SAME(m_nSecondaryGlyph); SAME(m_fSecondaryX); SAME(m_fSecondaryY); SAME(m_fSecondaryScale);
-    SAME(m_bSecondarySelected); SAME(m_fScale); SAME(m_bSelected); SAME(m_nReserved7); SAME(m_bReserved8);
-    SAME(m_nReserved9); SAME(m_bPairToggled); SAME(m_bHasAlternates); SAME(m_bReserved4); SAME(m_bDeleted);
-    SAME(m_bLocked);
-#undef SAME
+    EXPECT_EQ(actual, expected);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(actual.m_fSavedMetrics[i], 0.0f);
     EXPECT_EQ(actual.m_metrics, original.m_metrics);
