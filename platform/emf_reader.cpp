@@ -59,6 +59,8 @@ public:
         if (offset > m_size || count > (m_size - offset) / itemSize)
             fail("array runs past its record");
     }
+    // The bytes at `offset`, which needArray has checked.
+    const uchar *at(uint64_t offset) const { return m_data + offset; }
 
 private:
     const uchar *m_data;
@@ -514,14 +516,21 @@ private:
     {
         const uint64_t item = small ? 4 : 8;
         r.needArray(offset, count, item);
-        std::vector<QPointF> out;
-        out.reserve(count);
+        std::vector<QPointF> out(count);
         const QTransform t = deviceTransform();
-        for (uint64_t i = 0; i < count; ++i) {
-            const uint64_t at = offset + i * item;
-            const double x = small ? r.i16(at) : r.i32(at);
-            const double y = small ? r.i16(at + 2) : r.i32(at + 4);
-            out.push_back(t.map(QPointF(x, y)));
+        const uchar *p = r.at(offset);
+        for (uint64_t i = 0; i < count; ++i, p += item) {
+            const double x = small ? qFromLittleEndian<int16_t>(p) : qFromLittleEndian<int32_t>(p);
+            const double y = small ? qFromLittleEndian<int16_t>(p + 2) : qFromLittleEndian<int32_t>(p + 4);
+            out[i] = QPointF(x, y);
+        }
+        if (t.type() <= QTransform::TxScale) {
+            // Most drawings only scale and move: the same arithmetic as QTransform::map, inline.
+            for (QPointF &q : out)
+                q = QPointF(t.m11() * q.x() + t.dx(), t.m22() * q.y() + t.dy());
+        } else {
+            for (QPointF &q : out)
+                q = t.map(q);
         }
         return out;
     }
