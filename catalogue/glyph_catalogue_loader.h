@@ -23,7 +23,8 @@ QString currentDirectoryBase();
 // The 32 symbol stamps (10001..10016, 10031..10046) from base/Symbols.
 void loadSymbolDrawings(ImageTable &table, const QString &base);
 
-// Every pen's 3,493 drawings from base/font001 .. base/font010.
+// Every pen's 3,493 drawings from base/font001 .. base/font010, read and
+// parsed on several threads and placed in the table in loading order.
 void loadGlyphCatalogue(ImageTable &table, const QString &base);
 
 // One entry: its slot gets a new image, replacing (and freeing) what it held.

@@ -6,6 +6,7 @@
 #include "test_support/catalogue_tree.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -269,4 +270,32 @@ TEST(GlyphCatalogueLoader, DrawingUsesTheLoadedDrawingsNotTheFiles)
     } // the files are gone from here on
     EXPECT_EQ(paintedPixels(table, 10046), 400);
     EXPECT_EQ(paintedPixels(table, 10046), 400);
+}
+
+// The drawings are read on several threads: every glyph still gets the
+// drawing of its own file, broken files among them fail alone.
+TEST(GlyphCatalogueLoader, EveryGlyphGetsItsOwnFilesDrawing)
+{
+    QTemporaryDir dir;
+    test::writeCatalogueTree(dir.path()); // a drawing of its own for every glyph
+    const auto entries = allPenEntries();
+    for (std::size_t i = 0; i < entries.size(); i += 97) {
+        QFile broken(absolutePath(dir.path(), entries[i]));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a drawing");
+    }
+    ImageTable table;
+    table.loadCatalogue(dir.path());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const GlyphImage *loaded = table.find(entries[i].glyph);
+        ASSERT_NE(loaded, nullptr) << i;
+        const GlyphImage alone = GlyphImage::fromFile(absolutePath(dir.path(), entries[i]));
+        ASSERT_EQ(loaded->isLoaded(), i % 97 != 0) << i;
+        ASSERT_EQ(loaded->isLoaded(), alone.isLoaded()) << i;
+        if (!alone.isLoaded())
+            continue;
+        ASSERT_EQ(loaded->displayList()->shapes.size(), alone.displayList()->shapes.size()) << i;
+        for (std::size_t s = 0; s < alone.displayList()->shapes.size(); ++s)
+            ASSERT_EQ(loaded->displayList()->shapes[s].path, alone.displayList()->shapes[s].path) << i;
+    }
 }
