@@ -2,7 +2,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QEventLoop>
+#include <QFile>
 #include <QProcess>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace zenvok::exporting {
 
@@ -47,61 +53,147 @@ QStringList epsArguments(double density, const QString &input, const QString &ou
            << converterArguments(density, input, output);
 }
 
-ConverterOutcome runConverter(const ConverterJob &job)
+ConverterRun::ConverterRun(QObject *parent) : QObject(parent)
 {
-    const QString name = job.program.isEmpty() ? QStringLiteral("(none)") : job.program;
-    if (job.program.isEmpty())
-        return {false, QStringLiteral("No image converter is configured.")};
+    m_timeout.setSingleShot(true);
+    connect(&m_timeout, &QTimer::timeout, this, [this] { endGroup(Ending::TimedOut); });
+    connect(&m_process, &QProcess::finished, this, &ConverterRun::onFinished);
+    connect(&m_process, &QProcess::errorOccurred, this, &ConverterRun::onError);
+}
 
-    const QString output = QDir(job.workingDirectory).absoluteFilePath(job.outputPath);
-    if (QFileInfo::exists(output) && !QFile::remove(output))
-        return {false, QStringLiteral("The old converter output \"%1\" could not be removed.").arg(output)};
+ConverterRun::~ConverterRun()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.disconnect(this);
+        endGroup(Ending::Cancelled);
+        m_process.waitForFinished(5000);
+    }
+}
 
-    QProcess process;
-    process.setProgram(job.program);
-    process.setArguments(job.arguments);
+void ConverterRun::start(const ConverterJob &job)
+{
+    m_job = job;
+    if (job.program.isEmpty()) {
+        finish({false, false, QStringLiteral("No image converter is configured.")});
+        return;
+    }
+    m_output = QDir(job.workingDirectory).absoluteFilePath(job.outputPath);
+    if (QFileInfo::exists(m_output) && !QFile::remove(m_output)) {
+        finish({false, false, QStringLiteral("The old converter output \"%1\" could not be removed.").arg(m_output)});
+        return;
+    }
+    m_process.setProgram(job.program);
+    m_process.setArguments(job.arguments);
     if (!job.workingDirectory.isEmpty())
-        process.setWorkingDirectory(job.workingDirectory);
+        m_process.setWorkingDirectory(job.workingDirectory);
     if (!job.configHome.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), job.configHome);
-        process.setProcessEnvironment(environment);
+        m_process.setProcessEnvironment(environment);
     }
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.start(QIODevice::ReadOnly);
-    if (!process.waitForStarted()) {
-        return {false, QStringLiteral("The image converter \"%1\" could not be started (%2). Install ImageMagick, "
-                                      "which provides \"convert\", and try again.")
-                           .arg(name, process.errorString())};
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.setStandardInputFile(QProcess::nullDevice());
+    // A group of its own, led by the converter: its whole group can then be ended at once.
+    m_process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    m_process.start(QIODevice::ReadOnly);
+    if (m_finished)
+        return; // could not start: onError has finished the run
+    m_group = m_process.processId();
+    if (job.timeoutMs >= 0)
+        m_timeout.start(job.timeoutMs);
+}
+
+void ConverterRun::cancel()
+{
+    endGroup(Ending::Cancelled);
+}
+
+void ConverterRun::endGroup(Ending why)
+{
+    if (m_finished || m_group <= 0)
+        return;
+    if (m_ending == Ending::None)
+        m_ending = why;
+    // The group, and the converter itself should it not have made its group yet.
+    ::kill(-pid_t(m_group), SIGKILL);
+    ::kill(pid_t(m_group), SIGKILL);
+}
+
+void ConverterRun::onError(QProcess::ProcessError error)
+{
+    if (error != QProcess::FailedToStart || m_finished)
+        return;
+    const QString name = m_job.program;
+    finish({false, false,
+            QStringLiteral("The image converter \"%1\" could not be started (%2). Install ImageMagick, "
+                           "which provides \"convert\", and try again.")
+                .arg(name, m_process.errorString())});
+}
+
+void ConverterRun::onFinished(int exitCode, QProcess::ExitStatus status)
+{
+    if (m_finished)
+        return;
+    const QString name = m_job.program;
+    const QByteArray errors = m_process.readAllStandardError();
+    if (m_ending != Ending::None) {
+        // What the converter started may still be running, or have started since.
+        ::kill(-pid_t(m_group), SIGKILL);
+        QFile::remove(m_output);
+        if (m_ending == Ending::Cancelled) {
+            finish({false, true, QStringLiteral("The export was cancelled.")});
+            return;
+        }
+        finish({false, false,
+                withDetails(QStringLiteral("The image converter \"%1\" did not finish within %2 seconds and was "
+                                           "stopped.")
+                                .arg(name)
+                                .arg(m_job.timeoutMs / 1000.0),
+                            errors)});
+        return;
     }
-    if (!process.waitForFinished(job.timeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return {false, withDetails(QStringLiteral("The image converter \"%1\" did not finish within %2 seconds "
-                                                  "and was stopped.")
-                                       .arg(name)
-                                       .arg(job.timeoutMs / 1000.0),
-                                   process.readAllStandardError())};
+    if (status != QProcess::NormalExit) {
+        finish({false, false,
+                withDetails(QStringLiteral("The image converter \"%1\" stopped unexpectedly.").arg(name), errors)});
+        return;
     }
-    const QByteArray errors = process.readAllStandardError();
-    if (process.exitStatus() != QProcess::NormalExit)
-        return {false, withDetails(QStringLiteral("The image converter \"%1\" stopped unexpectedly.").arg(name),
-                                   errors)};
-    if (process.exitCode() != 0)
-        return {false, withDetails(QStringLiteral("The image converter \"%1\" failed with exit status %2.")
-                                       .arg(name)
-                                       .arg(process.exitCode()),
-                                   errors)};
-    const QFileInfo result(output);
+    if (exitCode != 0) {
+        finish({false, false,
+                withDetails(QStringLiteral("The image converter \"%1\" failed with exit status %2.")
+                                .arg(name)
+                                .arg(exitCode),
+                            errors)});
+        return;
+    }
+    const QFileInfo result(m_output);
     if (!result.exists() || result.size() == 0) {
-        QFile::remove(output);
-        return {false, withDetails(QStringLiteral("The image converter \"%1\" reported success but wrote no "
-                                                  "output file.")
-                                       .arg(name),
-                                   errors)};
+        QFile::remove(m_output);
+        finish({false, false,
+                withDetails(QStringLiteral("The image converter \"%1\" reported success but wrote no output file.")
+                                .arg(name),
+                            errors)});
+        return;
     }
-    return {true, {}};
+    finish({true, false, {}});
+}
+
+void ConverterRun::finish(ConverterOutcome outcome)
+{
+    m_timeout.stop();
+    m_finished = true;
+    m_outcome = std::move(outcome);
+    emit finished();
+}
+
+ConverterOutcome runConverter(const ConverterJob &job)
+{
+    ConverterRun run;
+    QEventLoop loop;
+    QObject::connect(&run, &ConverterRun::finished, &loop, &QEventLoop::quit);
+    run.start(job);
+    if (!run.isFinished())
+        loop.exec();
+    return run.outcome();
 }
 
 } // namespace zenvok::exporting

@@ -290,14 +290,18 @@ void ExportCommands::convert(const Conversion &c)
         return;
     }
 
-    ConverterOutcome outcome;
+    ConverterRun run;
     {
         std::unique_ptr<BusyView> busy;
         if (c.busyView)
             busy = std::make_unique<BusyView>(m_view);
-        outcome = runConverter({m_env.converterProgram, c.arguments(picture.density, input, output), work.path(), output,
-                                m_env.converterTimeoutMs, configHome});
+        run.start({m_env.converterProgram, c.arguments(picture.density, input, output), work.path(), output,
+                   m_env.converterTimeoutMs, configHome});
+        m_ui->waitForConverter(run, QStringLiteral("Making the %1 file...").arg(c.suffix.toUpper()));
     }
+    const ConverterOutcome &outcome = run.outcome();
+    if (outcome.cancelled)
+        return;
     if (!outcome.ok) {
         m_ui->reportError(outcome.error);
         return;

@@ -1,8 +1,12 @@
 #include "export/export_ui.h"
 
+#include "export/converter.h"
+
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QUrl>
 #include <QWidget>
 
@@ -39,6 +43,27 @@ void DesktopExportUi::openFolder(const QString &folder)
         QMessageBox::information(m_parent ? m_parent->window() : nullptr, QStringLiteral("Zenvok"),
                                  QStringLiteral("The export is in the folder \"%1\", which could not be opened here.")
                                      .arg(folder));
+}
+
+void ExportUi::waitForConverter(ConverterRun &run, const QString &)
+{
+    QEventLoop loop;
+    QObject::connect(&run, &ConverterRun::finished, &loop, &QEventLoop::quit);
+    if (!run.isFinished())
+        loop.exec();
+}
+
+void DesktopExportUi::waitForConverter(ConverterRun &run, const QString &label)
+{
+    QProgressDialog dialog(label, QStringLiteral("Cancel"), 0, 0, m_parent ? m_parent->window() : nullptr);
+    dialog.setWindowTitle(QStringLiteral("Zenvok"));
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setMinimumDuration(0);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    QObject::connect(&dialog, &QProgressDialog::canceled, &run, &ConverterRun::cancel);
+    dialog.show();
+    ExportUi::waitForConverter(run, label);
 }
 
 } // namespace zenvok::exporting

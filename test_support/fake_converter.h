@@ -53,12 +53,40 @@ public:
                               "'PDF'\" >&2\n: > \"$out\"\nexit 1");
     }
     static QString hangs() { return QStringLiteral("exec sleep 30"); }
+    // Starts a process of its own, writes both process ids into `pidFolder`
+    // (self.pid, child.pid) and waits for that process, as convert waits for a delegate.
+    static QString hangsWithAChild(const QString &pidFolder)
+    {
+        return QStringLiteral("sleep 300 &\necho $! > '%1/child.pid'\necho $$ > '%1/self.pid'\nwait").arg(pidFolder);
+    }
     static QString writesNothing() { return QStringLiteral("exit 0"); }
     static QString writesEmptyFile() { return QStringLiteral(": > \"$out\""); }
     // Copies the input (the second-last argument) to the output, so tests can read the picture.
     static QString copiesInput()
     {
         return QStringLiteral("for a; do in=$prev; prev=$a; done\ncp \"$in\" \"$out\"");
+    }
+
+    // The process ids written by hangsWithAChild, once both are there.
+    static QList<qint64> pidsIn(const QString &pidFolder)
+    {
+        QList<qint64> pids;
+        for (const char *name : {"self.pid", "child.pid"}) {
+            QFile f(QDir(pidFolder).filePath(QString::fromLatin1(name)));
+            if (f.open(QIODevice::ReadOnly))
+                pids << f.readAll().trimmed().toLongLong();
+        }
+        return pids;
+    }
+    // Whether the process has ended (a zombie that no one has reaped yet counts as ended).
+    static bool ended(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return true;
+        const QByteArray text = stat.readAll();
+        const int close = text.lastIndexOf(')');
+        return close < 0 || text.mid(close + 2, 1) == "Z";
     }
 
 private:

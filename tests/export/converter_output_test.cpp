@@ -107,7 +107,7 @@ struct ConverterOutputTest : ::testing::Test {
     // The PNG export's ink box: the proportions every other export must keep.
     double pngAspect()
     {
-        const QImage png(exportTo("page.png", &ExportCommands::exportPng));
+        const QImage png(exportTo("page.png", &ExportCommands::exportPng, 100));
         return aspect(inkBox(png.convertToFormat(QImage::Format_ARGB32)));
     }
     QImage gs(const QString &file, const QStringList &options)
@@ -174,8 +174,10 @@ PdfPicture pdfPicture(const QString &pdf)
 TEST_F(ConverterOutputTest, EpsShowsTheLettersOnPaper)
 {
     needs("gs");
+    // Wider than 375 page units, so that ladder B keeps the pictures to a few million pixels.
+    twoLetters(600);
     const double expected = pngAspect();
-    EXPECT_NEAR(expected, 2.0, 0.05);
+    EXPECT_NEAR(expected, 6.0, 0.1);
     for (const int quality : {100, 400, 1000}) {
         SCOPED_TRACE(quality);
         const QString eps = exportTo(QStringLiteral("page%1.eps").arg(quality), &ExportCommands::exportEps, quality);

@@ -5,7 +5,13 @@
 
 #include "test_support/fake_converter.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -72,10 +78,54 @@ TEST(Converter, MissingProgramAndTimeout)
     EXPECT_TRUE(missing.error.contains("could not be started")) << missing.error.toStdString();
     EXPECT_FALSE(runConverter({QString(), {"a", "b"}, work.path(), "b", 1000, {}}).ok);
 
-    FakeConverter slow(FakeConverter::hangs());
-    const auto late = runConverter({slow.program(), {"a", "b"}, work.path(), "b", 300, {}});
-    EXPECT_FALSE(late.ok);
-    EXPECT_TRUE(late.error.contains("did not finish")) << late.error.toStdString();
+}
+
+// Waits a little for processes that were just killed to be gone.
+bool allEnded(const QList<qint64> &pids)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 5000) {
+        if (std::all_of(pids.begin(), pids.end(), FakeConverter::ended))
+            return true;
+        QTest::qWait(20);
+    }
+    return false;
+}
+
+// A converter that hangs, and the delegate it waits for, are both ended when
+// time runs out or the run is cancelled; the event loop goes on meanwhile.
+TEST(Converter, TimeoutAndCancelEndTheWholeProcessGroup)
+{
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "timed out");
+        QTemporaryDir pids;
+        FakeConverter slow(FakeConverter::hangsWithAChild(pids.path()));
+        QTemporaryDir work;
+        ConverterRun run;
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(10);
+        if (cancel)
+            QTimer::singleShot(400, &run, &ConverterRun::cancel);
+        run.start({slow.program(), {"in", "out.pdf"}, work.path(), "out.pdf", cancel ? 60000 : 400, {}});
+        EXPECT_FALSE(run.isFinished()); // start() does not wait
+        QEventLoop loop;
+        QObject::connect(&run, &ConverterRun::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        EXPECT_GT(ticks, 10);
+        EXPECT_FALSE(run.outcome().ok);
+        EXPECT_EQ(run.outcome().cancelled, cancel);
+        if (!cancel) {
+            EXPECT_TRUE(run.outcome().error.contains("did not finish")) << run.outcome().error.toStdString();
+        }
+        const QList<qint64> started = FakeConverter::pidsIn(pids.path());
+        ASSERT_EQ(started.size(), 2);
+        EXPECT_EQ(started[0], run.processGroup());
+        EXPECT_TRUE(allEnded(started));
+        EXPECT_FALSE(QFileInfo::exists(work.filePath("out.pdf")));
+    }
 }
 
 TEST(Converter, OutputLeftFromBeforeDoesNotCountAsThisRunsResult)

@@ -4,7 +4,13 @@
 #include "test_support/app_fixture.h"
 #include "test_support/view_fixture.h"
 
+#include "test_support/catalogue_tree.h"
+#include "test_support/fake_converter.h"
+#include "view/view_commands.h"
+
+#include <QAbstractButton>
 #include <QFileDialog>
+#include <QProgressDialog>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +35,23 @@ struct HomeInside {
     ~HomeInside() { qputenv("HOME", m_old); }
     QByteArray m_old;
 };
+
+// Puts a folder first on the PATH, where the program looks for convert.
+struct PathFirst {
+    explicit PathFirst(const QString &folder) : m_old(qgetenv("PATH"))
+    {
+        qputenv("PATH", folder.toLocal8Bit() + ':' + m_old);
+    }
+    ~PathFirst() { qputenv("PATH", m_old); }
+    QByteArray m_old;
+};
+
+// A click on the window at a point of the view, as the window system delivers it.
+void clickOnWindow(CMyView *view, QPoint at)
+{
+    QWidget *window = view->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, view->viewport()->mapTo(window, at));
+}
 
 } // namespace
 
@@ -73,4 +96,74 @@ TEST_F(AppTest, FileMenuExportEmfCancelledWritesNothing)
     onNextModal([](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
     exportEmf->trigger();
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+// While the converter runs, the window goes on (its event loop), a modal
+// progress dialog keeps the page from being edited, and its Cancel ends the
+// converter and everything it started, leaving the chosen file as it was.
+TEST_F(AppTest, ConverterRunsBehindAProgressDialogWhoseCancelStopsIt)
+{
+    HomeInside home(m_dir.path());
+    QTemporaryDir pids;
+    exporttest::FakeConverter slow(exporttest::FakeConverter::hangsWithAChild(pids.path())); // named "convert"
+    PathFirst first(slow.folder());
+    zenvok::test::writeCatalogueTree(m_dir.path()); // glyph drawings, so the page has something to export
+    CMainFrame *frame = start(3);
+    ASSERT_NE(frame, nullptr);
+    CMyView *view = frame->activeView();
+    ASSERT_NE(view, nullptr);
+    viewtest::typeWord(*view, 100, 100);
+    const QPoint onLetter(120, 115);
+    const QString chosen = path(QStringLiteral("page.pdf"));
+    {
+        QFile keep(chosen);
+        ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+        keep.write("keep me");
+    }
+
+    bool sawProgress = false;
+    bool selectedMeanwhile = true;
+    QList<qint64> started;
+    onNextModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite); // as if the user had said yes to replacing it
+        dialog->selectFile(chosen);
+        static_cast<QDialog *>(dialog)->accept();
+        onNextModal([&](QWidget *next) {
+            auto *progress = qobject_cast<QProgressDialog *>(next);
+            if (!progress) {
+                ADD_FAILURE() << "not the progress dialog: " << next->metaObject()->className();
+                static_cast<QDialog *>(next)->reject();
+                return;
+            }
+            sawProgress = true;
+            QElapsedTimer clock;
+            clock.start();
+            while (exporttest::FakeConverter::pidsIn(pids.path()).size() < 2 && clock.elapsed() < 5000)
+                QTest::qWait(20);
+            started = exporttest::FakeConverter::pidsIn(pids.path());
+            clickOnWindow(view, onLetter);
+            selectedMeanwhile = view->m_arWords[0]->m_arLetters[0]->m_bSelected;
+            auto *cancel = progress->findChild<QAbstractButton *>();
+            ASSERT_NE(cancel, nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+    });
+    const auto *exportPdf = view->commands().handler(zenvok::view::cmd::ExportPdf);
+    ASSERT_NE(exportPdf, nullptr);
+    (*exportPdf)();
+
+    EXPECT_TRUE(sawProgress);
+    EXPECT_FALSE(selectedMeanwhile);
+    ASSERT_EQ(started.size(), 2);
+    for (const qint64 pid : started)
+        EXPECT_TRUE(exporttest::FakeConverter::ended(pid)) << pid;
+    QFile kept(chosen);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep me"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // no message after a cancel
+    // Once the dialog is gone, the same click reaches the page.
+    clickOnWindow(view, onLetter);
+    EXPECT_TRUE(view->m_arWords[0]->m_arLetters[0]->m_bSelected);
 }

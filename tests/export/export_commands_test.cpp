@@ -326,6 +326,7 @@ TEST(ExportCommandsFailures, ConverterFailureLosesNothingAndIsReported)
     shown.frame.images.colours[5] = Qt::red;
     viewtest::typeWord(*shown.view, 100, 100);
     QTemporaryDir out;
+    QTemporaryDir pids;
     const struct {
         const char *name;
         QString program;
@@ -334,7 +335,7 @@ TEST(ExportCommandsFailures, ConverterFailureLosesNothingAndIsReported)
         {"missing program", out.filePath("nowhere/convert"), {}},
         {"refused", {}, FakeConverter::refusedByPolicy()},
         {"no output", {}, FakeConverter::writesNothing()},
-        {"too slow", {}, FakeConverter::hangs()},
+        {"too slow", {}, FakeConverter::hangsWithAChild(pids.path())},
     };
     for (const auto &c : cases) {
         FakeConverter fake(c.behaviour);
@@ -360,6 +361,33 @@ TEST(ExportCommandsFailures, ConverterFailureLosesNothingAndIsReported)
         shown.view->m_arWords[0]->m_arLetters[0]->m_bSelected = false;
         shown.view->m_bHasSelection = false;
     }
+    // The converter that hung and the process it was waiting for were ended.
+    const QList<qint64> started = FakeConverter::pidsIn(pids.path());
+    ASSERT_EQ(started.size(), 2);
+    for (const qint64 pid : started)
+        EXPECT_TRUE(FakeConverter::ended(pid)) << pid;
+}
+
+TEST_F(ExportFixture, CancelledConverterLeavesEverythingAsItWas)
+{
+    QTemporaryDir pids;
+    FakeConverter slow(FakeConverter::hangsWithAChild(pids.path()));
+    env.converterProgram = slow.program();
+    auto commands = installExportCommands(view(), &shown.frame, ui, env);
+    twoWords();
+    const QString chosen = out.filePath("chosen.ps");
+    writeText(chosen, "keep me");
+    ui->answer = chosen;
+    ui->cancelAfterMs = 300;
+    commands->exportPs();
+    EXPECT_EQ(ui->waitLabels, QStringList{"Making the PS file..."});
+    EXPECT_TRUE(ui->errors.isEmpty()) << ui->errors.join('\n').toStdString(); // the user asked for it: no message
+    EXPECT_EQ(readAll(chosen), QByteArray("keep me"));
+    EXPECT_TRUE(leftovers().isEmpty());
+    const QList<qint64> started = FakeConverter::pidsIn(pids.path());
+    ASSERT_EQ(started.size(), 2);
+    for (const qint64 pid : started)
+        EXPECT_TRUE(FakeConverter::ended(pid)) << pid;
 }
 
 TEST(ExportCommandsFailures, DefaultConverterIsFoundOnThePath)
