@@ -3,6 +3,8 @@
 #include "catalogue/glyph_catalogue.h"
 #include "font_face.h"
 #include "letter_shapes.h"
+#include "pen10_letters.h"
+#include "pen10_marks.h"
 #include "pen_faces.h"
 #include "recipe.h"
 
@@ -22,7 +24,6 @@ constexpr int kPen10 = 9;
 
 // How tall an alone alef stands, in value units: it sets each pen's size.
 constexpr double kAlefHeight = 3833;
-constexpr double kAlefHeightPen10 = 4100;
 constexpr double kSymbolHeight = 1600;
 
 // The share of a drawing's size below which the part on one side of its
@@ -43,10 +44,6 @@ constexpr double kMarkReach = 0.25;
 
 // The height of pen 10's dot in value units (71 coefficients at factor 8).
 constexpr double kPen10DotHeight = 568;
-
-// Pen 10's kaf and gaf: the part above this fraction of the letter's height
-// is its stroke, drawn as a mark of its own.
-constexpr double kPen10KafCut = 0.6;
 
 // The join overlap of pens 1 to 9 in value units (the entry x of start and middle forms).
 double joinOverlap(int pen)
@@ -248,7 +245,7 @@ public:
             alef.group = "alef";
             alef.form = kAlone;
             const Box box = boxOf(p.shapes->letter(alef, {}).outline);
-            p.scale = (index == kPen10 ? kAlefHeightPen10 : kAlefHeight) / box.height();
+            p.scale = (index == kPen10 ? kPen10AlefHeight : kAlefHeight) / box.height();
         }
         return p;
     }
@@ -258,6 +255,15 @@ public:
     void letter(const catalogue::CatalogueEntry &e, const Recipe &r)
     {
         PenContext &p = pen(e.pen);
+        if (e.pen == kPen10) {
+            Shape shape = p.shapes->letter(r, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
+            Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), p.scale, unitOf(e.pen, e.glyph),
+                                           [this](GlyphId mark) { return pen10MarkSize(mark); });
+            if (r.form == kMiddle)
+                m_exits[e.glyph] = made.exit;
+            store(std::move(made.row), std::move(made.drawing));
+            return;
+        }
         const std::vector<Anchor> anchors = anchorSet(e.pen, r, e.fileName);
         Shape shape = p.shapes->letter(r, anchors);
         const bool pen10 = e.pen == kPen10;
@@ -628,30 +634,53 @@ public:
         m_set.rows[row.glyph] = std::move(row);
     }
 
+    // The row a group of equal rows takes: a given one, otherwise the row of
+    // its smallest drawing that is not an ornament: a mark grouped with an
+    // ornament or with a larger mark keeps a mark's size, and the others are
+    // fitted to it.
+    const Row *groupSource(const std::vector<int> &group, const std::map<int, Row> &fixed) const
+    {
+        const Row *source = nullptr;
+        for (int g : group)
+            if (fixed.count(g))
+                source = &fixed.at(g);
+        if (source != nullptr)
+            return source;
+        double smallest = 0;
+        for (int g : group) {
+            if (!m_set.rows.count(g) || m_ornamentGlyphs.count(g))
+                continue;
+            const Row &candidate = m_set.rows.at(g);
+            const double area = candidate.number(0) * candidate.number(1) * candidate.factor * candidate.factor;
+            if (source == nullptr || area < smallest) {
+                source = &candidate;
+                smallest = area;
+            }
+        }
+        return source;
+    }
+
+    // A pen-10 mark's box in value units, as the rows will give it.
+    std::pair<double, double> pen10MarkSize(GlyphId mark) const
+    {
+        const Row *row = m_set.rows.count(mark) ? &m_set.rows.at(mark) : nullptr;
+        for (const std::vector<int> &group : m_inputs.identical)
+            if (std::find(group.begin(), group.end(), mark) != group.end())
+                if (const Row *source = groupSource(group, m_inputs.fixedRows))
+                    row = source;
+        if (m_inputs.fixedRows.count(mark))
+            row = &m_inputs.fixedRows.at(mark);
+        if (row == nullptr)
+            return {0, 0};
+        return {row->number(0) * row->factor, row->number(1) * row->factor};
+    }
+
     // Rows given exactly and groups of equal rows: the drawings are fitted to their boxes.
     void applyFixedRows()
     {
         std::map<int, Row> fixed = m_inputs.fixedRows;
         for (const std::vector<int> &group : m_inputs.identical) {
-            const Row *source = nullptr;
-            for (int g : group)
-                if (fixed.count(g))
-                    source = &fixed.at(g);
-            // Otherwise the group takes the row of its smallest drawing that is
-            // not an ornament: a mark grouped with an ornament or with a larger
-            // mark keeps a mark's size, and the others are fitted to it.
-            double smallest = 0;
-            const bool given = source != nullptr;
-            for (int g : group) {
-                if (given || !m_set.rows.count(g) || m_ornamentGlyphs.count(g))
-                    continue;
-                const Row &candidate = m_set.rows.at(g);
-                const double area = candidate.number(0) * candidate.number(1) * candidate.factor * candidate.factor;
-                if (source == nullptr || area < smallest) {
-                    source = &candidate;
-                    smallest = area;
-                }
-            }
+            const Row *source = groupSource(group, fixed);
             if (source == nullptr && m_set.rows.count(group.front()))
                 source = &m_set.rows.at(group.front());
             if (source == nullptr)

@@ -260,6 +260,9 @@ bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signatur
         translate(o, g.x, g.y);
         append(g.cluster < first ? rightNeighbour : leftNeighbour, o);
     }
+    append(shape.neighbours, rightNeighbour);
+    append(shape.neighbours, leftNeighbour);
+    shape.leftNeighbour = leftNeighbour;
     if (!c.before.empty() || c.kashidaBefore > 0) {
         shape.hasRightJoin = true;
         shape.rightJoin = joinAt(m_face, span, shape.outline, rightNeighbour, right, true, -1);
@@ -348,7 +351,8 @@ const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recip
     return found;
 }
 
-Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anchors)
+Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anchors,
+                           const std::vector<char32_t> &dotted, const std::vector<std::u32string> &followers)
 {
     const size_t wanted = size_t(recipe.variant) + 1;
     const std::vector<Candidate> &found = candidates(recipe, wanted);
@@ -372,6 +376,19 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
         }
         shape.marks[anchor] = box;
     }
+    for (char32_t code : dotted)
+        shape.marksOf[code] = markBox(chosen.context, code, shape);
+    for (const std::u32string &after : followers) {
+        // The follower stands where it joins this letter's own drawing.
+        Context c = chosen.context;
+        c.after = after;
+        Shape other;
+        std::string signature;
+        if (!shape.hasLeftJoin || !extract(c, other, signature, false) || !other.hasLeftJoin)
+            continue;
+        translate(other.leftNeighbour, shape.leftJoin.x - other.leftJoin.x, shape.leftJoin.y - other.leftJoin.y);
+        append(shape.neighbours, other.leftNeighbour);
+    }
     const int kashida = recipe.kashida + (recipe.lengthened ? 2 : 0);
     const bool noTatweel = kashida > 0 && !m_face.hasChar(kTatweel);
     if (!fresh || noTatweel) {
@@ -383,15 +400,20 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
         mapLinear(shape.outline, factor, pivot - pivot * factor, 1, 0);
         shape.rightJoin.x = stretchX(shape.rightJoin.x);
         shape.leftJoin.x = stretchX(shape.leftJoin.x);
+        auto stretchBox = [&](Box &box) {
+            if (box.empty)
+                return;
+            const double w = box.width();
+            const double centre = stretchX((box.left + box.right) / 2);
+            box.left = centre - w / 2;
+            box.right = centre + w / 2;
+        };
+        for (auto &[code, box] : shape.marksOf)
+            stretchBox(box);
         shape.advanceLeft = stretchX(shape.advanceLeft);
         shape.advanceRight = stretchX(shape.advanceRight);
         for (auto &[kind, box] : shape.marks)
-            if (!box.empty) {
-                const double w = box.width();
-                const double centre = stretchX((box.left + box.right) / 2);
-                box.left = centre - w / 2;
-                box.right = centre + w / 2;
-            }
+            stretchBox(box);
     }
     return shape;
 }

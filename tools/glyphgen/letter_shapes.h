@@ -23,6 +23,9 @@ struct Shape {
     double advanceLeft = 0;
     double advanceRight = 0;
     std::map<Anchor, Box> marks;  // where the font puts each mark on this letter
+    std::map<char32_t, Box> marksOf;  // where the font puts the marks of these dotted letters drawn in its place
+    Outline neighbours;    // the letters beside it in the contexts it was found in and asked for
+    Outline leftNeighbour;  // the letter after it (to its left) in the context it was found in
 };
 
 // The dotless letter drawn for a letter group (U+066E for be, U+06BA for noon ...).
@@ -34,7 +37,11 @@ public:
 
     // The letter drawing of a recipe (kind Letter), with the places of the
     // marks asked for.
-    Shape letter(const Recipe &recipe, const std::vector<Anchor> &anchors);
+    // `dotted`: letters whose marks' places are wanted (Shape::marksOf);
+    // `followers`: further letters that may follow it, whose ink joins its
+    // neighbours (Shape::neighbours).
+    Shape letter(const Recipe &recipe, const std::vector<Anchor> &anchors,
+                 const std::vector<char32_t> &dotted = {}, const std::vector<std::u32string> &followers = {});
 
     // A mark drawing: the dots, madda or stroke as the font draws them on a
     // letter; `variant` picks another letter or context for the same mark.

@@ -1,0 +1,183 @@
+#include "pen10_letters.h"
+
+#include "pen10_marks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zenvok::glyphgen {
+
+namespace {
+
+// The ink fills at least this share of its box from side to side, side
+// bearings included.
+constexpr double kLeastFill = 0.55;
+
+bool isStroke(GlyphId mark) { return mark >= 4280 && mark <= 4297; }
+
+bool isGaf(char16_t code) { return code == u'\u06AF'; }
+
+// The kinds of the marks read under their letter: one dot, two dots (the
+// hamza shares their kind and stands above) and three dots below.
+bool isBelow(const typeset::pen10::MarkRule &rule)
+{
+    return rule.kind == 2 || rule.kind == 7 || (rule.kind == 5 && rule.mark != 4271);
+}
+
+long coefficient(double v) { return std::lround(v); }
+
+// The farthest a mark's place is taken from its letter's ink, in alef
+// heights: the face moves dots away from crowded strokes, even under the
+// next letter, where a dot placed by rule on this letter alone is misread.
+constexpr double kMarkGap = 0.12;
+
+// A mark's place kept over (or under) its letter's ink and at most `gap` from it.
+Box nearInk(Box mark, const Box &ink, double gap)
+{
+    if (mark.empty || ink.empty)
+        return mark;
+    auto move = [&](double dx, double dy) {
+        mark.left += dx;
+        mark.right += dx;
+        mark.bottom += dy;
+        mark.top += dy;
+    };
+    const double centre = (mark.left + mark.right) / 2;
+    move(std::clamp(centre, ink.left, ink.right) - centre, 0);
+    if (mark.bottom > ink.top + gap)
+        move(0, ink.top + gap - mark.bottom);
+    else if (mark.top < ink.bottom - gap)
+        move(0, ink.bottom - gap - mark.top);
+    return mark;
+}
+
+} // namespace
+
+std::vector<char32_t> pen10DottedCodes(GlyphId glyph)
+{
+    std::vector<char32_t> codes;
+    for (const Pen10MarkUse &use : pen10MarkUses(glyph))
+        if (!isStroke(use.rule->mark))
+            codes.push_back(use.code);
+    return codes;
+}
+
+Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, double k, double unit,
+                        const Pen10MarkSize &markSize)
+{
+    const double alef = kPen10AlefHeight / k;
+    Box stroke;
+    if (r.group == "kaf") {
+        // The strokes of kaf and gaf are marks of their own.
+        const Box whole = boxOf(shape.outline);
+        const double cut = whole.bottom + kPen10KafCut * whole.height();
+        stroke = boxOf(clipHorizontal(shape.outline, cut, true));
+        shape.outline = clipHorizontal(shape.outline, cut, false);
+    }
+    const Box ink = boxOf(shape.outline);
+    const double tolerance = 0.04 * (ink.height() + ink.width());
+    Box box = ink;
+    // A hairline of ink past a join is cut off; a real reach past it is kept.
+    if (shape.hasLeftJoin && ink.left >= shape.leftJoin.x - tolerance)
+        box.left = shape.leftJoin.x;
+    if (shape.hasRightJoin && ink.right <= shape.rightJoin.x + tolerance)
+        box.right = shape.rightJoin.x;
+    // A word ends where the face ends it: its last letter carries the face's
+    // left side bearing, its first letter the right one.
+    const double widest = ink.width() / kLeastFill;
+    if ((r.form == kEnd || r.form == kAlone) && shape.advanceLeft < box.left)
+        box.left = std::max(shape.advanceLeft, box.right - widest);
+    if ((r.form == kStart || r.form == kAlone) && shape.advanceRight > box.right)
+        box.right = std::min(shape.advanceRight, box.left + widest);
+
+    std::vector<Pen10MarkTarget> targets;
+    for (const Pen10MarkUse &use : pen10MarkUses(glyph)) {
+        Pen10MarkTarget t;
+        t.rule = use.rule;
+        const auto [mw, mh] = markSize(use.rule->mark);
+        t.width = mw / k;
+        t.height = mh / k;
+        t.below = isBelow(*use.rule);
+        if (isStroke(use.rule->mark)) {
+            t.face = stroke;
+            if (!stroke.empty && isGaf(use.code))
+                t.face.top = stroke.bottom + t.height;  // gaf's two strokes rise from keheh's
+        } else if (shape.marksOf.count(use.code)) {
+            t.face = nearInk(shape.marksOf.at(use.code), ink, kMarkGap * alef);
+        }
+        targets.push_back(t);
+    }
+    // The baseline crosses an end form's box; an alone form stands on its
+    // box's bottom edge, and what the face draws below the baseline hangs
+    // below the box.
+    Pen10BoxLimits limits;
+    limits.holdLeft = r.form == kEnd || r.form == kAlone;
+    limits.holdRight = r.form == kStart || r.form == kAlone;
+    if (shape.hasLeftJoin)
+        limits.joins.push_back(shape.leftJoin);
+    if (shape.hasRightJoin)
+        limits.joins.push_back(shape.rightJoin);
+    if (r.form == kEnd) {
+        limits.baseline = Pen10Baseline::Within;
+        box.bottom = std::min(box.bottom, 0.0);
+        box.top = std::max(box.top, 0.1 * alef);
+    } else if (r.form == kAlone) {
+        limits.baseline = Pen10Baseline::Bottom;
+        box.bottom = 0;
+        box.top = std::max(box.top, 0.1 * alef);
+    }
+    box = pen10BoxForMarks(box, shape.outline, shape.neighbours, alef, limits, targets);
+
+    const double w = box.width(), h = box.height();
+    const long W = std::max(1L, coefficient(w * k / unit));
+    const long H = std::max(2L, coefficient(h * k / unit));
+    auto c = [&](double fontUnits) { return coefficient(fontUnits * k / unit); };
+    long entryX = 0, entryY = 0, exitX = 0, exitY = 0;
+    switch (r.form) {
+    case kAlone:
+        entryX = -W;
+        entryY = -H;
+        exitX = 0;
+        exitY = H;
+        break;
+    case kEnd:
+        // The baseline crosses the box where the face puts it.
+        entryX = -W;
+        entryY = -std::clamp(c(box.top), 1L, H);
+        exitX = c(shape.rightJoin.x - box.left);
+        exitY = c(box.top - shape.rightJoin.y);
+        break;
+    default:
+        entryX = -c(shape.leftJoin.x - box.left);
+        entryY = -c(box.top - shape.leftJoin.y);
+        if (r.form == kMiddle) {
+            exitX = c(shape.rightJoin.x - box.left);
+            exitY = c(box.top - shape.rightJoin.y);
+        } else {
+            exitX = W;
+            exitY = 0;
+        }
+        break;
+    }
+    Pen10Letter out;
+    out.row.glyph = glyph;
+    out.row.factor = factorOf(glyph);
+    out.row.cells[0] = wholeCell(W);
+    out.row.cells[1] = wholeCell(H);
+    out.row.cells[2] = wholeCell(entryX);
+    out.row.cells[3] = wholeCell(entryY);
+    out.row.cells[4] = "f:" + std::to_string(exitX) + "-0.7f";
+    out.row.cells[5] = "f:" + std::to_string(exitY) + "+0.3f";
+    Drawing &d = out.drawing;
+    d.width = double(W) * unit;
+    d.height = double(H) * unit;
+    d.outline = shape.outline;
+    const double sx = d.width / w, sy = d.height / h;
+    mapLinear(d.outline, sx, -box.left * sx, -sy, box.top * sy);
+    d.reference = r.form == kEnd || r.form == kAlone ? Point{d.width, double(-entryY) * unit}
+                                                      : Point{double(-entryX) * unit, double(-entryY) * unit};
+    out.exit = Point{double(exitX) * unit, double(exitY) * unit};
+    return out;
+}
+
+} // namespace zenvok::glyphgen

@@ -1,0 +1,40 @@
+#pragma once
+// The drawing and metrics row of one pen-10 letter, made from the letter as
+// the face draws it in context.
+#include "glyph_set.h"
+#include "letter_shapes.h"
+#include "model/letter.h"
+#include "recipe.h"
+#include "rows_file.h"
+
+#include <functional>
+#include <utility>
+
+namespace zenvok::glyphgen {
+
+// Pen 10's kaf and gaf: the part above this fraction of the letter's height
+// is its stroke, drawn as a mark of its own.
+constexpr double kPen10KafCut = 0.6;
+
+// How tall pen 10's alone alef stands, in value units: it sets the pen's size.
+constexpr double kPen10AlefHeight = 4100;
+
+struct Pen10Letter {
+    Row row;
+    Drawing drawing;
+    Point exit;  // where the next letter attaches, in the drawing's frame
+};
+
+// A mark's box (width, height) in value units, as the rows give it.
+using Pen10MarkSize = std::function<std::pair<double, double>(GlyphId)>;
+
+// `shape` is the letter found with the places of the marks its drawing
+// carries (pen10MarkUses) and its kaf stroke not yet cut off; `scale` is
+// value units per font unit and `unit` the value of one coefficient.
+Pen10Letter pen10Letter(GlyphId glyph, const Recipe &recipe, Shape shape, double scale, double unit,
+                        const Pen10MarkSize &markSize);
+
+// The codes whose marks' places letter() must find for a pen-10 drawing.
+std::vector<char32_t> pen10DottedCodes(GlyphId glyph);
+
+} // namespace zenvok::glyphgen

@@ -1,0 +1,284 @@
+#include "pen10_marks.h"
+
+#include "typeset/pen10_table_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace zenvok::glyphgen {
+
+namespace {
+
+using namespace typeset::pen10;
+
+// The ink fills at least this share of its box each way.
+constexpr double kLeastFill = 0.55;
+
+// The ink inside the box covers at least this share of it each way.
+constexpr double kLeastInside = 0.52;
+
+// The box holds at least this share of the ink's height.
+constexpr double kLeastHeld = 0.5;
+
+// How far the box's top and bottom may move, in shares of the ink's height,
+// and its left edge, in shares of the ink's width: the ink may stand outside
+// its box on the side of a mark, to bring the mark as near as the face has it.
+constexpr double kMostOutside = 0.7;
+constexpr double kMostBeyond = 0.5;
+constexpr double kMostAside = 0.5;
+constexpr int kSteps = 12;
+
+// How far outside its box a join may lie, in alef heights.
+constexpr double kJoinSlack = 0.5;
+
+// The gap between a mark and its letter's ink that reads best, and the
+// least, in alef heights.
+constexpr double kBestGap = 0.12;
+constexpr double kLeastGap = 0.03;
+
+// How much a mark away from where the face puts it counts, beside one too
+// far from its ink.
+constexpr double kFaceWeight = 0.5;
+
+// glyph -> the (code, form) pairs pen 10's glyph choice draws with it.
+const std::map<GlyphId, std::set<std::pair<char16_t, int>>> &lettersByGlyph()
+{
+    static const auto table = [] {
+        std::map<GlyphId, std::set<std::pair<char16_t, int>>> t;
+        for (const CodeDrawing &d : aloneDrawings())
+            t[d.glyph].insert({d.code, 4});
+        for (const CodeDrawing &d : endDrawings())
+            t[d.glyph].insert({d.code, 3});
+        for (const GroupMember &m : groupMembers())
+            for (int c = 0; c < kClassCount; ++c) {
+                t[kStartCells[c][m.group].glyph].insert({m.code, 1});
+                t[kMiddleCells[c][m.group].glyph].insert({m.code, 2});
+            }
+        return t;
+    }();
+    return table;
+}
+
+// The letter's ink on a square grid, and each cell's distance to the ink.
+class InkField {
+public:
+    InkField(const Outline &outline, const Box &area, double step) : m_area(area), m_step(step)
+    {
+        m_columns = std::max(1, int(std::ceil(area.width() / step)));
+        m_rows = std::max(1, int(std::ceil(area.height() / step)));
+        const double far = std::numeric_limits<double>::max() / 4;
+        m_distance.assign(size_t(m_columns) * size_t(m_rows), far);
+        for (int cx = 0; cx < m_columns; ++cx)
+            for (const auto &[low, high] : inkIntervalsAt(outline, area.left + (cx + 0.5) * step)) {
+                const int from = std::max(0, int(std::floor((low - area.bottom) / step)));
+                const int to = std::min(m_rows - 1, int(std::floor((high - area.bottom) / step)));
+                for (int cy = from; cy <= to; ++cy)
+                    at(cx, cy) = 0;
+            }
+        m_highest.assign(size_t(m_columns), -1);
+        m_lowest.assign(size_t(m_columns), m_rows);
+        for (int cx = 0; cx < m_columns; ++cx)
+            for (int cy = 0; cy < m_rows; ++cy)
+                if (at(cx, cy) == 0) {
+                    m_highest[size_t(cx)] = std::max(m_highest[size_t(cx)], cy);
+                    m_lowest[size_t(cx)] = std::min(m_lowest[size_t(cx)], cy);
+                }
+        // Two chamfer passes: distances in cells.
+        const double d1 = 1, d2 = std::sqrt(2.0);
+        for (int cy = 0; cy < m_rows; ++cy)
+            for (int cx = 0; cx < m_columns; ++cx) {
+                double &v = at(cx, cy);
+                if (cx > 0) v = std::min(v, at(cx - 1, cy) + d1);
+                if (cy > 0) v = std::min(v, at(cx, cy - 1) + d1);
+                if (cx > 0 && cy > 0) v = std::min(v, at(cx - 1, cy - 1) + d2);
+                if (cx + 1 < m_columns && cy > 0) v = std::min(v, at(cx + 1, cy - 1) + d2);
+            }
+        for (int cy = m_rows - 1; cy >= 0; --cy)
+            for (int cx = m_columns - 1; cx >= 0; --cx) {
+                double &v = at(cx, cy);
+                if (cx + 1 < m_columns) v = std::min(v, at(cx + 1, cy) + d1);
+                if (cy + 1 < m_rows) v = std::min(v, at(cx, cy + 1) + d1);
+                if (cx + 1 < m_columns && cy + 1 < m_rows) v = std::min(v, at(cx + 1, cy + 1) + d2);
+                if (cx > 0 && cy + 1 < m_rows) v = std::min(v, at(cx - 1, cy + 1) + d2);
+            }
+    }
+
+    // The nearest ink to a box, in font units, and the share of the box's
+    // cells that are ink.
+    std::pair<double, double> reach(const Box &b) const
+    {
+        const int x0 = std::clamp(int(std::floor((b.left - m_area.left) / m_step)), 0, m_columns - 1);
+        const int x1 = std::clamp(int(std::floor((b.right - m_area.left) / m_step)), 0, m_columns - 1);
+        const int y0 = std::clamp(int(std::floor((b.bottom - m_area.bottom) / m_step)), 0, m_rows - 1);
+        const int y1 = std::clamp(int(std::floor((b.top - m_area.bottom) / m_step)), 0, m_rows - 1);
+        double nearest = std::numeric_limits<double>::max();
+        int inked = 0, cells = 0;
+        for (int cy = y0; cy <= y1; ++cy)
+            for (int cx = x0; cx <= x1; ++cx) {
+                const double v = m_distance[size_t(cy) * size_t(m_columns) + size_t(cx)];
+                nearest = std::min(nearest, v);
+                inked += v == 0 ? 1 : 0;
+                ++cells;
+            }
+        // Outside the field the ink is at least as far as the field's edge.
+        return {nearest * m_step, cells > 0 ? double(inked) / cells : 0.0};
+    }
+
+    // Whether a mark stands on the side of the ink it is read on: a mark
+    // below lies under the highest ink of its columns, one above over the
+    // lowest (a column without ink puts it on neither side).
+    bool onItsSide(const Box &b, bool below) const
+    {
+        const int x0 = std::clamp(int(std::floor((b.left - m_area.left) / m_step)), 0, m_columns - 1);
+        const int x1 = std::clamp(int(std::floor((b.right - m_area.left) / m_step)), 0, m_columns - 1);
+        int highest = -1, lowest = m_rows;
+        for (int cx = x0; cx <= x1; ++cx) {
+            highest = std::max(highest, m_highest[size_t(cx)]);
+            lowest = std::min(lowest, m_lowest[size_t(cx)]);
+        }
+        if (highest < 0)
+            return true;
+        return below ? b.top <= m_area.bottom + (highest + 1) * m_step : b.bottom >= m_area.bottom + lowest * m_step;
+    }
+
+private:
+    double &at(int cx, int cy) { return m_distance[size_t(cy) * size_t(m_columns) + size_t(cx)]; }
+
+    Box m_area;
+    double m_step;
+    int m_columns = 1, m_rows = 1;
+    std::vector<double> m_distance;
+    std::vector<int> m_highest, m_lowest;  // per column: the rows of the highest and lowest ink
+};
+
+} // namespace
+
+std::vector<Pen10MarkUse> pen10MarkUses(GlyphId glyph)
+{
+    std::vector<Pen10MarkUse> uses;
+    const auto it = lettersByGlyph().find(glyph);
+    if (it == lettersByGlyph().end())
+        return uses;
+    for (const auto &[code, form] : it->second)
+        if (const MarkRule *rule = markRuleFor(code, form, glyph))
+            uses.push_back(Pen10MarkUse{code, rule});
+    return uses;
+}
+
+std::vector<std::u32string> pen10Followers(GlyphId glyph)
+{
+    std::set<std::u32string> followers;
+    for (int c = 0; c < kClassCount; ++c) {
+        bool drawn = false;
+        for (int g = 0; g < kGroupCount; ++g)
+            drawn = drawn || kStartCells[c][g].glyph == glyph || kMiddleCells[c][g].glyph == glyph;
+        if (!drawn)
+            continue;
+        for (const ClassMember &m : classMembers())
+            if (m.cls == c) {
+                followers.insert(m.form == 2 ? std::u32string{char32_t(m.code), U'\u0628'}
+                                             : std::u32string(1, char32_t(m.code)));
+                break;
+            }
+    }
+    return {followers.begin(), followers.end()};
+}
+
+Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neighbours, double alef,
+                     const Pen10BoxLimits &limits, const std::vector<Pen10MarkTarget> &targets)
+{
+    const Pen10Baseline baseline = limits.baseline;
+    const Box ink = boxOf(outline);
+    if (ink.empty || targets.empty())
+        return box;
+    Box area = ink;
+    area.left -= 1.5 * alef;
+    area.right += 1.5 * alef;
+    area.bottom -= 1.5 * alef;
+    area.top += 1.5 * alef;
+    const InkField field(outline, area, alef / 50);
+    const InkField others(neighbours, area, alef / 50);
+    // The rules are linear in the box's corner and size and the mark's size,
+    // so they work in any unit; they measure y downwards from the box's top.
+    auto markAt = [](const Pen10MarkTarget &t, const Box &b) {
+        const MarkInputs in{float(b.left), float(-b.top), float(b.width()), float(b.height()), float(t.width),
+                            float(t.height)};
+        Box m;
+        m.empty = false;
+        m.left = t.rule->x(in);
+        m.top = -t.rule->y(in);
+        m.right = m.left + t.width;
+        m.bottom = m.top - t.height;
+        return m;
+    };
+    // What a box costs: marks far from the ink or drawn into it, marks away
+    // from where the face puts them, and a box that leaves its ink.
+    auto cost = [&](const Box &b) {
+        double total = 0;
+        for (const Pen10MarkTarget &t : targets) {
+            const Box m = markAt(t, b);
+            const auto [gap, covered] = field.reach(m);
+            const double far = std::max(0.0, gap - kBestGap * alef) / alef;
+            const double near = std::max(0.0, kLeastGap * alef - gap) / alef;
+            const auto [otherGap, otherCovered] = others.reach(m);
+            const double crowded = std::max(0.0, kLeastGap * alef - otherGap) / alef;
+            total += 10 * far * far + near * near + covered + (field.onItsSide(m, t.below) ? 0 : 3) + 2 * otherCovered
+                + crowded * crowded;
+            if (!t.face.empty) {
+                const double dx = ((m.left + m.right) - (t.face.left + t.face.right)) / 2 / alef;
+                const double dy = ((m.top + m.bottom) - (t.face.top + t.face.bottom)) / 2 / alef;
+                total += kFaceWeight * (dx * dx + dy * dy);
+            }
+        }
+        const double moved = (std::abs(b.top - box.top) + std::abs(b.bottom - box.bottom) + std::abs(b.left - box.left)) / alef;
+        return total + 0.02 * moved;
+    };
+    Box best = box;
+    double bestCost = cost(box);
+    const double h = ink.height(), w = box.width();
+    for (int i = 0; i <= kSteps; ++i) {
+        const double top = ink.top - kMostOutside * h + (kMostOutside + kMostBeyond) * h * i / kSteps;
+        for (int j = 0; j <= kSteps; ++j) {
+            const double bottom = baseline == Pen10Baseline::Bottom
+                ? box.bottom
+                : ink.bottom - kMostBeyond * h + (kMostOutside + kMostBeyond) * h * j / kSteps;
+            if (top - bottom < kLeastHeld * h || top - bottom > h / kLeastFill)
+                continue;
+            if (baseline != Pen10Baseline::Free && (bottom > 0 || top <= 0))
+                continue;
+            for (int k = 0; k <= kSteps; ++k) {
+                Box b;
+                b.empty = false;
+                b.left = box.left + kMostAside * ink.width() * (2.0 * k / kSteps - 1);
+                b.right = b.left + w;
+                if ((limits.holdLeft && b.left > std::min(box.left, ink.left))
+                    || (limits.holdRight && b.right < std::max(box.right, ink.right)))
+                    continue;
+                // The ink inside the box fills its share of it each way.
+                const double across = std::min(b.right, ink.right) - std::max(b.left, ink.left);
+                const double down = std::min(b.top, ink.top) - std::max(b.bottom, ink.bottom);
+                if (across < kLeastInside * w || down < kLeastInside * (b.top - b.bottom))
+                    continue;
+                const double slack = kJoinSlack * alef;
+                if (std::any_of(limits.joins.begin(), limits.joins.end(), [&](const Point &p) {
+                        return p.x < b.left - slack || p.x > b.right + slack || p.y < b.bottom - slack
+                            || p.y > b.top + slack;
+                    }))
+                    continue;
+                b.top = top;
+                b.bottom = bottom;
+                const double c = cost(b);
+                if (c < bestCost) {
+                    bestCost = c;
+                    best = b;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace zenvok::glyphgen

@@ -1,0 +1,56 @@
+#pragma once
+// Pen 10's typesetter puts a letter's dots, madda, hamza and kaf stroke by a
+// rule of its own from the letter's box and the mark's size. These find the
+// marks the typesetter hangs on a drawing, and the box, around the drawing's
+// ink, that brings each of them where the face puts it.
+#include "outline.h"
+#include "typeset/pen10_tables.h"
+
+#include <string>
+#include <vector>
+
+namespace zenvok::glyphgen {
+
+// A letter the typesetter draws with a drawing, and the mark rule it follows.
+struct Pen10MarkUse {
+    char16_t code = 0;
+    const typeset::pen10::MarkRule *rule = nullptr;
+};
+
+// Every letter that pen 10's glyph choice draws with `glyph` and that gets a mark.
+std::vector<Pen10MarkUse> pen10MarkUses(GlyphId glyph);
+
+// Letters that may follow a start or middle drawing, one of each kind its
+// glyph choice draws it before (a middle one with a letter after it).
+std::vector<std::u32string> pen10Followers(GlyphId glyph);
+
+// One mark and where the face draws it, in the drawing's font units (y up).
+struct Pen10MarkTarget {
+    const typeset::pen10::MarkRule *rule = nullptr;
+    Box face;
+    double width = 0;   // the mark's box, in the same units
+    double height = 0;
+    bool below = false;  // a mark read under its letter
+};
+
+// The box, first fitted around the ink (and joins and bearings), moved and
+// resized so that the rules put every mark close to the ink and clear of it,
+// near where the face puts it, while the box still holds most of the ink and
+// the ink fills at least half of it each way. `alef` is the height of an alef.
+// Where the box must meet the baseline (y = 0).
+enum class Pen10Baseline { Free, Within, Bottom };
+
+// What the box must keep while it moves.
+struct Pen10BoxLimits {
+    Pen10Baseline baseline = Pen10Baseline::Free;
+    bool holdLeft = false;   // the ink's left end: a word ends there, and the next one follows
+    bool holdRight = false;  // the ink's right end, where a word begins
+    std::vector<Point> joins;  // points the box holds, give or take a tenth of an alef
+};
+
+// `neighbours` is the ink of the letters beside it in the face, which the
+// marks keep clear of.
+Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neighbours, double alef,
+                     const Pen10BoxLimits &limits, const std::vector<Pen10MarkTarget> &targets);
+
+} // namespace zenvok::glyphgen
