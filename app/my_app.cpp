@@ -15,6 +15,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <limits>
 
@@ -24,6 +26,15 @@ using namespace zenvok::app;
 CMyApp theApp;
 
 namespace {
+
+QString settingsNotKeptMessage(const QString &location)
+{
+    return QStringLiteral("Zenvok cannot keep its settings: %1 cannot be written.\n\n"
+                          "The program works, but the settings of this run (the pen, the export quality, "
+                          "the recent files, the page size) will be gone at the next start.")
+        .arg(QDir::toNativeSeparators(location));
+}
+
 } // namespace
 
 CMyApp::CMyApp() = default;
@@ -42,6 +53,13 @@ bool CMyApp::InitInstance(const QStringList &arguments)
         QApplication::setOrganizationName(QString::fromLatin1(kRegistryKey));
     }
     buildCommands();
+    // Told once per run, when the event loop runs, over the main window.
+    Settings::onWriteFailure([this](const QString &location) {
+        QTimer::singleShot(0, [this, location] {
+            if (m_pMainWnd) // the program was not ended meanwhile
+                QMessageBox::warning(m_pMainWnd, QStringLiteral("Zenvok"), settingsNotKeptMessage(location));
+        });
+    });
 
     auto *frame = new CMainFrame;
     if (!frame->LoadFrame()) {
@@ -88,6 +106,7 @@ bool CMyApp::InitInstance(const QStringList &arguments)
 
 int CMyApp::ExitInstance()
 {
+    Settings::onWriteFailure(nullptr);
     zenvok::view::setTextEntryPrompt(nullptr);
     delete m_pMainWnd;
     m_pMainWnd = nullptr;

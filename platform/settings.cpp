@@ -7,6 +7,18 @@ namespace zenvok {
 
 namespace {
 
+std::function<void(const QString &)> &writeFailureHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
+
+bool &writeFailureTold()
+{
+    static bool told = false;
+    return told;
+}
+
 std::unique_ptr<QSettings> &store()
 {
     static std::unique_ptr<QSettings> settings;
@@ -24,7 +36,13 @@ QString key(const QString &section, const QString &entry)
 bool flushed(QSettings &settings)
 {
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    if (settings.status() == QSettings::NoError)
+        return true;
+    if (!writeFailureTold() && writeFailureHandler()) {
+        writeFailureTold() = true;
+        writeFailureHandler()(settings.fileName());
+    }
+    return false;
 }
 
 } // namespace
@@ -32,12 +50,24 @@ bool flushed(QSettings &settings)
 void Settings::useFile(const QString &path)
 {
     store() = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    writeFailureTold() = false;
 }
 
 void Settings::useDefaultStore()
 {
     store().reset();
     store();
+    writeFailureTold() = false;
+}
+
+QString Settings::location()
+{
+    return store()->fileName();
+}
+
+void Settings::onWriteFailure(std::function<void(const QString &location)> handler)
+{
+    writeFailureHandler() = std::move(handler);
 }
 
 int Settings::GetProfileInt(const QString &section, const QString &entry, int defaultValue)

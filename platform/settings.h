@@ -5,6 +5,7 @@
 #include "platform/settings_keys.h"
 
 #include <QString>
+#include <functional>
 
 namespace zenvok {
 
@@ -14,6 +15,12 @@ public:
     static void useFile(const QString &path);
     // Back to the user's own settings.
     static void useDefaultStore();
+    // Where the values are kept (the file's path).
+    static QString location();
+    // Called the first time a value cannot be kept in the current store (a
+    // settings file that is a folder or read-only), with location(); once per
+    // store, so once per run of the program.
+    static void onWriteFailure(std::function<void(const QString &location)> handler);
 
     // A missing value, or one that is not a whole number, gives the default.
     static int GetProfileInt(const QString &section, const QString &entry, int defaultValue);

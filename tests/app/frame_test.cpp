@@ -12,10 +12,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSlider>
 #include <QToolBar>
 #include <QToolButton>
 
+#include <iostream>
 #include <limits>
 
 using namespace zenvok::app;
@@ -204,6 +206,68 @@ TEST_F(AppTest, FirstStartWithNoSettingsCountsFromOne)
     ASSERT_TRUE(theApp.InitInstance({}));
     EXPECT_TRUE(theApp.mainFrame()->childFrames().isEmpty());
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), 2);
+}
+
+// Settings that cannot be written (the settings file is a folder, or a
+// read-only file): the program starts as at a first start and tells the user
+// once in the run, with the file's place, that its settings cannot be kept.
+TEST_F(AppTest, SettingsThatCannotBeKeptAreToldOncePerRun)
+{
+    struct Case {
+        const char *name;
+        std::function<QString()> prepare; // the settings file's path
+    };
+    const Case cases[] = {
+        {"a folder", [&] {
+             QDir(m_dir.path()).mkpath(QStringLiteral("folder/settings.ini"));
+             return path(QStringLiteral("folder/settings.ini"));
+         }},
+        {"a read-only file", [&] {
+             const QString file = path(QStringLiteral("readonly.ini"));
+             QFile f(file);
+             (void)f.open(QIODevice::WriteOnly);
+             f.write("[fnt]\nlaunch_count=7\n");
+             f.close();
+             f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+             return file;
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString settingsFile = c.prepare();
+        if (QFileInfo(settingsFile).isFile() && QFile(settingsFile).open(QIODevice::Append)) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": this user may write any file\n";
+            continue;
+        }
+        for (int run = 0; run < 2; ++run) {
+            zenvok::Settings::useFile(settingsFile);
+            QStringList told;
+            const auto tell = [&told](QWidget *modal) {
+                auto *box = qobject_cast<QMessageBox *>(modal);
+                told << (box ? box->text() : QStringLiteral("another window"));
+                modal->close();
+            };
+            onNextModal(tell);
+            ASSERT_TRUE(theApp.InitInstance({}));
+            EXPECT_TRUE(theApp.mainFrame()->childFrames().isEmpty()); // as at a first start
+            QElapsedTimer clock;
+            clock.start();
+            while (told.isEmpty() && clock.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 20);
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_TRUE(told[0].contains(QStringLiteral("cannot keep its settings"))) << told[0].toStdString();
+            EXPECT_TRUE(told[0].contains(QDir::toNativeSeparators(settingsFile))) << told[0].toStdString();
+            // Later writes of the same run tell nothing more.
+            onNextModal(tell);
+            EXPECT_FALSE(zenvok::Settings::WriteProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), 5));
+            QTest::qWait(100);
+            EXPECT_EQ(told.size(), 1);
+            for (const QPointer<QTimer> &timer : pendingWatchers())
+                delete timer.data();
+            pendingWatchers().clear();
+            theApp.ExitInstance();
+        }
+    }
 }
 
 TEST_F(AppTest, NewDocumentsAreNumbered)
