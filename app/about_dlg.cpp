@@ -3,9 +3,11 @@
 #include "app/app_icons.h"
 #include "app/dialog_units.h"
 
+#include "platform/settings.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QPushButton>
 
@@ -49,8 +51,8 @@ CAboutDlg::CAboutDlg(QWidget *parent) : QDialog(parent)
     const QDir here = QDir::current();
     const QString manual = QUrl::fromLocalFile(here.absoluteFilePath(QStringLiteral("Help_Zenvok.pdf"))).toString();
     const QString glyphs = QUrl::fromLocalFile(here.absolutePath()).toString();
-    const QString settings =
-        QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).toString();
+    // The folder of the program's own settings file, not the desktop's config folder.
+    const QString settings = QUrl::fromLocalFile(QFileInfo(zenvok::Settings::location()).absolutePath()).toString();
     linkLabel(QStringLiteral("Manual"), manual, this)->setGeometry(du.rect(239, 12, 52, 14));
     linkLabel(QStringLiteral("Glyph drawings folder"), glyphs, this)->setGeometry(du.rect(186, 25, 105, 14));
     linkLabel(QStringLiteral("Settings folder"), settings, this)->setGeometry(du.rect(221, 132, 70, 14));

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -233,4 +235,27 @@ TEST_F(DialogTest, AboutBoxClosesWithEscape)
     });
     EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("About Zenvok"));
+}
+
+// The settings link opens the folder that holds the program's own settings
+// file, wherever that is; the manual and glyph links point into the current folder.
+TEST_F(DialogTest, AboutBoxSettingsLinkOpensTheProgramsSettingsFolder)
+{
+    const auto linkTo = [](const CAboutDlg &dialog, const QString &text) {
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            if (label->text().contains(QStringLiteral(">%1<").arg(text))) {
+                const QString html = label->text();
+                const qsizetype start = html.indexOf(QLatin1Char('"')) + 1;
+                return QUrl(html.mid(start, html.indexOf(QLatin1Char('"'), start) - start));
+            }
+        return QUrl();
+    };
+    CAboutDlg inTemporary;
+    EXPECT_EQ(linkTo(inTemporary, QStringLiteral("Settings folder")).toLocalFile(), m_dir.path());
+
+    zenvok::Settings::useDefaultStore();
+    CAboutDlg inUserStore;
+    const QString own = QFileInfo(zenvok::Settings::location()).absolutePath();
+    EXPECT_TRUE(own.endsWith(QStringLiteral("/Zenvok"))) << own.toStdString();
+    EXPECT_EQ(linkTo(inUserStore, QStringLiteral("Settings folder")).toLocalFile(), own);
 }
