@@ -38,6 +38,12 @@ constexpr double kMaxReachStretch = 1.5;
 // width, as a share of its ink's width.
 constexpr double kMostBearing = 0.9;
 
+// A drawing fitted to a given box that fills less than kLeastGivenFill of it
+// one way is stretched from its join to fill kGivenFill, by at most kMaxFillStretch.
+constexpr double kLeastGivenFill = 0.7;
+constexpr double kGivenFill = 0.8;
+constexpr double kMaxFillStretch = 3.0;
+
 // The farthest a mark stands from the ink of its letter, in alef heights
 // (a reader takes a mark up to about 0.3 alef off for its letter's).
 constexpr double kMarkReach = 0.25;
@@ -731,9 +737,48 @@ public:
                 }
             }
             it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
-            if (penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph))
+            if (penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph)) {
+                fillGivenBox(it->second, target);
                 reachTowardMarks(it->second, row, unit, target.y);
+            }
         }
+    }
+
+    // A given box may have other proportions than the face's letter (a start
+    // seen given long and low): kept in proportion the drawing leaves much
+    // of the box blank beside it. Each way it fills too little, the drawing
+    // is stretched from its join out to the nearer edge of the box.
+    static void fillGivenBox(Drawing &d, Point join)
+    {
+        const Box ink = boxOf(d.outline);
+        if (ink.empty)
+            return;
+        auto stretch = [](double low, double high, double pivot, double size) {
+            if (high - low >= kLeastGivenFill * size)
+                return 1.0;
+            // To the share of the box that a face's own letter with its
+            // bearings fills; a join on the box's edge only holds the overlap.
+            double s = std::min(kMaxFillStretch, kGivenFill * size / (high - low));
+            const double edge = kHairline * size;
+            if (low < pivot - 1 && pivot > edge)
+                s = std::min(s, pivot / (pivot - low));
+            if (high > pivot + 1 && size - pivot > edge)
+                s = std::min(s, (size - pivot) / (high - pivot));
+            return std::max(1.0, s);
+        };
+        const double sx = stretch(ink.left, ink.right, join.x, d.width);
+        if (sx > 1)
+            mapLinear(d.outline, sx, join.x - sx * join.x, 1, 0);
+        // Up and down, the part of the letter on each side of its join
+        // grows towards that side's edge of the box. (y grows downwards.)
+        if (ink.top - ink.bottom >= kLeastGivenFill * d.height)
+            return;
+        const double up = ink.bottom < join.y - 1 ? std::min(kMaxFillStretch, join.y / (join.y - ink.bottom)) : 1;
+        const double down =
+            ink.top > join.y + 1 ? std::min(kMaxFillStretch, (d.height - join.y) / (ink.top - join.y)) : 1;
+        for (Contour &c : d.outline)
+            for (Point &p : c)
+                p.y = join.y + (p.y - join.y) * std::max(p.y < join.y ? up : down, 1.0);
     }
 
     // A given row may put a mark above or below its box, for a letter taller
