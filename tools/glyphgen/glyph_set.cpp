@@ -48,6 +48,9 @@ constexpr double kMaxFillStretch = 3.0;
 // (a reader takes a mark up to about 0.3 alef off for its letter's).
 constexpr double kMarkReach = 0.25;
 
+// The most kashida strokes added to a lengthened pen-10 drawing.
+constexpr int kMostKashidas = 10;
+
 // The height of pen 10's dot in value units (71 coefficients at factor 8).
 constexpr double kPen10DotHeight = 568;
 
@@ -263,6 +266,18 @@ public:
         PenContext &p = pen(e.pen);
         if (e.pen == kPen10) {
             Shape shape = p.shapes->letter(r, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
+            // A lengthened drawing takes kashida strokes until it is visibly
+            // longer than every plain drawing it stands in for.
+            double plainWidth = 0;
+            for (GlyphId plain : pen10PlainsOf(e.glyph)) {
+                const Recipe pr = recipeFor(e.pen, catalogue::findByGlyph(plain)->fileName);
+                plainWidth = std::max(plainWidth, pen10InkWidth(pr, p.shapes->letter(pr, {})));
+            }
+            for (Recipe longer = r; pen10InkWidth(longer, shape) < kPen10LeastLengthening * plainWidth
+                 && longer.kashida < r.kashida + kMostKashidas;) {
+                ++longer.kashida;
+                shape = p.shapes->letter(longer, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
+            }
             Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), p.scale, unitOf(e.pen, e.glyph),
                                            [this](GlyphId mark) { return pen10MarkSize(mark); });
             if (r.form == kMiddle)

@@ -2,8 +2,12 @@
 
 #include "pen10_marks.h"
 
+#include "catalogue/glyph_catalogue.h"
+#include "typeset/pair_toggle.h"
+
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace zenvok::glyphgen {
 
@@ -12,6 +16,8 @@ namespace {
 // The ink fills at least this share of its box from side to side, side
 // bearings included.
 constexpr double kLeastFill = 0.55;
+
+constexpr int kPen10Index = 9;
 
 bool isStroke(GlyphId mark) { return mark >= 4280 && mark <= 4297; }
 
@@ -52,6 +58,27 @@ Box nearInk(Box mark, const Box &ink, double gap)
 }
 
 } // namespace
+
+std::vector<GlyphId> pen10PlainsOf(GlyphId glyph)
+{
+    static const auto plains = [] {
+        std::map<GlyphId, std::vector<GlyphId>> m;
+        for (const catalogue::CatalogueEntry &e : catalogue::penEntries(kPen10Index))
+            if (const auto lengthened = typeset::pairtoggle::KashidaOfLetter(e.glyph))
+                m[*lengthened].push_back(e.glyph);
+        return m;
+    }();
+    const auto it = plains.find(glyph);
+    return it == plains.end() ? std::vector<GlyphId>{} : it->second;
+}
+
+double pen10InkWidth(const Recipe &r, const Shape &shape)
+{
+    if (r.group != "kaf")
+        return boxOf(shape.outline).width();
+    const Box whole = boxOf(shape.outline);
+    return boxOf(clipHorizontal(shape.outline, whole.bottom + kPen10KafCut * whole.height(), false)).width();
+}
 
 std::vector<char32_t> pen10DottedCodes(GlyphId glyph)
 {

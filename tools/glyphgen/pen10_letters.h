@@ -34,6 +34,16 @@ using Pen10MarkSize = std::function<std::pair<double, double>(GlyphId)>;
 Pen10Letter pen10Letter(GlyphId glyph, const Recipe &recipe, Shape shape, double scale, double unit,
                         const Pen10MarkSize &markSize);
 
+// The plain drawings that the kashida pair toggle swaps for `glyph` when it
+// is a lengthened drawing; none otherwise.
+std::vector<GlyphId> pen10PlainsOf(GlyphId glyph);
+
+// The width of a pen-10 letter's ink as drawn: kaf and gaf without their stroke.
+double pen10InkWidth(const Recipe &recipe, const Shape &shape);
+
+// A lengthened drawing is at least this much wider than every plain drawing it replaces.
+constexpr double kPen10LeastLengthening = 1.25;
+
 // The codes whose marks' places letter() must find for a pen-10 drawing.
 std::vector<char32_t> pen10DottedCodes(GlyphId glyph);
 
