@@ -42,20 +42,30 @@ inline void fillGlyphTable(catalogue::ImageTable &table, int kinds, GlyphDot dot
         table[k + 1] = std::make_unique<GlyphImage>(GlyphImage::fromBytes(glyphDrawing(k, dot)));
 }
 
-// A main frame with the fourth word size selected, a 1400 x 800 page and
-// its own table of generated glyph images.
-class GlyphFrame : public ViewFrame {
+// A main frame with a page size, a word size selected and its own table of
+// glyph images, for the benchmarks to fill.
+class TableFrame : public ViewFrame {
 public:
-    GlyphFrame(int kinds, GlyphDot dot) : m_glyphs(m_table) { fillGlyphTable(m_table, kinds, dot); }
-    std::optional<int> scaleComboSelection() const override { return 3; }
+    TableFrame(QSize page, int wordSize) : m_page(page), m_wordSize(wordSize), m_glyphs(m_table) {}
+    std::optional<int> scaleComboSelection() const override { return m_wordSize; }
     const GlyphImageSource *glyphImages() const override { return &m_glyphs; }
-    QSize firstLaunchSize() const override { return QSize(1400, 800); }
+    QSize firstLaunchSize() const override { return m_page; }
     void setFirstLaunchSize(QSize) override {}
     CMyDoc *activeDocument() const override { return nullptr; }
 
-private:
+protected:
     catalogue::ImageTable m_table;
+
+private:
+    QSize m_page;
+    int m_wordSize;
     ImageTableGlyphs m_glyphs;
+};
+
+// The fourth word size, a 1400 x 800 page and generated glyph images.
+class GlyphFrame : public TableFrame {
+public:
+    GlyphFrame(int kinds, GlyphDot dot) : TableFrame(QSize(1400, 800), 3) { fillGlyphTable(m_table, kinds, dot); }
 };
 
 } // namespace zenvok::bench

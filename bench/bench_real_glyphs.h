@@ -3,10 +3,8 @@
 // from them and a main frame that hands that table to a view.
 #pragma once
 
-#include "catalogue/image_table.h"
+#include "bench/bench_glyphs.h"
 #include "tests/glyphset/generated_glyphs.h"
-#include "view/image_table_glyphs.h"
-#include "view/view_frame.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,23 +28,14 @@ inline const QString &realGlyphDir()
     return dir;
 }
 
-// A main frame with a 1200 x 800 page and the real glyph set loaded.
-class RealGlyphFrame : public ViewFrame {
+// The first word size, a 1200 x 800 page and the real glyph set loaded.
+class RealGlyphFrame : public TableFrame {
 public:
-    RealGlyphFrame() : m_glyphs(m_table)
+    RealGlyphFrame() : TableFrame(QSize(1200, 800), 0)
     {
         m_table.loadSymbols(realGlyphDir());
         m_table.loadCatalogue(realGlyphDir());
     }
-    std::optional<int> scaleComboSelection() const override { return 0; }
-    const GlyphImageSource *glyphImages() const override { return &m_glyphs; }
-    QSize firstLaunchSize() const override { return QSize(1200, 800); }
-    void setFirstLaunchSize(QSize) override {}
-    CMyDoc *activeDocument() const override { return nullptr; }
-
-private:
-    catalogue::ImageTable m_table;
-    ImageTableGlyphs m_glyphs;
 };
 
 } // namespace zenvok::bench

@@ -3,6 +3,7 @@
 // and the painting of a page of a thousand glyphs from the loaded table. Peak
 // resident memory and the heap that one loaded table holds are reported as
 // counters (MiB).
+#include "bench/bench_anchor.h"
 #include "bench/bench_qt_main.h"
 #include "bench/bench_real_glyphs.h"
 #include "catalogue/glyph_catalogue_loader.h"
@@ -42,20 +43,6 @@ void readEveryFile(const QString &base)
         }
 }
 
-// Milliseconds per call of `work`, over at least a quarter of a second.
-template <class Work>
-double msPerCall(Work work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    int calls = 0;
-    while (calls < 5 || timer.nsecsElapsed() < 250'000'000) {
-        work();
-        ++calls;
-    }
-    return double(timer.nsecsElapsed()) / 1e6 / calls;
-}
-
 // A /proc/self/status value in MiB (VmHWM: peak resident size, VmRSS: now).
 double statusMiB(const char *key)
 {
@@ -83,7 +70,7 @@ void BM_LoadCatalogue(benchmark::State &state)
     first->loadCatalogue(base);
     const double tableMiB = heapInUseMiB() - before;
     first.reset();
-    const double readMs = msPerCall([&] { readEveryFile(base); });
+    const double readMs = zenvok::bench::msPerCall([&] { readEveryFile(base); });
     int64_t loadNs = 0, loads = 0;
     for (auto _ : state) {
         // Loading ends with a full table; freeing it is not part of it.

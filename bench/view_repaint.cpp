@@ -5,6 +5,7 @@
 // same size and place (QPainter::drawText, which shapes the text on every
 // call), and draws the same lines shaped beforehand (QPainter::drawGlyphRun,
 // Qt's glyph cache alone); `vs_qt` and `vs_qt_runs` are the ratios.
+#include "bench/bench_anchor.h"
 #include "bench/bench_qt_main.h"
 #include "bench/bench_real_glyphs.h"
 #include "model/my_doc.h"
@@ -257,28 +258,14 @@ struct Scene {
     }
 };
 
-// Milliseconds per call of `draw`, over at least a quarter of a second.
-template <class Draw>
-double msPerCall(Draw draw)
-{
-    QElapsedTimer timer;
-    timer.start();
-    int calls = 0;
-    while (calls < 5 || timer.nsecsElapsed() < 250'000'000) {
-        draw();
-        ++calls;
-    }
-    return double(timer.nsecsElapsed()) / 1e6 / calls;
-}
-
 void BM_Repaint(benchmark::State &state)
 {
     const int letters = int(state.range(0));
     const float zoom = float(state.range(1));
     Scene scene(letters, zoom);
     QImage qtTarget(kClient, QImage::Format_ARGB32_Premultiplied);
-    const double qtMs = msPerCall([&] { drawWithQt(qtTarget, scene.page, scene.font, scene.view); });
-    const double runsMs = msPerCall([&] { drawRunsWithQt(qtTarget, scene.page, scene.shaped, scene.view); });
+    const double qtMs = zenvok::bench::msPerCall([&] { drawWithQt(qtTarget, scene.page, scene.font, scene.view); });
+    const double runsMs = zenvok::bench::msPerCall([&] { drawRunsWithQt(qtTarget, scene.page, scene.shaped, scene.view); });
     QElapsedTimer timer;
     timer.start();
     int64_t repaints = 0;
@@ -296,26 +283,27 @@ void BM_Repaint(benchmark::State &state)
     state.counters["vs_qt_runs"] = ms / runsMs;
 }
 
-// Qt's own text drawing of the same lines, on its own.
-void BM_QtText(benchmark::State &state)
+// Qt drawing the same lines on its own, with `draw`.
+template <class Draw>
+void qtAlone(benchmark::State &state, Draw draw)
 {
     Scene scene(int(state.range(0)), float(state.range(1)));
     QImage target(kClient, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        drawWithQt(target, scene.page, scene.font, scene.view);
+        draw(target, scene);
         benchmark::DoNotOptimize(target.constBits());
     }
+}
+
+void BM_QtText(benchmark::State &state)
+{
+    qtAlone(state, [](QImage &target, const Scene &s) { drawWithQt(target, s.page, s.font, s.view); });
 }
 
 // The same lines shaped beforehand, drawn from Qt's glyph cache.
 void BM_QtGlyphRuns(benchmark::State &state)
 {
-    Scene scene(int(state.range(0)), float(state.range(1)));
-    QImage target(kClient, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        drawRunsWithQt(target, scene.page, scene.shaped, scene.view);
-        benchmark::DoNotOptimize(target.constBits());
-    }
+    qtAlone(state, [](QImage &target, const Scene &s) { drawRunsWithQt(target, s.page, s.shaped, s.view); });
 }
 
 BENCHMARK(BM_Repaint)->ArgNames({"letters", "zoom"})->ArgsProduct({{2000, 20000}, {1, 4}})->Unit(benchmark::kMillisecond);
