@@ -1,18 +1,10 @@
 # One library per source folder: every .cpp/.h in the folder (not in subfolders)
-# belongs to the library zenvok_<folder>. A folder without sources yet gives an
-# interface library, so dependants can link to it already.
+# belongs to the static library zenvok_<folder>.
 function(zenvok_folder_library name)
   cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_SOURCES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  list(APPEND sources ${ARG_EXTRA_SOURCES})
-  if(sources)
-    add_library(zenvok_${name} STATIC ${sources} ${headers})
-    target_include_directories(zenvok_${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(zenvok_${name} PUBLIC ${ARG_DEPS})
-  else()
-    add_library(zenvok_${name} INTERFACE)
-    target_include_directories(zenvok_${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(zenvok_${name} INTERFACE ${ARG_DEPS})
-  endif()
+  add_library(zenvok_${name} STATIC ${sources} ${ARG_EXTRA_SOURCES} ${headers})
+  target_include_directories(zenvok_${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(zenvok_${name} PUBLIC ${ARG_DEPS})
 endfunction()
