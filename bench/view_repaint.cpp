@@ -283,6 +283,21 @@ void BM_Repaint(benchmark::State &state)
     state.counters["vs_qt_runs"] = ms / runsMs;
 }
 
+// The first repaints after a zoom, which make every visible glyph's picture
+// anew: each iteration zooms in twice as far and back, repainting after both.
+void BM_RepaintsAfterZoom(benchmark::State &state)
+{
+    Scene scene(int(state.range(0)), 1.0f);
+    const QPoint centre(kClient.width() / 2, kClient.height() / 2);
+    for (auto _ : state) {
+        scene.view.ZoomInAt(&centre, 2.0f);
+        scene.view.viewport()->render(&scene.target);
+        scene.view.ZoomOutAt(&centre, 2.0f);
+        scene.view.viewport()->render(&scene.target);
+        benchmark::DoNotOptimize(scene.target.constBits());
+    }
+}
+
 // Qt drawing the same lines on its own, with `draw`.
 template <class Draw>
 void qtAlone(benchmark::State &state, Draw draw)
@@ -307,6 +322,7 @@ void BM_QtGlyphRuns(benchmark::State &state)
 }
 
 BENCHMARK(BM_Repaint)->ArgNames({"letters", "zoom"})->ArgsProduct({{2000, 20000}, {1, 4}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintsAfterZoom)->ArgNames({"letters"})->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtText)->ArgNames({"letters", "zoom"})->ArgsProduct({{2000, 20000}, {1, 4}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QtGlyphRuns)->ArgNames({"letters", "zoom"})->ArgsProduct({{2000, 20000}, {1, 4}})->Unit(benchmark::kMillisecond);
 

@@ -64,6 +64,8 @@ quint64 GlyphRasterCache::generation() const
 
 void GlyphRasterCache::clear() const
 {
+    m_scratchPainter.reset();
+    m_scratch = QImage();
     m_slots.clear();
     m_freeSlots.clear();
     m_index.clear();
@@ -71,6 +73,20 @@ void GlyphRasterCache::clear() const
     m_sequence.clear();
     m_cursor = 0;
     m_bytes = 0;
+}
+
+QPainter *GlyphRasterCache::scratchPainter(QSize size) const
+{
+    if (m_scratch.width() < size.width() || m_scratch.height() < size.height()) {
+        m_scratchPainter.reset();
+        m_scratch = QImage(std::max(size.width(), std::max(m_scratch.width(), 256)),
+                           std::max(size.height(), std::max(m_scratch.height(), 256)), QImage::Format_ARGB32_Premultiplied);
+        if (m_scratch.isNull())
+            return nullptr;
+    }
+    if (!m_scratchPainter)
+        m_scratchPainter = std::make_unique<QPainter>(&m_scratch);
+    return m_scratchPainter->isActive() ? m_scratchPainter.get() : nullptr;
 }
 
 void GlyphRasterCache::freeSlot(int32_t slot) const
@@ -117,16 +133,21 @@ int32_t GlyphRasterCache::makePicture(const Key &key, const QTransform &within, 
     Picture picture;
     picture.key = key;
     picture.offset = pixels.topLeft();
-    picture.image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter *painter = scratchPainter(pixels.size());
+    if (painter == nullptr)
+        return -1;
+    // Drawn in the scratch picture's corner under the device's own transform,
+    // moved by whole pixels, then copied out: no painter to start per glyph.
+    const QRect corner(QPoint(0, 0), pixels.size());
+    painter->setCompositionMode(QPainter::CompositionMode_Source);
+    painter->fillRect(corner, Qt::transparent);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setTransform(within * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    m_source->drawGlyph(*painter, glyph, target);
+    painter->resetTransform();
+    picture.image = m_scratch.copy(corner);
     if (picture.image.isNull())
         return -1;
-    picture.image.fill(Qt::transparent);
-    {
-        // The device's own transform, moved by whole pixels onto the picture.
-        QPainter painter(&picture.image);
-        painter.setTransform(within * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
-        m_source->drawGlyph(painter, glyph, target);
-    }
     m_bytes += std::size_t(picture.image.sizeInBytes());
     int32_t slot;
     if (m_freeSlots.empty()) {

@@ -24,9 +24,11 @@
 #include "view/view_frame.h"
 
 #include <QImage>
+#include <QPainter>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -75,6 +77,8 @@ private:
     int32_t makePicture(const Key &key, const QTransform &within, GlyphId glyph, const QRectF &target) const;
     void keepWithinLimit(int32_t keep) const;
     void freeSlot(int32_t slot) const;
+    // A painter kept open on a scratch picture at least `size` large; null when there is none.
+    QPainter *scratchPainter(QSize size) const;
 
     const GlyphImageSource *m_source = nullptr;
     std::size_t m_byteLimit;
@@ -88,6 +92,8 @@ private:
     mutable std::size_t m_bytes = 0;
     mutable double m_scaleX = 0, m_scaleY = 0;
     mutable quint64 m_generation = 0;
+    mutable QImage m_scratch;
+    mutable std::unique_ptr<QPainter> m_scratchPainter; // declared after m_scratch: ends before it goes
 };
 
 } // namespace zenvok::view
