@@ -2,6 +2,7 @@
 
 #include "catalogue/glyph_catalogue.h"
 #include "font_face.h"
+#include "lengthening.h"
 #include "letter_shapes.h"
 #include "pen10_letters.h"
 #include "pen10_marks.h"
@@ -292,6 +293,12 @@ public:
             // Pen 10 draws the strokes of kaf and gaf as marks of their own.
             const Box whole = boxOf(shape.outline);
             shape.outline = clipHorizontal(shape.outline, whole.bottom + kPen10KafCut * whole.height(), false);
+        }
+        if (!pen10 && (r.kashida > 0 || r.lengthened)) {
+            Recipe plain = r;
+            plain.kashida = 0;
+            plain.lengthened = false;
+            lengthen(shape, p.shapes->letter(plain, {}), std::max(r.kashida, r.lengthened ? 2 : 1), r.form == kEnd);
         }
         if (shape.hasRightJoin && !pen10)
             shape.rightJoin = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale);
