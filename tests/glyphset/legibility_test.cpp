@@ -37,7 +37,7 @@ constexpr Ceiling kCeilings[10] = {
     {18, 37, 1, 7, 0},      // pen 7
     {25, 0, 0, 2, 0},       // pen 8
     {29, 0, 0, 51, 0},      // pen 9
-    {211, 7, 0, 76, 0},     // pen 10
+    {211, 0, 0, 74, 0},     // pen 10
 };
 
 class Legibility : public ::testing::TestWithParam<int> {

@@ -281,7 +281,7 @@ public:
             }
             Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), p.scale, unitOf(e.pen, e.glyph),
                                            [this](GlyphId mark) { return pen10MarkSize(mark); });
-            if (r.form == kMiddle)
+            if (r.form == kMiddle || r.form == kEnd)
                 m_exits[e.glyph] = made.exit;
             store(std::move(made.row), std::move(made.drawing));
             return;
@@ -758,6 +758,18 @@ public:
                     continue;
                 }
             }
+            if (penIndex == kPen10 && exit != m_exits.end() && entryX < 0 && std::abs(entryX + width) < 1e-6) {
+                // A given end form of pen 10: the letter before it hangs on the
+                // given exit, so the drawing's own exit is put there.
+                Drawing &d = it->second;
+                const double scale = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
+                const Point wanted{row.number(4) * unit, row.number(5) * unit};
+                mapLinear(d.outline, scale, wanted.x - scale * exit->second.x, scale, wanted.y - scale * exit->second.y);
+                d.width = width;
+                d.height = height;
+                d.reference = target;
+                continue;
+            }
             it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
             if (penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph)) {
                 fillGivenBox(it->second, target);
@@ -841,8 +853,8 @@ public:
     std::map<int, PenContext> m_pens;
     std::map<size_t, std::unique_ptr<FontFace>> m_ornamentFonts;
     std::vector<Shape> m_ornaments;
-    std::map<int, Point> m_exits;
-    std::set<int> m_ornamentGlyphs;  // middle forms: their exit point in their own drawing
+    std::map<int, Point> m_exits;  // middle forms (and pen 10's end forms): their exit point in their own drawing
+    std::set<int> m_ornamentGlyphs;
     size_t m_ornamentCursor = 0;
 };
 
