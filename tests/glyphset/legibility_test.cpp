@@ -28,7 +28,7 @@ struct Ceiling {
     int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened;
 };
 constexpr Ceiling kCeilings[10] = {
-    {145, 106, 0, 3, 0},    // pen 1
+    {138, 0, 0, 3, 0},      // pen 1
     {25, 0, 0, 35, 0},      // pen 2
     {25, 0, 0, 202, 0},     // pen 3
     {0, 0, 0, 5, 0},        // pen 4

@@ -751,6 +751,22 @@ public:
                     out.outline = d.outline;
                     const double sx = wanted / span;
                     const double sy = std::min(sx, height / std::max(d.height, 1e-9));
+                    if (penIndex >= 0 && penIndex < kPen10) {
+                        // Pens 1 to 9 chain letters join to join: the entry
+                        // lands on its join exactly, and a slant brings the
+                        // exit onto the given exit, where the letter before hangs.
+                        mapLinear(out.outline, sx, target.x - sx * d.reference.x, sy, target.y - sy * d.reference.y);
+                        const Point exitAt{row.number(4) * unit, row.number(5) * unit};
+                        const double exitY = target.y + sy * (exit->second.y - d.reference.y);
+                        const double slant = (exitAt.y - exitY) / (exitAt.x - target.x);
+                        for (Contour &c : out.outline)
+                            for (Point &q : c)
+                                q.y += slant * (q.x - target.x);
+                        it->second = std::move(out);
+                        if (m_inputs.fixedRows.count(glyph))
+                            reachTowardMarks(it->second, row, unit, target.y);
+                        continue;
+                    }
                     double oy = target.y - sy * d.reference.y;
                     oy = std::clamp(oy, 0.0, std::max(0.0, height - sy * d.height));
                     mapLinear(out.outline, sx, target.x - sx * d.reference.x, sy, oy);
