@@ -1,6 +1,6 @@
 #include "view/change_letters_hits.h"
 
-#include "view/page_letters.h"
+#include "model/page_letters.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "view/letter_boxes.h"
 #include "view/page_copy.h"
-#include "view/page_letters.h"
+#include "model/page_letters.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "view/selection_bounds.h"
 
-#include "view/page_letters.h"
+#include "model/page_letters.h"
 
 #include <algorithm>
 #include <cmath>

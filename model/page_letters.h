@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace zenvok::view {
+namespace zenvok {
 
 // Calls visit(letter) for every letter of the page (const or not) in page order.
 template <typename PageT, typename Visit> void forEachLetter(PageT &page, Visit &&visit)
@@ -25,4 +25,4 @@ template <typename Test> bool wordHolds(const Word &word, Test &&test)
                        [&test](const auto &letter) { return letter && test(*letter); });
 }
 
-} // namespace zenvok::view
+} // namespace zenvok
