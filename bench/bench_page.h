@@ -14,7 +14,7 @@ inline Letter &appendLetter(Page &page, int i, int kinds)
 {
     if (i % 5 == 0)
         page.push_back(std::make_unique<Word>());
-    auto &letters = page.back()->m_arLetters;
+    auto &letters = page.edit(static_cast<long long>(page.size() - 1)).m_arLetters;
     letters.push_back(std::make_unique<Letter>());
     letters.back()->m_nGlyph = 1 + i % kinds;
     return *letters.back();

@@ -33,7 +33,7 @@ void BM_TypesetTextPen10(benchmark::State &state)
     for (auto _ : state) {
         FakeTypesetHost host;
         zenvok::typeset::TypesetTextPen10(host, text);
-        benchmark::DoNotOptimize(host.page().data());
+        benchmark::DoNotOptimize(&host.page());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(text.size()));
     state.counters["code_units"] = static_cast<double>(text.size());

@@ -7,42 +7,7 @@ void Letter::Serialize(zenvok::Archive &ar)
     if (ar.isStoring()) {
         for (int i = 0; i < 6; ++i)
             m_fSavedMetrics[i] = m_metrics.field(i);
-        ar.writeInt32(m_nChar);
-        ar.writeInt32(m_nGlyph);
-        ar.writeInt32(m_nReserved1);
-        ar.writeInt32(m_nForm);
-        ar.writeInt32(m_nIndexInWord);
-        ar.writeInt32(m_nWordIndex);
-        ar.writeFloat(m_fX);
-        ar.writeFloat(m_fY);
-        ar.writeFloat(m_fAdvance);
-        ar.writeFloat(m_fReserved2);
-        ar.writeFloat(m_fPairAlternative);
-        ar.writeFloat(m_fSecondaryDeleted);
-        ar.writeFloat(m_fReserved3);
-        ar.writeBool(m_bSecondaryInert);
-        ar.writeInt32(m_nSecondaryKind);
-        ar.writeBool(m_bReserved4);
-        ar.writeBool(m_bReserved5);
-        ar.writeBool(m_bReserved6);
-        ar.writeInt32(m_nPen);
-        ar.writeBool(m_bHasSecondary);
-        ar.writeInt32(m_nSecondaryGlyph);
-        ar.writeFloat(m_fSecondaryX);
-        ar.writeFloat(m_fSecondaryY);
-        ar.writeFloat(m_fSecondaryScale);
-        ar.writeBool(m_bSecondarySelected);
-        ar.writeFloat(m_fScale);
-        ar.writeBool(m_bSelected);
-        ar.writeInt32(m_nReserved7);
-        ar.writeBool(m_bReserved8);
-        ar.writeInt32(m_nReserved9);
-        ar.writeBool(m_bPairToggled);
-        ar.writeBool(m_bHasAlternates);
-        ar.writeBool(m_bDeleted);
-        ar.writeBool(m_bLocked);
-        for (float f : m_fSavedMetrics)
-            ar.writeFloat(f);
+        Store(ar);
         return;
     }
 
@@ -84,4 +49,45 @@ void Letter::Serialize(zenvok::Archive &ar)
         f = ar.readFloat();
     for (int i = 0; i < 6; ++i)
         m_metrics.field(i) = m_fSavedMetrics[i];
+}
+
+void Letter::Store(zenvok::Archive &ar) const
+{
+    ar.writeInt32(m_nChar);
+    ar.writeInt32(m_nGlyph);
+    ar.writeInt32(m_nReserved1);
+    ar.writeInt32(m_nForm);
+    ar.writeInt32(m_nIndexInWord);
+    ar.writeInt32(m_nWordIndex);
+    ar.writeFloat(m_fX);
+    ar.writeFloat(m_fY);
+    ar.writeFloat(m_fAdvance);
+    ar.writeFloat(m_fReserved2);
+    ar.writeFloat(m_fPairAlternative);
+    ar.writeFloat(m_fSecondaryDeleted);
+    ar.writeFloat(m_fReserved3);
+    ar.writeBool(m_bSecondaryInert);
+    ar.writeInt32(m_nSecondaryKind);
+    ar.writeBool(m_bReserved4);
+    ar.writeBool(m_bReserved5);
+    ar.writeBool(m_bReserved6);
+    ar.writeInt32(m_nPen);
+    ar.writeBool(m_bHasSecondary);
+    ar.writeInt32(m_nSecondaryGlyph);
+    ar.writeFloat(m_fSecondaryX);
+    ar.writeFloat(m_fSecondaryY);
+    ar.writeFloat(m_fSecondaryScale);
+    ar.writeBool(m_bSecondarySelected);
+    ar.writeFloat(m_fScale);
+    ar.writeBool(m_bSelected);
+    ar.writeInt32(m_nReserved7);
+    ar.writeBool(m_bReserved8);
+    ar.writeInt32(m_nReserved9);
+    ar.writeBool(m_bPairToggled);
+    ar.writeBool(m_bHasAlternates);
+    ar.writeBool(m_bDeleted);
+    ar.writeBool(m_bLocked);
+    // The record ends with the first six metrics values.
+    for (int i = 0; i < 6; ++i)
+        ar.writeFloat(m_metrics.field(i));
 }

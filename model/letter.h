@@ -22,6 +22,8 @@ class Letter {
 public:
     // Stores or loads the 124-byte letter record of the document file.
     void Serialize(zenvok::Archive &ar);
+    // Stores the record as Serialize does, changing nothing in the letter.
+    void Store(zenvok::Archive &ar) const;
 
     // Member by member; floats compare as numbers (a NaN never equals anything).
     bool operator==(const Letter &) const = default;

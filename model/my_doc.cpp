@@ -55,7 +55,7 @@ void CMyDoc::Serialize(zenvok::Archive &ar)
         m_nWordCount = static_cast<int32_t>(page.size());
         ar.writeInt32(m_nWordCount);
         for (const auto &word : page)
-            word->Serialize(ar);
+            word->Store(ar);
         return;
     }
 

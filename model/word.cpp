@@ -3,11 +3,18 @@
 #include "platform/archive.h"
 #include "platform/indexed.h"
 
+Word::Word(const Word &other)
+{
+    m_arLetters.reserve(other.m_arLetters.size());
+    for (const auto &letter : other.m_arLetters)
+        m_arLetters.emplace_back(letter ? std::make_unique<Letter>(*letter) : nullptr);
+}
+
 void Word::Serialize(zenvok::Archive &ar)
 {
     if (ar.isStoring()) {
         ar.writeInt32(static_cast<int32_t>(m_arLetters.size()));
-        for (const auto &letter : m_arLetters)
+        for (auto &letter : m_arLetters)
             letter->Serialize(ar);
         return;
     }
@@ -17,17 +24,20 @@ void Word::Serialize(zenvok::Archive &ar)
     for (int32_t i = 0; i < count; ++i) {
         auto letter = std::make_unique<Letter>();
         letter->Serialize(ar);
-        m_arLetters.push_back(std::move(letter));
+        m_arLetters.emplace_back(std::move(letter));
     }
+}
+
+void Word::Store(zenvok::Archive &ar) const
+{
+    ar.writeInt32(static_cast<int32_t>(m_arLetters.size()));
+    for (const auto &letter : m_arLetters)
+        letter->Store(ar);
 }
 
 std::unique_ptr<Word> Word::clone() const
 {
-    auto copy = std::make_unique<Word>();
-    copy->m_arLetters.reserve(m_arLetters.size());
-    for (const auto &letter : m_arLetters)
-        copy->m_arLetters.push_back(letter ? std::make_unique<Letter>(*letter) : nullptr);
-    return copy;
+    return std::make_unique<Word>(*this);
 }
 
 Letter &Word::letterAt(long long index)
@@ -40,20 +50,39 @@ Letter &Word::letterAt(long long index)
 
 const Letter &Word::letterAt(long long index) const
 {
-    return const_cast<Word *>(this)->letterAt(index);
+    const auto &slot = zenvok::checkedAt(m_arLetters, index);
+    if (!slot)
+        throw zenvok::InvalidArgumentError("empty letter slot");
+    return *slot;
 }
 
-Word &wordAt(Page &page, long long index)
+Word &Page::edit(long long index)
 {
-    auto &slot = zenvok::checkedAt(page, index);
-    if (!slot)
-        throw zenvok::InvalidArgumentError("empty word slot");
-    return *slot;
+    SharedWord &slot = zenvok::checkedAt(m_words, index);
+    if (slot.use_count() > 1)
+        slot = std::make_shared<Word>(*slot);
+    // Every word is made as a changeable Word (here or in push_back) and is
+    // now held by this page alone.
+    return const_cast<Word &>(*slot);
+}
+
+Word &Page::push_back(std::unique_ptr<Word> word)
+{
+    m_words.push_back(word ? SharedWord(std::move(word)) : std::make_shared<Word>());
+    return const_cast<Word &>(*m_words.back());
+}
+
+void Page::resize(std::size_t count)
+{
+    if (count < m_words.size())
+        m_words.resize(count);
+    while (m_words.size() < count)
+        push_back(nullptr);
 }
 
 const Word &wordAt(const Page &page, long long index)
 {
-    return wordAt(const_cast<Page &>(page), index);
+    return *zenvok::checkedAt(page, index);
 }
 
 Page clonePage(const Page &page)
@@ -61,6 +90,6 @@ Page clonePage(const Page &page)
     Page copy;
     copy.reserve(page.size());
     for (const auto &word : page)
-        copy.push_back(word ? word->clone() : std::make_unique<Word>());
+        copy.push_back(word->clone());
     return copy;
 }

@@ -52,13 +52,22 @@ inline Word &addWord(CMyView &view, std::initializer_list<QRectF> boxes, float s
     }
     view.m_arWords.push_back(word(std::move(letters)));
     view.PushUndoSnapshot();
-    return *view.m_arWords.back();
+    return view.m_arWords.edit(static_cast<long long>(view.m_arWords.size() - 1));
 }
 
 inline Letter &letterAt(CMyView &view, size_t w, size_t l)
 {
-    return *view.m_arWords.at(w)->m_arLetters.at(l);
+    return view.m_arWords.edit(static_cast<long long>(w)).letterAt(static_cast<long long>(l));
 }
+
+// A letter of the view's page, looked up at each use: an edit gives the page a
+// word of its own, so a reference kept from before would see the undo history's.
+struct PageLetter {
+    CMyView &view;
+    size_t word;
+    size_t letter;
+    Letter *operator->() const { return &letterAt(view, word, letter); }
+};
 
 // Runs a command of the view's table as a menu or key would.
 inline void run(CMyView &view, zenvok::CommandId id)

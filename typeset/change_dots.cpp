@@ -1,5 +1,6 @@
 #include "typeset/change_dots.h"
 
+#include "model/page_letters.h"
 #include "typeset/shape_rings.h"
 
 namespace zenvok::typeset {
@@ -12,7 +13,7 @@ void CycleDotShape(Letter &letter, bool extended)
 
 void CycleDotShape(Page &page, int wordIndex, int letterIndex, bool extended)
 {
-    CycleDotShape(wordAt(page, wordIndex).letterAt(letterIndex), extended);
+    CycleDotShape(page.edit(wordIndex).letterAt(letterIndex), extended);
 }
 
 void ChangeDots(TypesetHost &host, bool hasSelection)
@@ -20,13 +21,8 @@ void ChangeDots(TypesetHost &host, bool hasSelection)
     if (hasSelection) {
         // Each selected letter is stepped where it stands: its stored indices
         // are not trusted to lead back to it.
-        for (auto &word : host.page()) {
-            if (!word)
-                continue;
-            for (auto &letter : word->m_arLetters)
-                if (letter && letter->m_nGlyph != kNoGlyph && letter->m_bSelected)
-                    CycleDotShape(*letter, false);
-        }
+        const auto stepped = [](const Letter &letter) { return letter.m_nGlyph != kNoGlyph && letter.m_bSelected; };
+        editLetters(host.page(), stepped, [](Letter &letter) { CycleDotShape(letter, false); });
     }
     host.pushUndoSnapshot();
     host.invalidateView();

@@ -120,10 +120,11 @@ void relayoutByForm(Word &word, int k, Letter &l, Letter *next, const MetricsSou
 
 void CycleLetterShape(TypesetHost &host, int wordIndex, int letterIndex, const MetricsSource &metrics)
 {
-    Word &word = wordAt(host.page(), wordIndex);
-    Letter &l = word.letterAt(letterIndex);
-    if (!l.m_bHasAlternates || l.m_nForm < FormStart || l.m_nForm > FormAlone)
+    const Letter &clicked = wordAt(host.page(), wordIndex).letterAt(letterIndex);
+    if (!clicked.m_bHasAlternates || clicked.m_nForm < FormStart || clicked.m_nForm > FormAlone)
         return;
+    Word &word = host.page().edit(wordIndex);
+    Letter &l = word.letterAt(letterIndex);
     Letter *next = nullptr;
     if (l.m_nForm == FormStart || l.m_nForm == FormMiddle)
         next = &word.letterAt(letterIndex + 1);

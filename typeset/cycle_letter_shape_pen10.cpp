@@ -93,12 +93,13 @@ bool mayChange(const Letter &l)
 void CycleLetterShapePen10(TypesetHost &host, int wordIndex, int letterIndex, const MetricsSource &metrics)
 {
     using namespace relayout;
-    Word &word = wordAt(host.page(), wordIndex);
-    Letter &l = word.letterAt(letterIndex);
-    if (l.m_bDeleted || l.m_bLocked || !mayChange(l)) {
+    const Letter &clicked = wordAt(host.page(), wordIndex).letterAt(letterIndex);
+    if (clicked.m_bDeleted || clicked.m_bLocked || !mayChange(clicked)) {
         host.invalidateView();
         return;
     }
+    Word &word = host.page().edit(wordIndex);
+    Letter &l = word.letterAt(letterIndex);
     const int form = l.m_nForm;
     Letter *next = nullptr;
     if (form == FormStart || form == FormMiddle)

@@ -118,16 +118,21 @@ std::optional<Change> backToPlain(const Letter &l, const Letter &n, const Letter
 void TogglePairAlternative(TypesetHost &host, int wordIndex, int letterIndex, const MetricsSource &metrics)
 {
     using namespace relayout;
-    Word &word = wordAt(host.page(), wordIndex);
-    Letter &l = word.letterAt(letterIndex);
-    if (l.m_bDeleted || l.m_bLocked || (l.m_nForm != FormStart && l.m_nForm != FormMiddle))
+    const Word &shown = wordAt(host.page(), wordIndex);
+    const Letter &clicked = shown.letterAt(letterIndex);
+    if (clicked.m_bDeleted || clicked.m_bLocked || (clicked.m_nForm != FormStart && clicked.m_nForm != FormMiddle))
         return;
-    Letter &n = word.letterAt(letterIndex + 1);
-    Letter *p = letterIndex > 0 ? &word.letterAt(letterIndex - 1) : nullptr;
-
-    const auto change = l.m_bPairToggled ? pairtoggle::backToPlain(l, n, p) : pairtoggle::towardsKashida(l, n, p);
+    const Letter &following = shown.letterAt(letterIndex + 1);
+    const Letter *preceding = letterIndex > 0 ? &shown.letterAt(letterIndex - 1) : nullptr;
+    const auto change = clicked.m_bPairToggled ? pairtoggle::backToPlain(clicked, following, preceding)
+                                               : pairtoggle::towardsKashida(clicked, following, preceding);
     if (!change)
         return;
+
+    Word &word = host.page().edit(wordIndex);
+    Letter &l = word.letterAt(letterIndex);
+    Letter &n = word.letterAt(letterIndex + 1);
+    Letter *p = letterIndex > 0 ? &word.letterAt(letterIndex - 1) : nullptr;
 
     l.m_nGlyph = change->letter;
     if (change->previous) {

@@ -67,10 +67,8 @@ void SegmentText(Page &page, std::u16string_view text, int pen, float spaceWidth
         if ((cls & ClassSeparator) && hasPrevious && isDualJoining(previous))
             closePiece();
         if (code != kSpace && code != kLineFeed) {
-            if (!open) {
-                page.push_back(std::make_unique<Word>());
-                open = page.back().get();
-            }
+            if (!open)
+                open = &page.push_back(std::make_unique<Word>());
             auto letter = std::make_unique<Letter>();
             letter->m_nChar = code;
             letter->m_nWordIndex = static_cast<int32_t>(page.size() - 1);

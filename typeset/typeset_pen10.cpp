@@ -34,7 +34,7 @@ void breakLine(TypesetHost &host, Letter &letter, PenPosition &pen, float lineSt
 void RunGlyphPass(Page &page, std::size_t firstWord, float scale, const MetricsSource &metrics)
 {
     for (std::size_t w = firstWord; w < page.size(); ++w) {
-        Word &word = wordAt(page, static_cast<long long>(w));
+        Word &word = page.edit(static_cast<long long>(w));
         const int n = word.letterCount();
         int32_t runningAdvance = 0;
         for (int k = n - 1; k >= 0; --k) {
@@ -54,7 +54,7 @@ void RunLayoutPass(TypesetHost &host, std::size_t firstWord, float scale, const 
     const float lineStartX = host.insertX();
     PenPosition pen{lineStartX, 0.0f};
     for (std::size_t w = firstWord; w < page.size(); ++w) {
-        Word &word = wordAt(page, static_cast<long long>(w));
+        Word &word = page.edit(static_cast<long long>(w));
         pen.y = host.insertY();
         const int n = word.letterCount();
         if (n == 0)

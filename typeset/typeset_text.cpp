@@ -91,7 +91,7 @@ void TypesetText(TypesetHost &host, std::u16string_view text, int pen)
 
     const float scale = host.scale();
     for (std::size_t w = firstNew; w < page.size(); ++w)
-        assignGlyphs(*page[w], pen, scale);
+        assignGlyphs(page.edit(static_cast<long long>(w)), pen, scale);
 
     host.spaceWidth() = scale * 1300.0f / 3.0f;
     const float sw = host.spaceWidth();
@@ -99,7 +99,7 @@ void TypesetText(TypesetHost &host, std::u16string_view text, int pen)
     PenPosition penPos{host.insertX(), baseline};
     for (std::size_t w = firstNew; w < page.size(); ++w) {
         penPos.y = baseline;
-        layoutWord(*page[w], penPos, baseline, sw, scale, pen);
+        layoutWord(page.edit(static_cast<long long>(w)), penPos, baseline, sw, scale, pen);
     }
     host.insertX() = penPos.x;
 

@@ -41,7 +41,7 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
         const std::optional<int> word = letterclick::chooseClickedWord(m_arWords, x, y);
 
         if (flags & Qt::ControlModifier) {
-            Letter *target = word ? letterclick::firstLetterHitInWord(m_arWords, *word, x, y) : nullptr;
+            const Letter *target = word ? letterclick::firstLetterHitInWord(m_arWords, *word, x, y) : nullptr;
             if (!target)
                 return; // Ctrl never steps a free secondary glyph
             m_bTypeOnRightClick = false;
@@ -76,14 +76,15 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
             return;
         }
 
-        Letter *free = letterclick::findFreeSecondary(m_arWords, m_metricsLookup, x, y);
+        const std::optional<zenvok::LetterPlace> free = letterclick::findFreeSecondary(m_arWords, m_metricsLookup, x, y);
         if (!free)
             return;
         m_bTypeOnRightClick = false;
         m_bRightClickHandled = true;
         // Marks of pens 1 to 9 have no ring here: they stay, the snapshot is taken all the same.
-        if (const auto next = zenvok::typeset::NextFreeMarkGlyphPen10(free->m_nSecondaryGlyph))
-            free->m_nSecondaryGlyph = *next;
+        const GlyphId mark = wordAt(m_arWords, free->word).letterAt(free->letter).m_nSecondaryGlyph;
+        if (const auto next = zenvok::typeset::NextFreeMarkGlyphPen10(mark))
+            zenvok::editLetter(m_arWords, *free).m_nSecondaryGlyph = *next;
         PushUndoSnapshot();
         InvalidateAll();
     } catch (const zenvok::InvalidArgumentError &e) {

@@ -22,20 +22,20 @@ std::optional<int> chooseClickedWord(const Page &page, float x, float y)
     return chosen;
 }
 
-Letter *firstLetterHitInWord(Page &page, int word, float x, float y)
+const Letter *firstLetterHitInWord(const Page &page, int word, float x, float y)
 {
-    Letter *target = nullptr;
-    forEachLetter(page, [&](Letter &letter) {
+    const Letter *target = nullptr;
+    forEachLetter(page, [&](const Letter &letter) {
         if (!target && isPickable(letter) && letter.m_nWordIndex == word && letterBoxContains(letter, x, y))
             target = &letter;
     });
     return target;
 }
 
-WordLetterHit findLetterHitInWord(Page &page, MetricsLookup metrics, int word, float x, float y)
+WordLetterHit findLetterHitInWord(const Page &page, MetricsLookup metrics, int word, float x, float y)
 {
     WordLetterHit hit;
-    forEachLetter(page, [&](Letter &letter) {
+    forEachLetter(page, [&](const Letter &letter) {
         if (hit.letter || !isPickable(letter) || letter.m_nWordIndex != word)
             return;
         if (secondaryBoxContains(letter, letter.m_fSecondaryScale, metrics, x, y))
@@ -46,7 +46,7 @@ WordLetterHit findLetterHitInWord(Page &page, MetricsLookup metrics, int word, f
     return hit;
 }
 
-Letter *findFreeSecondary(Page &page, MetricsLookup metrics, float x, float y)
+std::optional<LetterPlace> findFreeSecondary(const Page &page, MetricsLookup metrics, float x, float y)
 {
     const auto hits = [&](const Letter &letter) {
         return isFreeSecondaryCandidate(letter) && secondaryBoxContains(letter, letter.m_fScale, metrics, x, y);
@@ -63,11 +63,11 @@ Letter *findFreeSecondary(Page &page, MetricsLookup metrics, float x, float y)
             nearest = {letter.m_nWordIndex, letter.m_nIndexInWord};
         }
     });
-    Letter *found = nullptr;
+    std::optional<LetterPlace> found;
     if (nearest)
-        forEachLetter(page, [&](Letter &letter) {
+        forEachLetterPlace(page, [&](const Letter &letter, LetterPlace place) {
             if (!found && hits(letter) && std::pair(letter.m_nWordIndex, letter.m_nIndexInWord) == *nearest)
-                found = &letter;
+                found = place;
         });
     return found;
 }

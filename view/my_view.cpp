@@ -77,7 +77,7 @@ void CMyView::OnInitialUpdate()
     m_arUndo.clear();
     m_arRedo.clear();
     auto base = std::make_unique<PageSnapshot>();
-    base->m_arWords = copyPage(m_arWords, CopyRule::History);
+    base->m_arWords = shareWithHistory(m_arWords);
     m_arUndo.push_back(std::move(base));
 
     setWindowTitle(QString::fromLatin1(kCaption));
@@ -123,7 +123,7 @@ void CMyView::PushUndoSnapshot()
     markChanged();
     m_arRedo.clear();
     auto snapshot = std::make_unique<PageSnapshot>();
-    snapshot->m_arWords = copyPage(m_arWords, CopyRule::History);
+    snapshot->m_arWords = shareWithHistory(m_arWords);
     m_arUndo.push_back(std::move(snapshot));
 }
 
@@ -138,12 +138,13 @@ void CMyView::RecordNudge()
     }
     // The run goes on: its snapshot takes the page as it stands now.
     markChanged();
-    m_arUndo.back()->m_arWords = copyPage(m_arWords, CopyRule::History);
+    m_arUndo.back()->m_arWords = shareWithHistory(m_arWords);
 }
 
 void CMyView::replacePageWith(const PageSnapshot &snapshot)
 {
-    m_arWords = copyPage(snapshot.m_arWords, CopyRule::History);
+    // The snapshot's words took the history's copy rule when they went in.
+    m_arWords = snapshot.m_arWords;
 }
 
 void CMyView::OnEditUndo()

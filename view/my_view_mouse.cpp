@@ -13,6 +13,7 @@
 #include <cstdint>
 
 using namespace zenvok::view;
+using zenvok::LetterPlace;
 
 namespace {
 
@@ -180,11 +181,11 @@ void CMyView::shiftToggleWord(int wordPos, int letterPos)
 {
     if (wordPos < 0 || wordPos >= static_cast<int>(m_arWords.size()) || !m_arWords[static_cast<size_t>(wordPos)])
         return;
-    Word &word = *m_arWords[static_cast<size_t>(wordPos)];
-    if (letterPos < 0 || letterPos >= word.letterCount() || !word.m_arLetters[static_cast<size_t>(letterPos)])
+    const Word &shown = *m_arWords[static_cast<size_t>(wordPos)];
+    if (letterPos < 0 || letterPos >= shown.letterCount() || !shown.m_arLetters[static_cast<size_t>(letterPos)])
         return;
-    const bool select = !word.m_arLetters[static_cast<size_t>(letterPos)]->m_bSelected;
-    for (auto &letter : word.m_arLetters) {
+    const bool select = !shown.m_arLetters[static_cast<size_t>(letterPos)]->m_bSelected;
+    for (auto &letter : m_arWords.edit(wordPos).m_arLetters) {
         if (!letter)
             continue;
         letter->m_bSelected = select;
@@ -215,16 +216,17 @@ bool CMyView::pickSecondary(QPoint point)
 {
     const ZoomAxis x = axisX();
     const ZoomAxis y = axisY();
-    const std::vector<Letter *> picks = findSecondaryPicks(
+    const std::vector<LetterPlace> picks = findSecondaryPicks(
         m_arWords, m_metricsLookup, static_cast<float>(m_ptLastClick.x()), static_cast<float>(m_ptLastClick.y()));
-    for (Letter *letter : picks) {
+    for (const LetterPlace place : picks) {
         ClearSelection();
-        letter->m_bSecondarySelected = true;
-        const GlyphMetrics size = m_metricsLookup(letter->m_nSecondaryGlyph, letter->m_fScale);
-        m_fDotRight = letter->m_fSecondaryX + size.m_width;
-        m_fDotLeft = letter->m_fSecondaryX;
-        m_fDotBottom = letter->m_fSecondaryY + size.m_height;
-        m_fDotTop = letter->m_fSecondaryY;
+        Letter &letter = zenvok::editLetter(m_arWords, place);
+        letter.m_bSecondarySelected = true;
+        const GlyphMetrics size = m_metricsLookup(letter.m_nSecondaryGlyph, letter.m_fScale);
+        m_fDotRight = letter.m_fSecondaryX + size.m_width;
+        m_fDotLeft = letter.m_fSecondaryX;
+        m_fDotBottom = letter.m_fSecondaryY + size.m_height;
+        m_fDotTop = letter.m_fSecondaryY;
         m_bDotDrag = true;
         m_bDotSelected = true;
         captureMouse();
@@ -240,13 +242,14 @@ void CMyView::pickWord(int wordPos, int letterPos, bool shift, QPoint point)
 {
     if (wordPos < 0 || wordPos >= static_cast<int>(m_arWords.size()) || !m_arWords[static_cast<size_t>(wordPos)])
         return;
-    Word &word = *m_arWords[static_cast<size_t>(wordPos)];
-    if (letterPos < 0 || letterPos >= word.letterCount() || !word.m_arLetters[static_cast<size_t>(letterPos)])
+    const Word &shown = *m_arWords[static_cast<size_t>(wordPos)];
+    if (letterPos < 0 || letterPos >= shown.letterCount() || !shown.m_arLetters[static_cast<size_t>(letterPos)])
         return;
-    const Letter &hitLetter = *word.m_arLetters[static_cast<size_t>(letterPos)];
-    const bool wasSelected = hitLetter.m_bSelected;
+    const bool wasSelected = shown.m_arLetters[static_cast<size_t>(letterPos)]->m_bSelected;
     if (!shift && !wasSelected)
         ClearSelection();
+    Word &word = m_arWords.edit(wordPos);
+    const Letter &hitLetter = *word.m_arLetters[static_cast<size_t>(letterPos)];
     for (auto &letter : word.m_arLetters) {
         if (!letter)
             continue;

@@ -5,6 +5,7 @@
 #include "model/page_letters.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace zenvok::view {
 
@@ -22,15 +23,31 @@ bool secondaryContains(const Letter &letter, MetricsLookup metrics, float x, flo
     return secondaryBoxContains(letter, letter.m_fScale, metrics, x, y);
 }
 
-void selectWholeWord(Word &word, LogicalBounds &bounds, MetricsLookup metrics)
+bool whollySelected(const Letter &letter)
 {
-    for (auto &letter : word.m_arLetters) {
-        if (!letter)
-            continue;
-        accumulateWordLetter(bounds, *letter, metrics);
-        letter->m_bSelected = true;
-        letter->m_bSecondarySelected = true;
-    }
+    return letter.m_bSelected && letter.m_bSecondarySelected;
+}
+
+void selectWholeWord(Page &page, std::size_t w, LogicalBounds &bounds, MetricsLookup metrics)
+{
+    for (const auto &letter : page[w]->m_arLetters)
+        if (letter)
+            accumulateWordLetter(bounds, *letter, metrics);
+    editLetters(page, w, std::not_fn(whollySelected), [](Letter &letter) {
+        letter.m_bSelected = true;
+        letter.m_bSecondarySelected = true;
+    });
+}
+
+bool isSecondarySelected(const Letter &letter)
+{
+    return letter.m_bSecondarySelected;
+}
+
+// A selected letter that is not hidden: what the clipboard, lock and delete take.
+bool isVisibleSelected(const Letter &letter)
+{
+    return !letter.m_bDeleted && letter.m_bSelected;
 }
 
 void park(float &x, float &y)
@@ -73,9 +90,9 @@ WordHit findWordHit(const Page &page, float x, float y)
     return result;
 }
 
-std::vector<Letter *> findSecondaryPicks(Page &page, MetricsLookup metrics, float x, float y)
+std::vector<LetterPlace> findSecondaryPicks(const Page &page, MetricsLookup metrics, float x, float y)
 {
-    std::vector<Letter *> picks;
+    std::vector<LetterPlace> picks;
     int bestDistance = kFarthestPick;
     bool found = false;
     int pairWord = -1;
@@ -95,10 +112,10 @@ std::vector<Letter *> findSecondaryPicks(Page &page, MetricsLookup metrics, floa
     });
     if (!found)
         return picks;
-    forEachLetter(page, [&](Letter &letter) {
+    forEachLetterPlace(page, [&](const Letter &letter, LetterPlace place) {
         if (isFreeSecondaryCandidate(letter) && secondaryContains(letter, metrics, x, y) &&
             letter.m_nWordIndex == pairWord && letter.m_nIndexInWord == pairIndex)
-            picks.push_back(&letter);
+            picks.push_back(place);
     });
     return picks;
 }
@@ -159,10 +176,10 @@ bool selectWordsInBand(Page &page, MetricsLookup metrics, float left, float top,
     };
     bounds = {};
     bool any = false;
-    for (auto &word : page) {
-        if (!word || !wordHolds(*word, centredInBand))
+    for (std::size_t w = 0; w < page.size(); ++w) {
+        if (!page[w] || !wordHolds(*page[w], centredInBand))
             continue;
-        selectWholeWord(*word, bounds, metrics);
+        selectWholeWord(page, w, bounds, metrics);
         any = true;
         if (taken)
             taken(bounds);
@@ -174,10 +191,10 @@ bool selectAllWords(Page &page, MetricsLookup metrics, LogicalBounds &bounds)
 {
     bounds = {};
     bool any = false;
-    for (auto &word : page) {
-        if (!word || !wordHolds(*word, isPickable))
+    for (std::size_t w = 0; w < page.size(); ++w) {
+        if (!page[w] || !wordHolds(*page[w], isPickable))
             continue;
-        selectWholeWord(*word, bounds, metrics);
+        selectWholeWord(page, w, bounds, metrics);
         any = true;
     }
     return any;
@@ -185,9 +202,7 @@ bool selectAllWords(Page &page, MetricsLookup metrics, LogicalBounds &bounds)
 
 void moveSelectedLetters(Page &page, float dx, float dy)
 {
-    forEachLetter(page, [&](Letter &letter) {
-        if (!letter.m_bSelected)
-            return;
+    editLetters(page, isSelected, [&](Letter &letter) {
         letter.m_fX += dx;
         letter.m_fSecondaryX += dx;
         letter.m_fY += dy;
@@ -197,9 +212,7 @@ void moveSelectedLetters(Page &page, float dx, float dy)
 
 void moveSelectedSecondaries(Page &page, float dx, float dy)
 {
-    forEachLetter(page, [&](Letter &letter) {
-        if (!letter.m_bSecondarySelected)
-            return;
+    editLetters(page, isSecondarySelected, [&](Letter &letter) {
         letter.m_fSecondaryX += dx;
         letter.m_fSecondaryY += dy;
     });
@@ -207,15 +220,14 @@ void moveSelectedSecondaries(Page &page, float dx, float dy)
 
 void nudgeSelection(Page &page, float dx, float dy)
 {
-    forEachLetter(page, [&](Letter &letter) {
+    const auto moving = [](const Letter &letter) { return letter.m_bSelected || letter.m_bSecondarySelected; };
+    editLetters(page, moving, [&](Letter &letter) {
         if (letter.m_bSelected) {
             letter.m_fX += dx;
             letter.m_fY += dy;
         }
-        if (letter.m_bSelected || letter.m_bSecondarySelected) {
-            letter.m_fSecondaryX += dx;
-            letter.m_fSecondaryY += dy;
-        }
+        letter.m_fSecondaryX += dx;
+        letter.m_fSecondaryY += dy;
     });
 }
 
@@ -233,20 +245,15 @@ int copySelectionToClipboard(Page &page, Page &clipboard, bool cut)
 {
     clipboard.clear();
     int taken = 0;
-    for (auto &word : page) {
+    for (const auto &word : page) {
         if (!word)
             continue;
         auto copied = std::make_unique<Word>();
-        for (auto &letter : word->m_arLetters) {
-            if (!letter || letter->m_bDeleted || !letter->m_bSelected)
+        for (const auto &letter : word->m_arLetters) {
+            if (!letter || !isVisibleSelected(*letter))
                 continue;
             auto copy = copyLetter(*letter, CopyRule::History);
             copy->m_bDeleted = false;
-            if (cut) {
-                letter->m_bDeleted = true;
-                letter->m_bSelected = false;
-                letter->m_bSecondarySelected = false;
-            }
             copied->m_arLetters.push_back(std::move(copy));
             ++taken;
         }
@@ -254,16 +261,20 @@ int copySelectionToClipboard(Page &page, Page &clipboard, bool cut)
             continue;
         clipboard.push_back(std::move(copied));
     }
+    if (cut)
+        editLetters(page, isVisibleSelected, [](Letter &letter) {
+            letter.m_bDeleted = true;
+            letter.m_bSelected = false;
+            letter.m_bSecondarySelected = false;
+        });
     return taken;
 }
 
 void pasteClipboard(Page &page, const Page &clipboard)
 {
-    forEachLetter(page, [](Letter &letter) {
-        if (!letter.m_bDeleted && letter.m_bSelected) {
-            letter.m_bSelected = false;
-            letter.m_bSecondarySelected = false;
-        }
+    editLetters(page, isVisibleSelected, [](Letter &letter) {
+        letter.m_bSelected = false;
+        letter.m_bSecondarySelected = false;
     });
     const size_t firstNew = page.size();
     size_t i = 0;
@@ -296,25 +307,19 @@ void pasteClipboard(Page &page, const Page &clipboard)
 
 void lockSelectedLetters(Page &page)
 {
-    forEachLetter(page, [](Letter &letter) {
-        if (!letter.m_bDeleted && letter.m_bSelected)
-            letter.m_bLocked = true;
-    });
+    const auto unlockedSelected = [](const Letter &letter) { return isVisibleSelected(letter) && !letter.m_bLocked; };
+    editLetters(page, unlockedSelected, [](Letter &letter) { letter.m_bLocked = true; });
 }
 
 void unlockAllLetters(Page &page)
 {
-    forEachLetter(page, [](Letter &letter) {
-        if (!letter.m_bDeleted)
-            letter.m_bLocked = false;
-    });
+    const auto lockedVisible = [](const Letter &letter) { return !letter.m_bDeleted && letter.m_bLocked; };
+    editLetters(page, lockedVisible, [](Letter &letter) { letter.m_bLocked = false; });
 }
 
 void deleteSelectedLetters(Page &page)
 {
-    forEachLetter(page, [](Letter &letter) {
-        if (letter.m_bDeleted || !letter.m_bSelected)
-            return;
+    editLetters(page, isVisibleSelected, [](Letter &letter) {
         letter.m_bDeleted = true;
         park(letter.m_fX, letter.m_fY);
         park(letter.m_fSecondaryX, letter.m_fSecondaryY);
@@ -323,9 +328,10 @@ void deleteSelectedLetters(Page &page)
 
 void deleteSelectedSecondaries(Page &page, bool deselect)
 {
-    forEachLetter(page, [deselect](Letter &letter) {
-        if (letter.m_bDeleted || !letter.m_bSecondarySelected)
-            return;
+    const auto visibleWithSelectedSecondary = [](const Letter &letter) {
+        return !letter.m_bDeleted && letter.m_bSecondarySelected;
+    };
+    editLetters(page, visibleWithSelectedSecondary, [deselect](Letter &letter) {
         letter.m_fSecondaryDeleted = 1.0f;
         if (deselect)
             letter.m_bSecondarySelected = false;

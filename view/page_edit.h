@@ -3,6 +3,7 @@
 // stamp, the guide line near a click, the rubber band and Select All, moving
 // the selection, the internal clipboard and the lock, delete and arrow edits.
 // The view turns mouse and keys into these calls and repaints what they touched.
+#include "model/page_letters.h"
 #include "view/selection_bounds.h"
 
 #include <QPoint>
@@ -30,8 +31,8 @@ WordHit findWordHit(const Page &page, float x, float y);
 // hidden nor inert that carry a secondary glyph; the shown one whose box
 // (measured at the letter's own scale) strictly contains the click and whose
 // centre is nearest decides the (word number, letter position) pair, and every
-// candidate containing the click with that pair is picked, in page order.
-std::vector<Letter *> findSecondaryPicks(Page &page, MetricsLookup metrics, float x, float y);
+// candidate containing the click with that pair is picked: their places, in page order.
+std::vector<LetterPlace> findSecondaryPicks(const Page &page, MetricsLookup metrics, float x, float y);
 
 // The size-selector item of a glyph scale: below 0.02 item 0, each further
 // 0.01 one item more, 0.09 and above item 8.

@@ -1,5 +1,7 @@
 #include "view/resize_box.h"
 
+#include "model/page_letters.h"
+
 #include <cmath>
 
 namespace zenvok::view {
@@ -76,42 +78,36 @@ ResizeResult resizeSelection(Page &page, MetricsLookup metrics, const ResizeRequ
     const float boxRatio = d / w;
     float largest = kSmallestViewScale;
 
-    for (auto &word : page) {
-        if (!word)
-            continue;
-        for (auto &letterPtr : word->m_arLetters) {
-            if (!letterPtr)
-                continue;
-            Letter &letter = *letterPtr;
-            if (letter.m_bLocked || letter.m_bDeleted || !letter.m_bSelected)
-                continue;
-            const float x0 = letter.m_fX;
-            const float y0 = letter.m_fY;
-            const float scale = (d * letter.m_fScale) / w;
-            letter.m_fScale = scale;
-            letter.m_metrics = metrics(letter.m_nGlyph, scale);
-            largest = std::fmax(largest, scale);
+    const auto resized = [](const Letter &letter) {
+        return !letter.m_bLocked && !letter.m_bDeleted && letter.m_bSelected;
+    };
+    editLetters(page, resized, [&](Letter &letter) {
+        const float x0 = letter.m_fX;
+        const float y0 = letter.m_fY;
+        const float scale = (d * letter.m_fScale) / w;
+        letter.m_fScale = scale;
+        letter.m_metrics = metrics(letter.m_nGlyph, scale);
+        largest = std::fmax(largest, scale);
 
-            const float q = ((newRight - x0) * d) / (newRight - old.left);
-            letter.m_fX = newRight - q;
-            letter.m_fY = newBottom - ratioOr((old.bottom - y0) * q, old.right - x0, (old.bottom - y0) * boxRatio);
+        const float q = ((newRight - x0) * d) / (newRight - old.left);
+        letter.m_fX = newRight - q;
+        letter.m_fY = newBottom - ratioOr((old.bottom - y0) * q, old.right - x0, (old.bottom - y0) * boxRatio);
 
-            if (!letter.m_bHasSecondary || letter.m_bSecondaryInert)
-                continue;
-            const float sx0 = letter.m_fSecondaryX;
-            const float sy0 = letter.m_fSecondaryY;
-            letter.m_fSecondaryScale =
-                (std::fabs(newLeft - newRight) * letter.m_fSecondaryScale) / std::fabs(old.left - newRight);
-            const float q2 = (std::fabs(newRight - sx0) * std::fabs(newRight - newLeft)) / std::fabs(newRight - old.left);
-            letter.m_fSecondaryX = newRight - q2;
-            if (r.handle == TopResizeHandle)
-                letter.m_fSecondaryY =
-                    newBottom - ratioOr((newBottom - sy0) * q2, old.right - sx0, (newBottom - sy0) * boxRatio);
-            else
-                letter.m_fSecondaryY = old.top + ratioOr(std::fabs(old.top - sy0) * q2, std::fabs(old.right - sx0),
-                                                         std::fabs(old.top - sy0) * boxRatio);
-        }
-    }
+        if (!letter.m_bHasSecondary || letter.m_bSecondaryInert)
+            return;
+        const float sx0 = letter.m_fSecondaryX;
+        const float sy0 = letter.m_fSecondaryY;
+        letter.m_fSecondaryScale =
+            (std::fabs(newLeft - newRight) * letter.m_fSecondaryScale) / std::fabs(old.left - newRight);
+        const float q2 = (std::fabs(newRight - sx0) * std::fabs(newRight - newLeft)) / std::fabs(newRight - old.left);
+        letter.m_fSecondaryX = newRight - q2;
+        if (r.handle == TopResizeHandle)
+            letter.m_fSecondaryY =
+                newBottom - ratioOr((newBottom - sy0) * q2, old.right - sx0, (newBottom - sy0) * boxRatio);
+        else
+            letter.m_fSecondaryY = old.top + ratioOr(std::fabs(old.top - sy0) * q2, std::fabs(old.right - sx0),
+                                                     std::fabs(old.top - sy0) * boxRatio);
+    });
     result.largestScale = largest;
     return result;
 }

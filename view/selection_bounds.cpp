@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zenvok::view {
 
@@ -55,6 +56,11 @@ bool isPickable(const Letter &letter)
     return letter.m_nGlyph != kNoGlyph && !letter.m_bLocked && !letter.m_bDeleted;
 }
 
+bool isSelected(const Letter &letter)
+{
+    return letter.m_bSelected;
+}
+
 bool hasShownSecondary(const Letter &letter)
 {
     return letter.m_nSecondaryGlyph >= 0 && letter.m_fSecondaryDeleted == 0.0f;
@@ -98,9 +104,8 @@ QRect invalidationRect(const ClientBounds &bounds)
 LogicalBounds clearSelection(Page &page, MetricsLookup metrics)
 {
     LogicalBounds covered;
-    forEachLetter(page, [&](Letter &letter) {
-        if (!letter.m_bSelected && !letter.m_bSecondarySelected)
-            return;
+    const auto selected = [](const Letter &letter) { return letter.m_bSelected || letter.m_bSecondarySelected; };
+    editLetters(page, selected, [&](Letter &letter) {
         const GlyphMetrics secondary = secondaryMetrics(letter, metrics);
         accumulate(covered, letter, letter.m_nSecondaryGlyph >= 0, secondary.m_width, secondary.m_height);
         letter.m_bSelected = false;
@@ -124,15 +129,18 @@ bool computeSelectionBounds(Page &page, MetricsLookup metrics, LogicalBounds &bo
 {
     bounds = {};
     bool counted = false;
-    forEachLetter(page, [&](Letter &letter) {
+    forEachLetter(page, [&](const Letter &letter) {
         if (!isPickable(letter) || !letter.m_bSelected)
             return;
         if (accumulateWithShownSecondary(bounds, letter, metrics))
             counted = true;
-        letter.m_bSelected = true;
-        if (letter.m_fSecondaryDeleted == 0.0f)
-            letter.m_bSecondarySelected = true;
     });
+    // A selected letter's shown secondary glyph is selected with it.
+    const auto secondaryLeftOut = [](const Letter &letter) {
+        return isPickable(letter) && letter.m_bSelected && letter.m_fSecondaryDeleted == 0.0f &&
+               !letter.m_bSecondarySelected;
+    };
+    editLetters(page, secondaryLeftOut, [](Letter &letter) { letter.m_bSecondarySelected = true; });
     return counted;
 }
 
@@ -141,15 +149,14 @@ bool computeSelectedWordsBounds(Page &page, MetricsLookup metrics, LogicalBounds
     bounds = {};
     bool counted = false;
     const auto selectedAndPickable = [](const Letter &letter) { return isPickable(letter) && letter.m_bSelected; };
-    for (auto &word : page) {
-        if (!word || !wordHolds(*word, selectedAndPickable))
+    for (std::size_t w = 0; w < page.size(); ++w) {
+        if (!page[w] || !wordHolds(*page[w], selectedAndPickable))
             continue;
-        for (auto &letter : word->m_arLetters) {
-            if (!letter)
-                continue;
-            accumulateWordLetter(bounds, *letter, metrics);
-            letter->m_bSelected = true;
-        }
+        for (const auto &letter : page[w]->m_arLetters)
+            if (letter)
+                accumulateWordLetter(bounds, *letter, metrics);
+        // The whole word is selected with its selected letter.
+        editLetters(page, w, std::not_fn(isSelected), [](Letter &letter) { letter.m_bSelected = true; });
         counted = true;
     }
     return counted;

@@ -34,6 +34,8 @@ bool finiteBox(float x, float y, float width, float height);
 
 // A letter that the mouse and the selection may take: it has a glyph and is neither locked nor hidden.
 bool isPickable(const Letter &letter);
+// The letter itself is selected (its secondary glyph may or may not be).
+bool isSelected(const Letter &letter);
 // The secondary glyph exists and is not deleted.
 bool hasShownSecondary(const Letter &letter);
 

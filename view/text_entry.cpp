@@ -79,7 +79,7 @@ QString wordText(const Word &word)
 
 HiddenWord hideWordForEdit(Page &page, int wordIndex)
 {
-    Word &word = wordAt(page, wordIndex);
+    Word &word = page.edit(wordIndex);
     HiddenWord hidden;
     const int count = word.letterCount();
     for (const auto &letter : word.m_arLetters)
@@ -87,7 +87,7 @@ HiddenWord hideWordForEdit(Page &page, int wordIndex)
             hidden.pen = letter->m_nPen;
 
     float advance = 0.0f;
-    for (const auto &letter : word.m_arLetters) {
+    for (auto &letter : word.m_arLetters) {
         if (!letter || letter->m_nWordIndex != wordIndex)
             continue;
         if (letter->m_nForm == kFormAlone) {

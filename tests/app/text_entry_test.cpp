@@ -53,17 +53,17 @@ TEST(EditWord, HitTestIsStrictAndSkipsLockedAndDeleted)
 {
     Page page;
     page.push_back(std::make_unique<Word>());
-    page[0]->m_arLetters.push_back(letter(0x0628, 0, 0, 100, 100));
+    page.edit(0).m_arLetters.push_back(letter(0x0628, 0, 0, 100, 100));
     page.push_back(std::make_unique<Word>());
-    page[1]->m_arLetters.push_back(letter(0x0627, 1, 0, 200, 100));
+    page.edit(1).m_arLetters.push_back(letter(0x0627, 1, 0, 200, 100));
 
     EXPECT_EQ(wordIndexAt(page, QPoint(105, 110)), 0);
     EXPECT_EQ(wordIndexAt(page, QPoint(100, 110)), -1); // on the edge is outside
     EXPECT_EQ(wordIndexAt(page, QPoint(205, 119)), 1);
     EXPECT_EQ(wordIndexAt(page, QPoint(205, 120)), -1);
-    page[1]->m_arLetters[0]->m_bLocked = true;
+    page.edit(1).m_arLetters[0]->m_bLocked = true;
     EXPECT_EQ(wordIndexAt(page, QPoint(205, 110)), -1);
-    page[0]->m_arLetters[0]->m_bDeleted = true;
+    page.edit(0).m_arLetters[0]->m_bDeleted = true;
     EXPECT_EQ(wordIndexAt(page, QPoint(105, 110)), -1);
     EXPECT_EQ(wordIndexAt(Page{}, QPoint(1, 1)), -1);
 }
@@ -83,8 +83,7 @@ TEST(EditWord, TextLeavesOutLockedLetters)
 TEST(EditWord, HidesEveryLetterAndStartsAtTheRightEnd)
 {
     Page page;
-    page.push_back(std::make_unique<Word>());
-    auto &w = *page[0];
+    auto &w = page.push_back(std::make_unique<Word>());
     w.m_arLetters.push_back(letter(0x0628, 0, 0, 300, 100, 1));
     w.m_arLetters[0]->m_fAdvance = 42.5f;
     w.m_arLetters[0]->m_nPen = 3;
@@ -112,7 +111,7 @@ TEST(EditWord, AloneLetterStartsAtItsJoinPoint)
 {
     Page page;
     page.push_back(std::make_unique<Word>());
-    page[0]->m_arLetters.push_back(letter(0x0627, 0, 0, 50, 60, 4));
+    page.edit(0).m_arLetters.push_back(letter(0x0627, 0, 0, 50, 60, 4));
     const HiddenWord hidden = hideWordForEdit(page, 0);
     EXPECT_EQ(hidden.insertX, 50.0f - -3.0f);
     EXPECT_EQ(hidden.insertY, 60.0f - -5.0f);

@@ -40,14 +40,14 @@ const LogicalBounds kBounds{340.0f, 100.0f, 50.0f, 80.0f}; // right, left, top, 
 TEST(ExportPlan, SelectionSetLeavesOutLockedAndDeletedLetters)
 {
     Page page = threeLetters();
-    for (auto &l : page[0]->m_arLetters)
+    for (auto &l : page.edit(0).m_arLetters)
         l->m_bSelected = true;
-    page[0]->m_arLetters[1]->m_bLocked = true;
-    page[0]->m_arLetters[2]->m_bDeleted = true;
+    page.edit(0).m_arLetters[1]->m_bLocked = true;
+    page.edit(0).m_arLetters[2]->m_bDeleted = true;
     const AnchoredPlacement place{240.0f, {240.0f, 30.0f}};
     EXPECT_EQ(glyphs(planAnchored(page, LetterSet::Selection, kBounds, place, fakeMetrics)), std::vector<GlyphId>{1});
     // The page set keeps locked and unselected letters and still drops deleted ones.
-    page[0]->m_arLetters[0]->m_bSelected = false;
+    page.edit(0).m_arLetters[0]->m_bSelected = false;
     EXPECT_EQ(glyphs(planAnchored(page, LetterSet::Page, kBounds, place, fakeMetrics)),
               (std::vector<GlyphId>{1, 2}));
 }
@@ -55,15 +55,15 @@ TEST(ExportPlan, SelectionSetLeavesOutLockedAndDeletedLetters)
 TEST(ExportPlan, SecondaryGlyphFollowsItsLetterUnlessInertOrDeleted)
 {
     Page page = threeLetters();
-    for (auto &l : page[0]->m_arLetters) {
+    for (auto &l : page.edit(0).m_arLetters) {
         l->m_bHasSecondary = true;
         l->m_nSecondaryGlyph = 10 + l->m_nGlyph;
         l->m_fSecondaryX = l->m_fX;
         l->m_fSecondaryY = 60.0f;
         l->m_fSecondaryScale = 0.01f; // fake metrics: 10 x 5
     }
-    page[0]->m_arLetters[1]->m_bSecondaryInert = true;
-    page[0]->m_arLetters[2]->m_fSecondaryDeleted = 1.0f;
+    page.edit(0).m_arLetters[1]->m_bSecondaryInert = true;
+    page.edit(0).m_arLetters[2]->m_fSecondaryDeleted = 1.0f;
     const auto plan = planAnchored(page, LetterSet::Page, kBounds, {240.0f, {240.0f, 30.0f}}, fakeMetrics);
     EXPECT_EQ(glyphs(plan), (std::vector<GlyphId>{1, 11, 2, 3}));
     // Scale 1: the secondary glyph's size comes from the metrics at its own scale.
@@ -103,7 +103,7 @@ TEST(ExportPlan, BoundsWithoutSizeOrNumbersDrawNothing)
     EXPECT_TRUE(planFitted(page, LetterSet::Page, LogicalBounds{340, 100, 50, 50}, {{10, 10}}, fakeMetrics).empty());
     EXPECT_TRUE(planAnchored(page, LetterSet::Page, kBounds, {nan, {0, 0}}, fakeMetrics).empty());
     // One letter with a broken position is left out; the others are drawn.
-    page[0]->m_arLetters[1]->m_fX = std::numeric_limits<float>::infinity();
+    page.edit(0).m_arLetters[1]->m_fX = std::numeric_limits<float>::infinity();
     EXPECT_EQ(glyphs(planAnchored(page, LetterSet::Page, kBounds, {240.0f, {240.0f, 30.0f}}, fakeMetrics)),
               (std::vector<GlyphId>{1, 3}));
 }

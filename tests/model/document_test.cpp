@@ -102,9 +102,9 @@ TEST_F(DocFixture, SavedPageOpensBackWordForWord)
     addWord({1, 2, 3});
     addWord({});
     addWord({9});
-    view.page[0]->m_arLetters[1]->m_bDeleted = true;
-    view.page[0]->m_arLetters[1]->m_fX = 100000.0f;
-    view.page[2]->m_arLetters[0]->m_bLocked = true;
+    view.page.edit(0).m_arLetters[1]->m_bDeleted = true;
+    view.page.edit(0).m_arLetters[1]->m_fX = 100000.0f;
+    view.page.edit(2).m_arLetters[0]->m_bLocked = true;
     ASSERT_TRUE(doc.WritePageTo(path("p.znvk")));
     EXPECT_EQ(readAll(path("p.znvk")).size(), 4 + (4 + 3 * 124) + 4 + (4 + 124));
 
@@ -124,9 +124,9 @@ TEST_F(DocFixture, StoredIndicesAreReplacedByEachLettersPlace)
 {
     addWord({1, 2});
     addWord({3});
-    view.page[0]->m_arLetters[0]->m_nWordIndex = 5000;
-    view.page[0]->m_arLetters[1]->m_nIndexInWord = -9;
-    view.page[1]->m_arLetters[0]->m_nWordIndex = -1;
+    view.page.edit(0).m_arLetters[0]->m_nWordIndex = 5000;
+    view.page.edit(0).m_arLetters[1]->m_nIndexInWord = -9;
+    view.page.edit(1).m_arLetters[0]->m_nWordIndex = -1;
     ASSERT_TRUE(doc.WritePageTo(path("i.znvk")));
     CMyDoc opened;
     ASSERT_TRUE(opened.OnOpenDocument(path("i.znvk")));

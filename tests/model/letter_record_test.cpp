@@ -249,7 +249,7 @@ TEST(WordRecord, CheckedAccessRefusesIndicesOutsideTheWordAndPage)
 {
     Page page;
     page.push_back(std::make_unique<Word>());
-    page[0]->m_arLetters.push_back(std::make_unique<Letter>());
+    page.edit(0).m_arLetters.push_back(std::make_unique<Letter>());
     EXPECT_NO_THROW(wordAt(page, 0).letterAt(0));
     EXPECT_THROW(wordAt(page, 1), zenvok::InvalidArgumentError);
     EXPECT_THROW(wordAt(page, -1), zenvok::InvalidArgumentError);

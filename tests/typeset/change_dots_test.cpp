@@ -17,8 +17,7 @@ struct ChangeDotsTest : ::testing::Test {
 
     Letter &addLetter(GlyphId glyph, GlyphId secondary, bool selected)
     {
-        host.m_page.push_back(MakeWord({glyph}, static_cast<int>(host.m_page.size()), 0));
-        Letter &l = host.m_page.back()->letterAt(0);
+        Letter &l = host.m_page.push_back(MakeWord({glyph}, static_cast<int>(host.m_page.size()), 0)).letterAt(0);
         l.m_nSecondaryGlyph = secondary;
         l.m_bHasSecondary = secondary != kNoGlyph;
         l.m_bSelected = selected;

@@ -24,14 +24,13 @@ struct CycleLetterShapePen10Test : ::testing::Test {
 
     Word &add(std::initializer_list<GlyphId> glyphs, std::initializer_list<int32_t> chars = {})
     {
-        host.m_page.push_back(MakeWord(glyphs, static_cast<int>(host.m_page.size()), kPen10));
-        Word &w = *host.m_page.back();
+        Word &w = host.m_page.push_back(MakeWord(glyphs, static_cast<int>(host.m_page.size()), kPen10));
         int k = 0;
         for (int32_t c : chars)
             w.letterAt(k++).m_nChar = c;
         return w;
     }
-    Letter &at(int w, int k) { return wordAt(host.m_page, w).letterAt(k); }
+    Letter &at(int w, int k) { return host.m_page.edit(w).letterAt(k); }
     void click(int w, int k) { CycleLetterShapePen10(host, w, k, metrics.source()); }
 };
 

@@ -25,10 +25,9 @@ struct CycleLetterShapeTest : ::testing::Test {
 
     Word &add(std::initializer_list<GlyphId> glyphs, int pen)
     {
-        host.m_page.push_back(MakeWord(glyphs, static_cast<int>(host.m_page.size()), pen));
-        return *host.m_page.back();
+        return host.m_page.push_back(MakeWord(glyphs, static_cast<int>(host.m_page.size()), pen));
     }
-    Letter &at(int w, int k) { return wordAt(host.m_page, w).letterAt(k); }
+    Letter &at(int w, int k) { return host.m_page.edit(w).letterAt(k); }
     void click(int w, int k) { CycleLetterShape(host, w, k, metrics.source()); }
 };
 

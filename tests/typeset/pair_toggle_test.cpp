@@ -40,10 +40,10 @@ struct PairToggleTest : ::testing::Test {
 
     Word &add(std::initializer_list<GlyphId> glyphs)
     {
-        host.m_page.push_back(MakeWord(glyphs, static_cast<int>(host.m_page.size()), kPen10));
-        for (auto &l : host.m_page.back()->m_arLetters)
+        Word &w = host.m_page.push_back(MakeWord(glyphs, static_cast<int>(host.m_page.size()), kPen10));
+        for (auto &l : w.m_arLetters)
             l->m_fPairAlternative = 1.0f;
-        return *host.m_page.back();
+        return w;
     }
     GlyphId glyph(int k) { return wordAt(host.m_page, 0).letterAt(k).m_nGlyph; }
     void click(int k) { TogglePairAlternative(host, 0, k, metrics.source()); }

@@ -196,7 +196,7 @@ TEST(TypesetText, LeavesExistingWordsAlone)
 {
     FakeTypesetHost host;
     TypesetText(host, u"\u0633\u0644\u0627\u0645", 0);
-    host.m_page[0]->m_arLetters[1]->m_bSelected = true;
+    host.m_page.edit(0).m_arLetters[1]->m_bSelected = true;
     const Page before = clonePage(host.m_page);
     TypesetText(host, u"\u0628\u0645 \u0628", 2);
     ASSERT_EQ(host.m_page.size(), before.size() + 2);

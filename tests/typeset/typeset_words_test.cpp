@@ -40,7 +40,7 @@ TEST(TypesetWords, Pen1MiddleRingComesBackToTheTypesetWord)
     FakeTypesetHost host;
     TypesetText(host, u"\u0628\u0628\u0645", kPen1);
     ASSERT_EQ(host.m_page.size(), 1u);
-    Word &w = *host.m_page[0];
+    Word &w = host.m_page.edit(0);
     ASSERT_EQ(w.letterAt(1).m_nGlyph, 5); // middle be
     ASSERT_TRUE(w.letterAt(1).m_bHasAlternates);
     const auto typeset = placesOf(w);
@@ -61,7 +61,7 @@ TEST(TypesetWords, Pen10BehSeenMeem)
     FakeTypesetHost host;
     TypesetTextPen10(host, u"\u0628\u0633\u0645");
     ASSERT_EQ(host.m_page.size(), 1u);
-    Word &w = *host.m_page[0];
+    Word &w = host.m_page.edit(0);
     ASSERT_EQ(w.letterCount(), 3);
     const std::vector<GlyphId> typeset = {3836, 3710, 3257};
     for (int k = 0; k < 3; ++k)
@@ -110,7 +110,7 @@ TEST(TypesetWords, Pen1DotsStayOnTheirLettersNearTheTopOfThePage)
     host.m_insertY = 100.0f;
     TypesetText(host, u"\u0628\u062A\u0646", kPen1);
     ASSERT_EQ(host.m_page.size(), 1u);
-    Word &w = *host.m_page[0];
+    Word &w = host.m_page.edit(0);
     ASSERT_TRUE(w.letterAt(1).m_bHasAlternates);
     std::vector<MarkOffset> before;
     for (const auto &l : w.m_arLetters)
@@ -144,7 +144,7 @@ TEST(TypesetWords, Pens1To9EveryClickKeepsDotsOnTheirLetters)
                 host.m_insertX = origin[0];
                 host.m_insertY = origin[1];
                 TypesetText(host, text, pen);
-                Word &w = *host.m_page[0];
+                Word &w = host.m_page.edit(0);
                 for (int k = 0; k < w.letterCount(); ++k) {
                     if (!w.letterAt(k).m_bHasAlternates)
                         continue;
@@ -185,7 +185,7 @@ TEST(TypesetWords, Pen10ClicksKeepOtherLettersDotsOnTheirLetters)
             host.m_insertX = origin[0];
             host.m_insertY = origin[1];
             TypesetTextPen10(host, text);
-            Word &w = *host.m_page[0];
+            Word &w = host.m_page.edit(0);
             for (int k = 1; k < w.letterCount(); ++k) {
                 std::vector<MarkOffset> before;
                 std::vector<GlyphId> glyphs;

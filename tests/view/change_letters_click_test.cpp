@@ -39,7 +39,7 @@ struct PageBuilder {
     {
         while (static_cast<int>(page.size()) <= word)
             page.push_back(std::make_unique<Word>());
-        Word &target = *page[static_cast<size_t>(word)];
+        Word &target = page.edit(word);
         auto l = viewtest::letter(x, y, w, h, glyph);
         l->m_nWordIndex = word;
         l->m_nIndexInWord = target.letterCount();
@@ -79,7 +79,7 @@ struct LettersView {
     ~LettersView() { zenvok::view::setTextEntryPrompt(nullptr); }
 
     CMyView &v() { return *s.view; }
-    Letter &at(int word, int letter) { return v().m_arWords.at(static_cast<size_t>(word))->letterAt(letter); }
+    Letter &at(int word, int letter) { return v().m_arWords.edit(word).letterAt(letter); }
     void settle()
     {
         s.doc.SetModifiedFlag(false);
@@ -379,19 +379,19 @@ TEST(ChangeLettersClick, Pen1LetterStepsThroughItsRing)
     t.s.frame.selection = 3; // word size 0.04
     v.TypesetText(QString::fromUtf16(u"\u0628\u0628\u0645"), kPen1);
     ASSERT_EQ(v.m_arWords.size(), 1u);
-    const Word &w = *v.m_arWords[0];
-    ASSERT_EQ(w.letterAt(1).m_nGlyph, 5);
-    const std::vector<GlyphId> typeset = glyphsOf(w);
+    const auto w = [&v]() -> const Word & { return *v.m_arWords[0]; }; // the page's word as it now stands
+    ASSERT_EQ(w().letterAt(1).m_nGlyph, 5);
+    const std::vector<GlyphId> typeset = glyphsOf(w());
     t.settle();
     std::vector<GlyphId> path;
     for (int i = 0; i < 6; ++i) {
-        const auto at = pointOnLetter(w, 1);
+        const auto at = pointOnLetter(w(), 1);
         ASSERT_TRUE(at);
         t.click(*at);
-        path.push_back(w.letterAt(1).m_nGlyph);
+        path.push_back(w().letterAt(1).m_nGlyph);
     }
     EXPECT_EQ(path, (std::vector<GlyphId>{128, 129, 130, 131, 132, 5}));
-    EXPECT_EQ(glyphsOf(w), typeset);
+    EXPECT_EQ(glyphsOf(w()), typeset);
     EXPECT_EQ(t.snapshotsTaken(), 6);
     EXPECT_FALSE(v.m_bTypeOnRightClick);
     EXPECT_EQ(t.prompt.asked, 0);
@@ -407,22 +407,22 @@ TEST(ChangeLettersClick, Pen10PairToggleAndShapeStep)
     t.s.frame.selection = 3;
     v.TypesetTextPen10(QString::fromUtf16(u"\u0628\u0633\u0645"));
     ASSERT_EQ(v.m_arWords.size(), 1u);
-    const Word &w = *v.m_arWords[0];
-    ASSERT_EQ(glyphsOf(w), (std::vector<GlyphId>{3836, 3710, 3257}));
+    const auto w = [&v]() -> const Word & { return *v.m_arWords[0]; }; // the page's word as it now stands
+    ASSERT_EQ(glyphsOf(w()), (std::vector<GlyphId>{3836, 3710, 3257}));
     t.settle();
 
-    auto at = pointOnLetter(w, 1);
+    auto at = pointOnLetter(w(), 1);
     ASSERT_TRUE(at);
     t.press(*at, Qt::ControlModifier);
     EXPECT_TRUE(v.m_bRightClickHandled);
     t.release(*at, Qt::ControlModifier);
-    EXPECT_EQ(glyphsOf(w), (std::vector<GlyphId>{3837, 4330, 3269}));
+    EXPECT_EQ(glyphsOf(w()), (std::vector<GlyphId>{3837, 4330, 3269}));
     EXPECT_EQ(t.snapshotsTaken(), 1);
 
-    at = pointOnLetter(w, 1);
+    at = pointOnLetter(w(), 1);
     ASSERT_TRUE(at);
     t.click(*at);
-    EXPECT_EQ(glyphsOf(w), (std::vector<GlyphId>{3838, 4331, 3269}));
+    EXPECT_EQ(glyphsOf(w()), (std::vector<GlyphId>{3838, 4331, 3269}));
     EXPECT_EQ(t.snapshotsTaken(), 2);
     EXPECT_EQ(t.prompt.asked, 0);
 }
@@ -455,7 +455,7 @@ TEST(ChangeLettersClick, RefusedShapeStepLeavesTheWordAlone)
     t.s.frame.selection = 3;
     v.TypesetText(QString::fromUtf16(u"\u0628\u0628\u0645"), kPen1);
     ASSERT_EQ(v.m_arWords.size(), 1u);
-    Word &w = *v.m_arWords[0];
+    Word &w = v.m_arWords.edit(0);
     ASSERT_EQ(w.letterAt(0).m_nForm, FormStart);
     w.m_arLetters.resize(1);
     const Letter before = w.letterAt(0);

@@ -145,12 +145,12 @@ TEST(EditCommands, DeleteLettersHidesLettersOrSecondaryGlyphs)
     s.frame.images.colours[5] = Qt::black;
     addWord(v, {QRectF(100, 100, 40, 20)});
     addWord(v, {QRectF(300, 100, 40, 20)});
-    Letter &dotted = letterAt(v, 1, 0);
-    dotted.m_bHasSecondary = true;
-    dotted.m_nSecondaryGlyph = 9;
-    dotted.m_fSecondaryX = 305;
-    dotted.m_fSecondaryY = 70;
-    dotted.m_fSecondaryScale = 0.04f;
+    const PageLetter dotted{v, 1, 0};
+    dotted->m_bHasSecondary = true;
+    dotted->m_nSecondaryGlyph = 9;
+    dotted->m_fSecondaryX = 305;
+    dotted->m_fSecondaryY = 70;
+    dotted->m_fSecondaryScale = 0.04f;
     s.frame.images.colours[9] = Qt::blue;
 
     press(v, QPoint(315, 80)); // picks the secondary glyph
@@ -159,11 +159,11 @@ TEST(EditCommands, DeleteLettersHidesLettersOrSecondaryGlyphs)
     ASSERT_TRUE(enabled(v, cmd::DeleteLetters));
     const int depth = v.undoDepth();
     run(v, cmd::DeleteLetters);
-    EXPECT_EQ(dotted.m_fSecondaryDeleted, 1.0f);
-    EXPECT_FALSE(dotted.m_bSecondarySelected);
-    EXPECT_EQ(dotted.m_fSecondaryX, kParkedCoordinate);
-    EXPECT_FALSE(dotted.m_bDeleted);
-    EXPECT_EQ(dotted.m_fX, 300.0f);
+    EXPECT_EQ(dotted->m_fSecondaryDeleted, 1.0f);
+    EXPECT_FALSE(dotted->m_bSecondarySelected);
+    EXPECT_EQ(dotted->m_fSecondaryX, kParkedCoordinate);
+    EXPECT_FALSE(dotted->m_bDeleted);
+    EXPECT_EQ(dotted->m_fX, 300.0f);
     EXPECT_EQ(v.undoDepth(), depth + 1);
     const QImage image = s.grab();
     EXPECT_NE(QColor(image.pixel(315, 80)), QColor(Qt::blue));
@@ -221,18 +221,18 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     EXPECT_EQ(v.undoDepth(), depth + 4);
 
     // With a secondary glyph alone selected the key hides it and keeps it selected.
-    Letter &l = letterAt(v, 1, 0);
-    l.m_nSecondaryGlyph = 9;
-    l.m_fSecondaryX = 310;
-    l.m_fSecondaryY = 60;
-    l.m_bSecondarySelected = true;
+    const PageLetter l{v, 1, 0};
+    l->m_nSecondaryGlyph = 9;
+    l->m_fSecondaryX = 310;
+    l->m_fSecondaryY = 60;
+    l->m_bSecondarySelected = true;
     v.m_bDotSelected = true;
     QTest::keyClick(&v, Qt::Key_Left, Qt::ControlModifier);
-    EXPECT_EQ(l.m_fSecondaryX, 309.5f);
-    EXPECT_EQ(l.m_fX, 300.0f);
+    EXPECT_EQ(l->m_fSecondaryX, 309.5f);
+    EXPECT_EQ(l->m_fX, 300.0f);
     QTest::keyClick(&v, Qt::Key_Delete);
-    EXPECT_EQ(l.m_fSecondaryDeleted, 1.0f);
-    EXPECT_TRUE(l.m_bSecondarySelected);
+    EXPECT_EQ(l->m_fSecondaryDeleted, 1.0f);
+    EXPECT_TRUE(l->m_bSecondarySelected);
     EXPECT_FALSE(v.m_bDotSelected);
     EXPECT_EQ(v.undoDepth(), depth + 6);
     QTest::keyClick(&v, Qt::Key_Delete); // nothing left to delete, no picked guide

@@ -310,17 +310,17 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     ShownView s;
     CMyView &v = *s.view;
     addWord(v, {QRectF(100, 100, 40, 20)});
-    Letter &l = letterAt(v, 0, 0);
-    l.m_bHasSecondary = true;
-    l.m_nSecondaryGlyph = 9; // 40 x 20 at the letter's scale
-    l.m_fSecondaryX = 110;
-    l.m_fSecondaryY = 60;
-    l.m_fSecondaryScale = 0.04f;
+    const PageLetter l{v, 0, 0};
+    l->m_bHasSecondary = true;
+    l->m_nSecondaryGlyph = 9; // 40 x 20 at the letter's scale
+    l->m_fSecondaryX = 110;
+    l->m_fSecondaryY = 60;
+    l->m_fSecondaryScale = 0.04f;
     const int depth = v.undoDepth();
 
     press(v, QPoint(120, 70));
-    EXPECT_TRUE(l.m_bSecondarySelected);
-    EXPECT_FALSE(l.m_bSelected);
+    EXPECT_TRUE(l->m_bSecondarySelected);
+    EXPECT_FALSE(l->m_bSelected);
     EXPECT_TRUE(v.m_bDotDrag);
     EXPECT_TRUE(v.m_bDotSelected);
     EXPECT_FALSE(v.m_bHasSelection);
@@ -328,17 +328,17 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     EXPECT_EQ(v.m_fDotScrLeft, 130.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
     release(v, QPoint(140, 80));
-    EXPECT_EQ(l.m_fSecondaryX, 130.0f);
-    EXPECT_EQ(l.m_fSecondaryY, 70.0f);
-    EXPECT_EQ(l.m_fX, 100.0f);
+    EXPECT_EQ(l->m_fSecondaryX, 130.0f);
+    EXPECT_EQ(l->m_fSecondaryY, 70.0f);
+    EXPECT_EQ(l->m_fX, 100.0f);
     EXPECT_EQ(v.undoDepth(), depth + 1);
     EXPECT_TRUE(v.xorOverlay().empty());
 
     // A locked letter's secondary glyph is never picked: the click goes on to the letters.
-    l.m_bLocked = true;
+    l->m_bLocked = true;
     click(v, QPoint(140, 80));
     EXPECT_FALSE(v.m_bDotSelected);
-    EXPECT_FALSE(l.m_bSecondarySelected);
+    EXPECT_FALSE(l->m_bSecondarySelected);
 }
 
 TEST(MouseEditing, ASecondaryGlyphOverItsLetterWinsOnlyOutsideTheSelection)
@@ -346,20 +346,20 @@ TEST(MouseEditing, ASecondaryGlyphOverItsLetterWinsOnlyOutsideTheSelection)
     ShownView s;
     CMyView &v = *s.view;
     addWord(v, {QRectF(100, 100, 40, 20)});
-    Letter &l = letterAt(v, 0, 0);
-    l.m_bHasSecondary = true;
-    l.m_nSecondaryGlyph = 9;
-    l.m_fSecondaryX = 110;
-    l.m_fSecondaryY = 105; // over the letter
+    const PageLetter l{v, 0, 0};
+    l->m_bHasSecondary = true;
+    l->m_nSecondaryGlyph = 9;
+    l->m_fSecondaryX = 110;
+    l->m_fSecondaryY = 105; // over the letter
     click(v, QPoint(120, 110));
-    EXPECT_TRUE(l.m_bSecondarySelected);
-    EXPECT_FALSE(l.m_bSelected);
+    EXPECT_TRUE(l->m_bSecondarySelected);
+    EXPECT_FALSE(l->m_bSelected);
 
     // Select the word with a rubber band; the same click now drags the selection.
     press(v, QPoint(50, 50));
     moveTo(v, QPoint(200, 200));
     release(v, QPoint(200, 200));
-    ASSERT_TRUE(l.m_bSelected);
+    ASSERT_TRUE(l->m_bSelected);
     press(v, QPoint(120, 110));
     EXPECT_TRUE(v.m_bMovingSel);
     EXPECT_FALSE(v.m_bDotDrag);
@@ -424,11 +424,11 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     (void)s.grab(); // a repaint under the feedback keeps its rectangle
     EXPECT_EQ(v.m_fSelScrLeft, 100.0f);
     release(v, QPoint(140, 98));
-    const Letter &l = letterAt(v, 0, 0);
-    EXPECT_FLOAT_EQ(l.m_fScale, 0.02f);
-    EXPECT_FLOAT_EQ(l.m_metrics.m_width, 20.0f);
-    EXPECT_FLOAT_EQ(l.m_fX, 120.0f);
-    EXPECT_FLOAT_EQ(l.m_fY, 110.0f);
+    const PageLetter l{v, 0, 0};
+    EXPECT_FLOAT_EQ(l->m_fScale, 0.02f);
+    EXPECT_FLOAT_EQ(l->m_metrics.m_width, 20.0f);
+    EXPECT_FLOAT_EQ(l->m_fX, 120.0f);
+    EXPECT_FLOAT_EQ(l->m_fY, 110.0f);
     EXPECT_FLOAT_EQ(letterAt(v, 0, 1).m_fX, 100.0f);
     EXPECT_FLOAT_EQ(letterAt(v, 0, 1).m_fY, 110.0f);
     EXPECT_EQ(letterAt(v, 1, 0).m_fScale, 0.04f);
@@ -448,14 +448,14 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     EXPECT_TRUE(v.m_bMovingSel);
     moveTo(v, QPoint(115, 125));
     release(v, QPoint(115, 125));
-    EXPECT_FLOAT_EQ(l.m_fX, 130.0f);
+    EXPECT_FLOAT_EQ(l->m_fX, 130.0f);
     EXPECT_EQ(v.m_fSelLeft, 110.0f); // recomputed because the box is shown
     // On a word outside the box, a press closes the box and starts a rubber band.
     press(v, QPoint(320, 310));
     EXPECT_FALSE(v.m_bResizeBox);
     EXPECT_TRUE(v.m_bRubberBand);
     EXPECT_FALSE(letterAt(v, 1, 0).m_bSelected);
-    EXPECT_FALSE(l.m_bSelected);
+    EXPECT_FALSE(l->m_bSelected);
     release(v, QPoint(320, 310));
 }
 

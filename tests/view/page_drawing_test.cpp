@@ -36,7 +36,7 @@ struct DrawnPage : ShownView {
         l.m_fSecondaryScale = 0.05f; // fake metrics: 50 x 25
         view->m_arWords.push_back(word(std::move(letters)));
     }
-    Letter &the() { return *view->m_arWords[0]->m_arLetters[0]; }
+    Letter &the() { return *view->m_arWords.edit(0).m_arLetters[0]; }
     // How many pixels of a row span have the colour.
     int count(const QImage &image, int y, int x0, int x1, const QColor &colour)
     {

@@ -52,7 +52,7 @@ void giveSecondary(Letter &l, float x, float y)
 
 Letter &at(Page &page, size_t w, size_t l)
 {
-    return *page[w]->m_arLetters[l];
+    return *page.edit(w).m_arLetters[l];
 }
 
 } // namespace
@@ -96,12 +96,12 @@ TEST(PageEdit, SecondaryPicksSkipInertLockedAndDeletedGlyphs)
     giveSecondary(at(page, 0, 1), 30, 10); // box 30..70: nearer for x 45
     auto picks = findSecondaryPicks(page, &fakeMetrics, 45, 20);
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0], &at(page, 0, 1));
+    EXPECT_EQ(picks[0], (zenvok::LetterPlace{0, 1}));
 
     at(page, 0, 1).m_bSecondaryInert = true;
     picks = findSecondaryPicks(page, &fakeMetrics, 45, 20);
     ASSERT_EQ(picks.size(), 1u);
-    EXPECT_EQ(picks[0], &at(page, 0, 0));
+    EXPECT_EQ(picks[0], (zenvok::LetterPlace{0, 0}));
     at(page, 0, 0).m_bLocked = true;
     EXPECT_TRUE(findSecondaryPicks(page, &fakeMetrics, 45, 20).empty());
     at(page, 0, 0).m_bLocked = false;
@@ -354,7 +354,7 @@ TEST(ResizeBox, HalfTheWidthHalvesScalesAndDistancesFromTheFixedEdges)
 TEST(ResizeBox, LockedHiddenAndInertAreLeftAloneAndTheScaleNeverDropsBelowAHundredth)
 {
     Page page = pageOf(letters({{100, 100, 40, 20}, {120, 100, 20, 20}, {110, 100, 10, 10}}));
-    for (auto &l : page[0]->m_arLetters) {
+    for (auto &l : page.edit(0).m_arLetters) {
         l->m_bSelected = true;
         l->m_fScale = 0.01f;
     }
@@ -397,7 +397,7 @@ TEST(ResizeBox, ALetterOnTheRightEdgeScalesWithTheBox)
     // to the edge is zero, and it takes the box's ratio instead of dividing by it.
     Page page = pageOf(letters({{100, 100, 40, 20}, {140, 110, 0, 0}}));
     at(page, 0, 1).m_nGlyph = kNoGlyph;
-    for (auto &l : page[0]->m_arLetters)
+    for (auto &l : page.edit(0).m_arLetters)
         l->m_bSelected = true;
     ASSERT_FALSE(resizeSelection(page, &fakeMetrics, halfWidthRequest(TopResizeHandle)).refused);
     EXPECT_FLOAT_EQ(at(page, 0, 1).m_fX, 140.0f);

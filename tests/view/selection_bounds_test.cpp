@@ -242,12 +242,12 @@ TEST(SelectionBounds, ViewKeepsClientBoundsInStep)
     EXPECT_EQ(v.m_fSelScrLeft, 200.0f - static_cast<float>(v.GetScrollPosition().x()));
     EXPECT_EQ(v.m_fSelScrBottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
 
-    v.m_arWords[0]->m_arLetters[0]->m_bSelected = false;
+    v.m_arWords.edit(0).m_arLetters[0]->m_bSelected = false;
     v.ComputeSelectionBounds(); // none counted: logical bounds reset, client bounds kept
     EXPECT_EQ(v.m_fSelLeft, 0.0f);
     EXPECT_EQ(v.m_fSelScrBottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
 
-    v.m_arWords[0]->m_arLetters[0]->m_bSelected = true;
+    v.m_arWords.edit(0).m_arLetters[0]->m_bSelected = true;
     v.m_bHasSelection = false;
     v.ComputeSelectedWordsBounds(); // without a selection it does nothing at all
     EXPECT_EQ(v.m_fSelLeft, 0.0f);

@@ -78,9 +78,9 @@ TEST(UndoHistory, LockAndMoveAreUndoneInTurn)
     CMyView &v = *s.view;
     typeWord(v, 100, 100);
     typeWord(v, 300, 100);
-    v.m_arWords[0]->m_arLetters[0]->m_bLocked = true;
+    v.m_arWords.edit(0).m_arLetters[0]->m_bLocked = true;
     v.PushUndoSnapshot();
-    v.m_arWords[1]->m_arLetters[0]->m_fX = 500;
+    v.m_arWords.edit(1).m_arLetters[0]->m_fX = 500;
     v.PushUndoSnapshot();
 
     v.OnEditUndo();
@@ -96,7 +96,7 @@ TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
     CMyView &v = *s.view;
     typeWord(v, 100, 100);
     typeWord(v, 300, 100);
-    v.m_arWords[1]->m_arLetters[0]->m_bSelected = true;
+    v.m_arWords.edit(1).m_arLetters[0]->m_bSelected = true;
     v.m_bHasSelection = true;
     v.m_bResizeBox = true;
     v.m_bDotSelected = true;
@@ -113,7 +113,7 @@ TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
     EXPECT_TRUE(v.m_bResizeBox);
     EXPECT_EQ(v.m_fSelLeft, 42.0f);
 
-    v.m_arWords[0]->m_arLetters[0]->m_bSelected = true;
+    v.m_arWords.edit(0).m_arLetters[0]->m_bSelected = true;
     v.OnEditUndo(); // with nothing to take back it still deselects
     v.OnEditUndo();
     v.OnEditUndo();
@@ -184,7 +184,7 @@ TEST(UndoHistory, SnapshotsReproduceEveryLetterAndShareNothing)
     v.m_arWords.push_back(word(std::move(letters)));
     v.PushUndoSnapshot();
 
-    v.m_arWords[0]->m_arLetters[0]->m_fX = 999.0f; // editing the page leaves the history alone
+    v.m_arWords.edit(0).m_arLetters[0]->m_fX = 999.0f; // editing the page leaves the history alone
     typeWord(v, 1, 1);
     v.OnEditUndo();
     const Letter &back = *v.m_arWords.at(0)->m_arLetters.at(0);
