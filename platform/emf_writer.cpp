@@ -42,10 +42,18 @@ int32_t clampInt(double v)
     return static_cast<int32_t>(std::clamp(v, lo, hi));
 }
 
+// Logical units are sixteenths of a writer unit, and the file's world
+// transform scales them back by 1/16. The world transform, rather than window
+// and viewport extents, because readers then agree on pen widths as well:
+// emf2svg scales points by the extents but not the pen widths.
+constexpr int32_t kSubunits = 16;
+
 int32_t logical(double v)
 {
-    return clampInt(std::llround(std::clamp(v, -2.2e9, 2.2e9)));
+    return clampInt(std::llround(std::clamp(v * kSubunits, -2.2e9, 2.2e9)));
 }
+
+
 
 uint32_t colorRef(const QColor &c)
 {
@@ -126,6 +134,13 @@ QByteArray handlePayload(uint32_t handle)
 EmfWriter::EmfWriter()
 {
     QByteArray p;
+    for (const float f : {1.0f / kSubunits, 0.0f, 0.0f, 1.0f / kSubunits, 0.0f, 0.0f}) { // eM11 .. eDy
+        char b[4];
+        qToLittleEndian<float>(f, b);
+        p.append(b, 4);
+    }
+    record(EMR_SETWORLDTRANSFORM, p);
+    p.clear();
     put32(p, TRANSPARENT);
     record(EMR_SETBKMODE, p);
     p.clear();

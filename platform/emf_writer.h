@@ -5,8 +5,8 @@
 // reference device, and that device has 100 pixels per millimetre, so a unit
 // is also exactly 0.01 mm, the unit of the header's frame: the frame a caller
 // gives is written as it stands. Coordinates are doubles, negative ones
-// allowed; they are stored with 1/16 unit precision (the file maps 16 logical
-// units to one device pixel).
+// allowed; they are stored with 1/16 unit precision (16 logical units to a
+// device pixel, through the file's world transform; pen widths likewise).
 //
 // Use:
 //   EmfWriter w;

@@ -42,6 +42,17 @@ TEST(ExportRender, MetafileReadsBackWithItsGlyphsAndDescription)
     EXPECT_EQ(text.frame, QRectF(-500, -500, 80, 40));
 }
 
+// A small picture keeps its glyphs' places to a sixteenth of a unit, so it
+// is not faceted when a reader enlarges it.
+TEST(ExportRender, MetafileKeepsPlacesBetweenWholeUnits)
+{
+    const auto images = redAndBlue();
+    const std::vector<GlyphDraw> plan = {{1, QRectF(0.25, 0.5, 3.125, 2.0625)}};
+    const zenvok::EmfDisplayList back = zenvok::parseEmf(recordMetafile(plan, &images, MetafileSetup::Anisotropic, "Zenvok"));
+    ASSERT_EQ(back.shapes.size(), 1u);
+    EXPECT_EQ(back.shapes[0].path.boundingRect(), plan[0].rect);
+}
+
 TEST(ExportRender, EmptyPlanGivesAValidEmptyMetafile)
 {
     const QByteArray emf = recordMetafile({}, nullptr, MetafileSetup::TextMode, "Zenvok3");

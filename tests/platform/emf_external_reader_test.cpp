@@ -1,5 +1,7 @@
 // An independent EMF reader (Debian's emf2svg-conv) accepts what our writer
-// writes and sees the same shapes, colours, pen widths and negative coordinates.
+// writes and sees the same shapes, colours, pen widths and negative
+// coordinates, to a sixteenth of a unit: the points in sixteenths, inside a
+// group that scales them (and the pen widths) by 1/16.
 #include "platform/emf_writer.h"
 
 #include <QFile>
@@ -18,7 +20,7 @@ TEST(EmfExternalReader, Emf2SvgReadsOurFiles)
         GTEST_SKIP() << "emf2svg-conv is not installed (Debian package emf2svg; scripts/deps.sh installs it)";
 
     QPainterPath shape;
-    shape.moveTo(-10, -20);
+    shape.moveTo(-10.5, -20);
     shape.lineTo(90, 0);
     shape.cubicTo(100, 50, 50, 100, 0, 90);
     shape.closeSubpath();
@@ -46,9 +48,11 @@ TEST(EmfExternalReader, Emf2SvgReadsOurFiles)
     QFile out(svg);
     ASSERT_TRUE(out.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(out.readAll());
-    EXPECT_TRUE(text.contains("M -10.0000,-20.0000 L 90.0000,0.0000 C 100.0000,50.0000 50.0000,100.0000 "
-                              "0.0000,90.0000"))
+    EXPECT_TRUE(text.contains("<g transform=\"matrix(0.0625 0.0000 0.0000 0.0625 0.0000 0.0000)\">"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("M -168.0000,-320.0000 L 1440.0000,0.0000 C 1600.0000,800.0000 800.0000,1600.0000 "
+                              "0.0000,1440.0000"))
         << text.toStdString();
     EXPECT_TRUE(text.contains("fill=\"#FF0000\"")) << text.toStdString();
-    EXPECT_TRUE(text.contains("stroke=\"#0000FF\" stroke-width=\"4.0000\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("stroke=\"#0000FF\" stroke-width=\"64.0000\"")) << text.toStdString(); // 4 units
 }

@@ -75,11 +75,11 @@ TEST(EmfRoundTrip, FrameShapesAndDescriptionComeBack)
     EXPECT_EQ(list->bounds, QRectF(QPointF(-40, -10), QPointF(60, 90)));
 }
 
-TEST(EmfRoundTrip, CurvesSurviveWithCoordinatesRoundedToWholeUnits)
+TEST(EmfRoundTrip, CurvesSurviveToASixteenthOfAUnit)
 {
     QPainterPath curve;
     curve.moveTo(0.25, 0.5);
-    curve.cubicTo(10.125, 0.5, 20.0625, 30.75, -7.75, 40.5);
+    curve.cubicTo(10.125, 0.3, 20.0625, 30.75, -7.7, 40.5);
     curve.lineTo(-3, 10);
     curve.closeSubpath();
     EmfWriter w;
@@ -90,8 +90,8 @@ TEST(EmfRoundTrip, CurvesSurviveWithCoordinatesRoundedToWholeUnits)
     ASSERT_EQ(back.elementCount(), curve.elementCount());
     for (int i = 0; i < curve.elementCount(); ++i) {
         EXPECT_EQ(back.elementAt(i).type, curve.elementAt(i).type) << i;
-        EXPECT_DOUBLE_EQ(back.elementAt(i).x, std::round(curve.elementAt(i).x)) << i;
-        EXPECT_DOUBLE_EQ(back.elementAt(i).y, std::round(curve.elementAt(i).y)) << i;
+        EXPECT_DOUBLE_EQ(back.elementAt(i).x, std::round(curve.elementAt(i).x * 16) / 16) << i;
+        EXPECT_DOUBLE_EQ(back.elementAt(i).y, std::round(curve.elementAt(i).y * 16) / 16) << i;
     }
     // Without an explicit frame, the frame is the drawing's box rounded outwards.
     const QRectF exact = curve.boundingRect();
@@ -104,7 +104,8 @@ TEST(EmfRoundTrip, CurvesSurviveWithCoordinatesRoundedToWholeUnits)
 // come back the same.
 TEST(EmfRoundTrip, SmallAndLargeCoordinatesComeBackAlike)
 {
-    for (const double far : {100.0, 32000.0, -32000.0, 40000.0, -40000.0}) {
+    // Stored in sixteenths: 2047 units is the most a half-size record holds.
+    for (const double far : {100.0, 2047.0, -2047.0, 2100.0, -2100.0}) {
         QPainterPath curve;
         curve.moveTo(0, 0);
         curve.cubicTo(far, 5, far, 60, 10, 90);
@@ -131,7 +132,7 @@ TEST(EmfRoundTrip, SmallAndLargeCoordinatesComeBackAlike)
         EmfWriter small;
         small.setFrame(QRectF(0, 0, 100, 100));
         small.fillPath(near, Qt::black);
-        if (std::abs(far) <= 32767)
+        if (std::abs(far) <= 2047)
             EXPECT_EQ(bytes.size(), small.toBytes().size()) << far;
         else
             EXPECT_GT(bytes.size(), small.toBytes().size()) << far;
