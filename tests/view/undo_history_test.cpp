@@ -146,7 +146,7 @@ TEST(UndoHistory, UndoAfterASaveCanBeSavedAgain)
     EXPECT_TRUE(s.doc.IsModified());
 }
 
-TEST(UndoHistory, SnapshotsReproduceEveryLetterAndShareNothing)
+TEST(UndoHistory, SnapshotsReproduceEveryLetterAndPageEditsLeaveThemAlone)
 {
     ShownView s;
     CMyView &v = *s.view;
