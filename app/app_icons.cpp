@@ -1,6 +1,7 @@
 #include "app/app_icons.h"
 
 #include "app/resource_ids.h"
+#include "platform/glyph_image.h"
 
 #include <QApplication>
 #include <QFont>
@@ -10,6 +11,7 @@
 #include <QStyle>
 #include <QtMath>
 
+#include <algorithm>
 #include <functional>
 
 namespace zenvok::app {
@@ -140,6 +142,18 @@ QIcon symbolToolIcon(int tool)
         const int points = 3 + tool % 4 + (tool / 4 % 2) * 4;
         star(p, QPointF(16, 16), 15, 8, points, kColors[tool / 4 % 4]);
         label(p, QString::number(tool + 1), QRectF(0, 0, kSize, kSize), 11, Qt::white);
+    });
+}
+
+QIcon symbolDrawingIcon(const GlyphImage &drawing)
+{
+    return drawn([&drawing](QPainter &p) {
+        const QRectF frame = drawing.frame();
+        if (frame.width() <= 0 || frame.height() <= 0)
+            return;
+        const qreal fit = (kSize - 2) / std::max(frame.width(), frame.height());
+        const QSizeF size = frame.size() * fit;
+        drawing.draw(p, QRectF(QPointF((kSize - size.width()) / 2, (kSize - size.height()) / 2), size));
     });
 }
 

@@ -4,6 +4,10 @@
 // icon; the others are drawn here, each with a shape of its own.
 #include <QIcon>
 
+namespace zenvok {
+class GlyphImage;
+}
+
 namespace zenvok::app {
 
 QIcon applicationIcon();
@@ -12,7 +16,9 @@ QIcon applicationIcon();
 // id that has no button.
 QIcon commandIcon(int commandId);
 
-// The picture of symbol tool k (0..15).
+// The numbered picture of symbol tool k (0..15), shown until its symbol's drawing is there.
 QIcon symbolToolIcon(int tool);
+// The drawing a symbol tool stamps, kept in proportion and centred on the button.
+QIcon symbolDrawingIcon(const GlyphImage &drawing);
 
 } // namespace zenvok::app

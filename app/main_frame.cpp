@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "view/my_view.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -143,6 +144,10 @@ bool CMainFrame::LoadFrame()
     rebuildMenuBar();
 
     loadSymbolDrawings();
+    refreshSymbolIcons();
+    // The symbol a tool stamps follows the last pen typed with: checked when idle, like the commands.
+    m_connections << connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                             [this] { refreshSymbolIcons(); });
     m_nFirstLaunchWidth = Settings::GetProfileInt(settings::kFirstLaunchWidth);
     m_nFirstLaunchHeight = Settings::GetProfileInt(settings::kFirstLaunchHeight);
 
@@ -154,6 +159,28 @@ bool CMainFrame::LoadFrame()
 void CMainFrame::loadSymbolDrawings()
 {
     m_mapImages.loadSymbols(QDir::currentPath());
+}
+
+void CMainFrame::refreshSymbolIcons()
+{
+    if (!m_wndSymbolBar)
+        return;
+    const bool redrawAll = m_symbolIconGeneration != m_mapImages.generation();
+    m_symbolIconGeneration = m_mapImages.generation();
+    for (QAction *action : m_wndSymbolBar->actions()) {
+        const int tool = action->property("commandId").toInt() - ID_SYMBOL_TOOL_FIRST;
+        const GlyphId glyph = CMyView::StampedSymbol(tool);
+        if (tool < 0 || glyph == kNoGlyph)
+            continue;
+        if (m_symbolIconGlyphs.size() <= static_cast<size_t>(tool))
+            m_symbolIconGlyphs.resize(static_cast<size_t>(tool) + 1, kNoGlyph);
+        GlyphId &shown = m_symbolIconGlyphs[static_cast<size_t>(tool)];
+        if (shown == glyph && !redrawAll)
+            continue;
+        shown = glyph;
+        const zenvok::GlyphImage *drawing = m_mapImages.find(glyph);
+        action->setIcon(drawing && drawing->isLoaded() ? symbolDrawingIcon(*drawing) : symbolToolIcon(tool));
+    }
 }
 
 void CMainFrame::LoadGlyphCatalogue()

@@ -124,6 +124,9 @@ private:
     void updateAccelerators();
     void updateToolTips();
     void loadSymbolDrawings();
+    // Draws each stamping symbol button from the symbol its tool stamps now,
+    // when that symbol or the drawings changed since the last time.
+    void refreshSymbolIcons();
     void placeDocumentsButton();
     zenvok::CommandRouter::TargetList routeTargets() const;
 
@@ -141,4 +144,6 @@ private:
     int m_office2007Style = 0;
     bool m_bDestroying = false;
     QList<QMetaObject::Connection> m_connections;
+    std::vector<GlyphId> m_symbolIconGlyphs; // the symbol each stamping button shows, by tool
+    quint64 m_symbolIconGeneration = 0;      // the drawings' generation they were drawn from
 };

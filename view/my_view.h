@@ -60,6 +60,9 @@ public:
     // ---- tools, modes and the cursor (view/my_view_tools.cpp) ----
     // Symbol tool k (0 to 18) on, every other off; on again turns it off.
     void OnSymbolTool(int tool);
+    // The symbol that tool k stamps now (the second set while the last text was
+    // typed with pen 7); kNoGlyph for the tools 16 to 18, which stamp nothing.
+    static GlyphId StampedSymbol(int tool);
     void OnEditWordMode();
     void OnChangeLettersMode();
     void OnShowChangeables();

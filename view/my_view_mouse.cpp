@@ -166,15 +166,20 @@ bool CMyView::stampSymbol()
     const auto first = std::find(m_bSymbolTool.begin(), m_bSymbolTool.begin() + kSymbolStampTools, true);
     if (first == m_bSymbolTool.begin() + kSymbolStampTools)
         return false;
-    const int tool = static_cast<int>(first - m_bSymbolTool.begin());
-    const bool secondSet = zenvok::Settings::GetProfileInt(zenvok::settings::kLastTypedPen) ==
-                           kSecondSymbolSetPen;
-    const GlyphId glyph = stampGlyph(tool, secondSet);
+    const GlyphId glyph = StampedSymbol(static_cast<int>(first - m_bSymbolTool.begin()));
     const int wordIndex = static_cast<int>(m_arWords.size());
     m_arWords.push_back(makeStampWord(glyph, wordIndex, m_fScale, m_metricsLookup(glyph, m_fScale), m_ptLastClick));
     PushUndoSnapshot();
     InvalidateAll();
     return true;
+}
+
+GlyphId CMyView::StampedSymbol(int tool)
+{
+    if (tool < 0 || tool >= kSymbolStampTools)
+        return kNoGlyph;
+    const bool secondSet = zenvok::Settings::GetProfileInt(zenvok::settings::kLastTypedPen) == kSecondSymbolSetPen;
+    return stampGlyph(tool, secondSet);
 }
 
 void CMyView::shiftToggleWord(int wordPos, int letterPos)

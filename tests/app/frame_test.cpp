@@ -2,12 +2,15 @@
 // selector, the frame commands and the looks.
 #include "test_support/app_fixture.h"
 
+#include "app/app_icons.h"
 #include "app/bar_tables.h"
 #include "app/resource_ids.h"
 #include "app/scale_combo.h"
 #include "app/toolbar_customize_dlg.h"
+#include "test_support/catalogue_tree.h"
 
 #include <QComboBox>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +21,7 @@
 #include <QToolButton>
 
 #include <iostream>
+#include <array>
 #include <limits>
 
 using namespace zenvok::app;
@@ -125,6 +129,50 @@ TEST_F(AppTest, MainToolbarButtonsSeparatorsAndTooltips)
         EXPECT_FALSE(pictures.contains(image)) << action->property("commandId").toInt();
         pictures << image;
     }
+}
+
+// Each stamping button of the symbol bar shows the symbol its tool stamps:
+// the numbered picture while no drawing is there, the drawing once it is, and
+// the second set's drawing once text was typed with pen 7.
+TEST_F(AppTest, SymbolButtonsShowTheSymbolEachToolStamps)
+{
+    const auto iconOf = [](QAction *action) { return action->icon().pixmap(32, 32).toImage(); };
+    const auto stampButtons = [](CMainFrame *frame) {
+        QList<QAction *> buttons;
+        for (QAction *action : frame->m_wndSymbolBar->actions())
+            if (action->property("commandId").toInt() >= ID_SYMBOL_TOOL_FIRST)
+                buttons << action;
+        return buttons;
+    };
+
+    CMainFrame *frame = start(1); // no Symbols folder yet
+    QList<QAction *> buttons = stampButtons(frame);
+    ASSERT_EQ(buttons.size(), 16);
+    for (QAction *action : buttons) {
+        const int tool = action->property("commandId").toInt() - ID_SYMBOL_TOOL_FIRST;
+        EXPECT_EQ(iconOf(action), symbolToolIcon(tool).pixmap(32, 32).toImage()) << tool;
+    }
+    theApp.ExitInstance();
+
+    // Squares filling their frames: black for the first set, red for the second.
+    for (const zenvok::catalogue::CatalogueEntry &e : zenvok::catalogue::symbolEntries()) {
+        zenvok::EmfWriter w;
+        w.setFrame(QRectF(0, 0, 100, 100));
+        QPainterPath square;
+        square.addRect(0, 0, 100, 100);
+        w.fillPath(square, e.glyph >= 10031 ? Qt::red : Qt::black);
+        zenvok::test::writeEntries(m_dir.path(), std::array{e}, w.toBytes());
+    }
+    frame = start(1);
+    buttons = stampButtons(frame);
+    for (QAction *action : buttons)
+        EXPECT_EQ(iconOf(action).pixelColor(16, 16), QColor(Qt::black)) << action->property("commandId").toInt();
+    zenvok::Settings::WriteProfileInt(zenvok::settings::kLastTypedPen, 6);
+    QEventLoop idle; // the buttons follow when the event loop waits, as the program's does
+    QTimer::singleShot(50, &idle, &QEventLoop::quit);
+    idle.exec();
+    for (QAction *action : buttons)
+        EXPECT_EQ(iconOf(action).pixelColor(16, 16), QColor(Qt::red)) << action->property("commandId").toInt();
 }
 
 TEST_F(AppTest, SymbolToolbarIsLockedAlongTheBottom)
