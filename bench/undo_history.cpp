@@ -23,26 +23,15 @@ constexpr double kMiB = 1024.0 * 1024.0;
 // One typed line: seven words, 22 letters, some with dots.
 const QString kLine = QStringLiteral("کتاب فارسی زیبا و خوب است نو");
 
-// The process's resident set high-water mark, in bytes (0 where unknown).
-double residentPeak()
+// A size line of /proc/self/status ("VmHWM:", the resident peak, or "VmRSS:",
+// the resident size now), in bytes; 0 where unknown.
+double residentBytes(const std::string &field)
 {
     std::ifstream status("/proc/self/status");
     std::string key;
     while (status >> key) {
         double kib = 0.0;
-        if (key == "VmHWM:" && status >> kib)
-            return kib * 1024.0;
-    }
-    return 0.0;
-}
-
-double residentNow()
-{
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        double kib = 0.0;
-        if (key == "VmRSS:" && status >> kib)
+        if (key == field && status >> kib)
             return kib * 1024.0;
     }
     return 0.0;
@@ -102,11 +91,11 @@ void BM_TypeManuscriptLineByLine(benchmark::State &state)
         {
             auto page = std::make_unique<TypedPage>();
             resetResidentPeak();
-            const double before = residentNow();
+            const double before = residentBytes("VmRSS:");
             state.ResumeTiming();
             page->typeManuscript();
             state.PauseTiming();
-            peak = residentPeak() - before;
+            peak = residentBytes("VmHWM:") - before;
             entries = page->view.undoDepth();
             letters = letterCount(page->view);
         }
