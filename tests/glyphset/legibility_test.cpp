@@ -28,15 +28,15 @@ struct Ceiling {
     int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened;
 };
 constexpr Ceiling kCeilings[10] = {
-    {138, 0, 0, 3, 0},      // pen 1
-    {25, 0, 0, 35, 0},      // pen 2
-    {25, 0, 0, 203, 0},     // pen 3
+    {108, 0, 0, 3, 0},      // pen 1
+    {0, 0, 0, 34, 0},       // pen 2
+    {25, 0, 0, 201, 0},     // pen 3
     {0, 0, 0, 5, 0},        // pen 4
-    {25, 0, 0, 54, 0},      // pen 5
+    {0, 0, 0, 54, 0},       // pen 5
     {25, 0, 0, 2, 0},       // pen 6
-    {18, 37, 1, 7, 0},      // pen 7
+    {0, 35, 1, 7, 0},       // pen 7
     {25, 0, 0, 2, 0},       // pen 8
-    {29, 0, 0, 51, 0},      // pen 9
+    {0, 0, 0, 51, 0},       // pen 9
     {211, 0, 0, 74, 0},     // pen 10
 };
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <stdexcept>
@@ -33,7 +34,12 @@ constexpr double kHairline = 0.02;
 
 // The most a given letter's drawing is drawn taller on one side of its join
 // to bring it nearer a mark that its row puts beyond its box.
-constexpr double kMaxReachStretch = 1.5;
+constexpr double kMaxReachStretch = 2.5;
+
+// How near a given letter's ink comes to a mark its row puts beyond its box,
+// and the height taken for a mark there, in alef heights.
+constexpr double kMarkNearness = 0.2;
+constexpr double kMarkHeight = 0.25;
 
 // The most the side bearings of a word's first or last letter add to its
 // width, as a share of its ink's width.
@@ -833,30 +839,32 @@ public:
 
     // A given row may put a mark above or below its box, for a letter taller
     // than the face draws it: the drawing, fitted in proportion, then stands
-    // short of the box edge on that side and the mark floats off its ink. The
-    // part of the letter on that side of its join is drawn taller, up to the
-    // edge or by at most kMaxReachStretch, so the mark is as close as the row lets it be.
+    // short of the mark and the mark floats off its ink. The part of the
+    // letter on that side of its join is drawn taller, out of its box if need
+    // be (drawings are painted unclipped), until its ink comes within
+    // kMarkNearness of the nearest such mark, by at most kMaxReachStretch.
     static void reachTowardMarks(Drawing &d, const Row &row, double unit, double joinY)
     {
-        bool above = false, below = false;
+        const double nearness = kMarkNearness * kAlefHeight;
+        std::optional<double> wantedTop, wantedBottom;  // y grows downwards in a drawing
         for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
             const int field = anchorField(Anchor(a));
             if (!row.stores(field + 1))
                 continue;
-            const double y = row.number(field + 1) * unit;
-            if (anchorIsBelow(Anchor(a)))
-                below = below || y > d.height;
-            else
-                above = above || y < 0;
+            const double y = row.number(field + 1) * unit;  // the mark's top
+            if (anchorIsBelow(Anchor(a)) && y > d.height)
+                wantedBottom = std::min(wantedBottom.value_or(y), y - nearness);
+            else if (!anchorIsBelow(Anchor(a)) && y < 0)
+                wantedTop = std::max(wantedTop.value_or(y), y + kMarkHeight * kAlefHeight + nearness);
         }
-        const Box ink = boxOf(d.outline);  // y grows downwards in a drawing
+        const Box ink = boxOf(d.outline);
         if (ink.empty)
             return;
         double up = 1, down = 1;
-        if (above && ink.bottom > 0 && joinY - ink.bottom > 1)
-            up = std::min(kMaxReachStretch, joinY / (joinY - ink.bottom));
-        if (below && ink.top < d.height && ink.top - joinY > 1)
-            down = std::min(kMaxReachStretch, (d.height - joinY) / (ink.top - joinY));
+        if (wantedTop && joinY - ink.bottom > 1 && ink.bottom > *wantedTop)
+            up = std::min(kMaxReachStretch, (joinY - *wantedTop) / (joinY - ink.bottom));
+        if (wantedBottom && ink.top - joinY > 1 && ink.top < *wantedBottom)
+            down = std::min(kMaxReachStretch, (*wantedBottom - joinY) / (ink.top - joinY));
         if (up <= 1 && down <= 1)
             return;
         for (Contour &c : d.outline)
