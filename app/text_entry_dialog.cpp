@@ -2,6 +2,7 @@
 
 #include "app/dialog_units.h"
 #include "platform/settings.h"
+#include "view/text_entry.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -21,22 +22,6 @@ const char *const kPenNames[kPenCount] = {
     "قلم یکم", "قلم دوم", "قلم سوم", "قلم چهارم", "قلم پنجم",
     "قلم ششم", "قلم هفتم", "قلم هشتم", "قلم نهم", "قلم دهم",
 };
-
-
-QString toCrLf(const QString &text)
-{
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return out;
-}
-
-QString fromCrLf(const QString &text)
-{
-    QString out = text;
-    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return out;
-}
 
 } // namespace
 
@@ -100,7 +85,7 @@ int TextEntryDialog::DoModal()
 
 void TextEntryDialog::OnInitDialog()
 {
-    m_edit->setPlainText(fromCrLf(m_strText));
+    m_edit->setPlainText(zenvok::view::fromCrLf(m_strText));
 
     m_comboPen->clear();
     for (int pen = 0; pen < kPenCount; ++pen)
@@ -156,7 +141,7 @@ void TextEntryDialog::OnSelchangePen(int index)
 void TextEntryDialog::done(int result)
 {
     // Every way of closing keeps the edit box's last text.
-    m_strText = toCrLf(m_edit->toPlainText());
+    m_strText = zenvok::view::toCrLf(m_edit->toPlainText());
     QDialog::done(result);
 }
 

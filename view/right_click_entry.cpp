@@ -3,25 +3,11 @@
 // pointer and set the typed text at the insertion point of the right press.
 #include "view/my_view.h"
 
-#include "model/pen.h"
 #include "platform/settings.h"
 #include "view/text_entry.h"
 
 #include <algorithm>
 #include <exception>
-
-namespace {
-
-// Pen 10 has its own typesetter; pens 1 to 9 share the other.
-void typeset(CMyView &view, const QString &text, int pen)
-{
-    if (pen == penIndex(Pen::Pen10))
-        view.TypesetTextPen10(text);
-    else
-        view.TypesetText(text, pen);
-}
-
-} // namespace
 
 QString CMyView::LetterToText(int code)
 {
@@ -56,7 +42,7 @@ void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
                         m_fInsertY = hidden.insertY;
                     }
                     if (!entered->text.isEmpty()) {
-                        typeset(*this, entered->text, hidden.pen);
+                        zenvok::view::typesetEntry(*this, entered->text, hidden.pen);
                     } else {
                         // Hiding the word is a change of its own: it can be undone and saved.
                         PushUndoSnapshot();
@@ -70,12 +56,10 @@ void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
         if (!toolCancelled && !typed && !m_bRightClickHandled && m_bTypeOnRightClick && !zoomTool && prompt) {
             const QString last = zenvok::Settings::GetProfileString(zenvok::settings::kLastTypedText);
             if (const auto entered = prompt->askText(screen, last); entered && !entered->text.isEmpty()) {
-                int pen = 0;
-                if (const auto named = zenvok::view::penIndexFromName(entered->penName)) {
-                    pen = *named;
+                const int pen = zenvok::view::entryPen(entered->penName);
+                if (zenvok::view::penIndexFromName(entered->penName))
                     zenvok::Settings::WriteProfileInt(zenvok::settings::kLastTypedPen, pen);
-                }
-                typeset(*this, entered->text, pen);
+                zenvok::view::typesetEntry(*this, entered->text, pen);
                 zenvok::Settings::WriteProfileString(zenvok::settings::kLastTypedText, entered->text);
             }
         }

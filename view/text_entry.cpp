@@ -1,5 +1,9 @@
 #include "view/text_entry.h"
 
+#include "model/pen.h"
+#include "typeset/typeset_pen10.h"
+#include "typeset/typeset_text.h"
+
 #include <array>
 
 namespace zenvok::view {
@@ -37,6 +41,35 @@ QString LetterToText(int code)
     if (code == 0x0626 || code == 0x0649 || code == 0x064A || code == 0x06CC)
         return QString(QChar(u'\u06CC'));
     return {};
+}
+
+QString toCrLf(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return out;
+}
+
+QString fromCrLf(const QString &text)
+{
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return out;
+}
+
+int entryPen(const QString &penName)
+{
+    return penIndexFromName(penName).value_or(0);
+}
+
+void typesetEntry(TypesetHost &host, const QString &text, int pen)
+{
+    const std::u16string_view utf16(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(text.size()));
+    if (pen == penIndex(Pen::Pen10))
+        typeset::TypesetTextPen10(host, utf16);
+    else
+        typeset::TypesetText(host, utf16, pen);
 }
 
 std::optional<int> penIndexFromName(const QString &name)

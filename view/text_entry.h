@@ -3,6 +3,7 @@
 // the word editing steps that work on the page alone (finding the word under
 // a point, its text, hiding it where the new text will take its place).
 #include "model/word.h"
+#include "typeset/typeset_host.h"
 
 #include <QPoint>
 #include <QString>
@@ -29,6 +30,18 @@ TextEntryPrompt *textEntryPrompt();
 
 // The text of one letter code for word editing; empty for codes that have none.
 QString LetterToText(int code);
+
+// The dialog's edit box works with LF line breaks; the text it hands back and
+// the text it opens with have them as CR LF.
+QString toCrLf(const QString &text);
+QString fromCrLf(const QString &text);
+
+// The pen a right click types with: the one the dialog's pen text names (see
+// penIndexFromName), pen 1 (index 0) when it names none.
+int entryPen(const QString &penName);
+// Sets typed text at the host's insertion point: pen 10 (index 9) with its
+// own typesetter, every other pen index with the typesetter of pens 1 to 9.
+void typesetEntry(TypesetHost &host, const QString &text, int pen);
 
 // The pen index named by a pen's list text: the last of the digits 1 to 9, or
 // "10", that it contains, minus one; nothing when it names none.

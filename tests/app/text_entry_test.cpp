@@ -2,8 +2,13 @@
 #include "view/text_entry.h"
 
 #include "platform/errors.h"
+#include "test_support/fake_typeset_host.h"
+#include "typeset/typeset_pen10.h"
+#include "typeset/typeset_text.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace zenvok::view;
 
@@ -47,6 +52,41 @@ TEST(PenIndexFromName, LastMatchWinsAndTenIsTenth)
     EXPECT_EQ(penIndexFromName(QStringLiteral("17")), 6); // digits 1 and 7: the later digit wins
     EXPECT_FALSE(penIndexFromName(QString()).has_value());
     EXPECT_FALSE(penIndexFromName(QStringLiteral("قلم")).has_value());
+}
+
+// The right click's dispatch: pen index 9 goes to the pen 10 typesetter, any
+// other index to that of pens 1 to 9; an unnamed pen is pen 1. Each gives the
+// same page as its typesetter called directly.
+TEST(TypedEntry, EachPenIndexReachesItsOwnTypesetter)
+{
+    const QString text = QStringLiteral("بسم\r\nسلام");
+    const std::u16string utf16(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<size_t>(text.size()));
+    const auto glyphsOf = [](const FakeTypesetHost &host) {
+        std::vector<GlyphId> glyphs;
+        for (size_t w = 0; w < host.m_page.size(); ++w)
+            for (const auto &l : host.m_page[w]->m_arLetters)
+                glyphs.push_back(l->m_nGlyph);
+        return glyphs;
+    };
+    for (const int pen : {0, 6, 8, 9}) {
+        FakeTypesetHost entered, direct;
+        typesetEntry(entered, text, pen);
+        if (pen == 9)
+            zenvok::typeset::TypesetTextPen10(direct, utf16);
+        else
+            zenvok::typeset::TypesetText(direct, utf16, pen);
+        const std::vector<GlyphId> glyphs = glyphsOf(entered);
+        ASSERT_FALSE(glyphs.empty()) << pen;
+        EXPECT_EQ(glyphs, glyphsOf(direct)) << pen;
+        if (pen == 9) { // the pens 1 to 9 typesetter would give pen index 9 no glyph at all
+            EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), kNoGlyph), 0);
+        }
+    }
+    EXPECT_EQ(entryPen(QStringLiteral("10 - قلم دهم")), 9);
+    EXPECT_EQ(entryPen(QStringLiteral("قلم")), 0);
+    // The dialog hands lines back with CR LF, whatever the edit box held.
+    EXPECT_EQ(toCrLf(QStringLiteral("a\nb\r\nc")), QStringLiteral("a\r\nb\r\nc"));
+    EXPECT_EQ(fromCrLf(QStringLiteral("a\r\nb")), QStringLiteral("a\nb"));
 }
 
 TEST(EditWord, HitTestIsStrictAndSkipsLockedAndDeleted)
