@@ -78,6 +78,19 @@ private:
     CMyView &m_view;
 };
 
+// Draws the converter's picture and writes it as PNG to `path`, under the
+// wait cursor. Empty, or why it could not.
+QString writeConverterPicture(const QByteArray &emf, const ConverterPicture &picture,
+                              const std::vector<GlyphDraw> &plan, const QString &path)
+{
+    WaitCursor wait;
+    const QImage image = renderForConverter(emf, picture);
+    if (image.isNull())
+        return rasterProblem(plan);
+    QString error;
+    return writePngWhole(path, image, &error) ? QString() : error;
+}
+
 } // namespace
 
 struct ExportCommands::Conversion {
@@ -268,16 +281,11 @@ void ExportCommands::convert(const Conversion &c)
         return;
     }
     // The converter gets the drawing at its physical size, as pixels on white paper.
-    const QSizeF frame = metafileFrameSize(emf);
     const double unitsPerInch = metafileUnitsPerInch(c.targetWidth, extent.m);
+    const QSizeF frame = metafileFrameSize(emf);
     const ConverterPicture picture = c.onPaper ? pictureOnPaper(frame, unitsPerInch)
                                                : pictureAtDensity(frame, unitsPerInch,
                                                                   c.density > 0 ? c.density : unitsPerInch);
-    const QImage image = renderForConverter(emf, picture);
-    if (image.isNull()) {
-        m_ui->reportError(rasterProblem(plan));
-        return;
-    }
     const QString configHome = work.filePath(QStringLiteral("config"));
     if (!writeConverterPolicy(configHome, &error)) {
         m_ui->reportError(error);
@@ -285,8 +293,8 @@ void ExportCommands::convert(const Conversion &c)
     }
     const QString input = c.stem + QStringLiteral(".png");
     const QString output = c.stem + QLatin1Char('.') + c.suffix;
-    if (!writePngWhole(work.filePath(input), image, &error)) {
-        m_ui->reportError(error);
+    if (const QString problem = writeConverterPicture(emf, picture, plan, work.filePath(input)); !problem.isEmpty()) {
+        m_ui->reportError(problem);
         return;
     }
 
