@@ -6,7 +6,11 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
 
 namespace exporttest {
 
@@ -88,6 +92,21 @@ public:
         const int close = text.lastIndexOf(')');
         return close < 0 || text.mid(close + 2, 1) == "Z";
     }
+
+    // Whether the processes end within a few seconds of being killed.
+    static bool allEnd(const QList<qint64> &pids)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!std::all_of(pids.begin(), pids.end(), ended)) {
+            if (clock.elapsed() > 5000)
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
+    // Whether the converter of hangsWithAChild is running, with its child.
+    static bool hanging(const QString &pidFolder) { return pidsIn(pidFolder).size() == 2; }
 
 private:
     QStringList lines(const char *name) const

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
+
 namespace exporttest {
 
 class FakeUi : public zenvok::exporting::ExportUi {
@@ -22,8 +24,12 @@ public:
     void waitForConverter(zenvok::exporting::ConverterRun &run, const QString &label) override
     {
         waitLabels << label;
-        if (cancelAfterMs >= 0)
-            QTimer::singleShot(cancelAfterMs, &run, &zenvok::exporting::ConverterRun::cancel);
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &run, [this, &run] {
+            if (cancelWhen && cancelWhen())
+                run.cancel();
+        });
+        poll.start(20);
         ExportUi::waitForConverter(run, label);
     }
 
@@ -33,7 +39,7 @@ public:
     QStringList errors;
     QStringList opened;
     QStringList waitLabels;
-    int cancelAfterMs = -1; // the user presses Cancel this long into a converter run; -1: never
+    std::function<bool()> cancelWhen; // the user presses Cancel once this holds; null: never
 };
 
 } // namespace exporttest

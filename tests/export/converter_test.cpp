@@ -5,13 +5,10 @@
 
 #include "test_support/fake_converter.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QTest>
 #include <QTimer>
 
-#include <algorithm>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,19 +77,6 @@ TEST(Converter, MissingProgramAndTimeout)
 
 }
 
-// Waits a little for processes that were just killed to be gone.
-bool allEnded(const QList<qint64> &pids)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 5000) {
-        if (std::all_of(pids.begin(), pids.end(), FakeConverter::ended))
-            return true;
-        QTest::qWait(20);
-    }
-    return false;
-}
-
 // A converter that hangs, and the delegate it waits for, are both ended when
 // time runs out or the run is cancelled; the event loop goes on meanwhile.
 TEST(Converter, TimeoutAndCancelEndTheWholeProcessGroup)
@@ -107,23 +91,27 @@ TEST(Converter, TimeoutAndCancelEndTheWholeProcessGroup)
         QTimer ticker;
         QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
         ticker.start(10);
-        if (cancel)
-            QTimer::singleShot(400, &run, &ConverterRun::cancel);
-        run.start({slow.program(), {"in", "out.pdf"}, work.path(), "out.pdf", cancel ? 60000 : 400, {}});
+        QTimer user; // presses Cancel once the converter and its child run
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            if (cancel && FakeConverter::hanging(pids.path()))
+                run.cancel();
+        });
+        user.start(20);
+        run.start({slow.program(), {"in", "out.pdf"}, work.path(), "out.pdf", cancel ? 60000 : 2000, {}});
         EXPECT_FALSE(run.isFinished()); // start() does not wait
         QEventLoop loop;
         QObject::connect(&run, &ConverterRun::finished, &loop, &QEventLoop::quit);
         loop.exec();
-        EXPECT_GT(ticks, 10);
         EXPECT_FALSE(run.outcome().ok);
         EXPECT_EQ(run.outcome().cancelled, cancel);
-        if (!cancel) {
+        if (!cancel) { // two seconds of waiting, the event loop going on all along
             EXPECT_TRUE(run.outcome().error.contains("did not finish")) << run.outcome().error.toStdString();
+            EXPECT_GT(ticks, 50);
         }
         const QList<qint64> started = FakeConverter::pidsIn(pids.path());
         ASSERT_EQ(started.size(), 2);
         EXPECT_EQ(started[0], run.processGroup());
-        EXPECT_TRUE(allEnded(started));
+        EXPECT_TRUE(FakeConverter::allEnd(started));
         EXPECT_FALSE(QFileInfo::exists(work.filePath("out.pdf")));
     }
 }

@@ -140,7 +140,7 @@ TEST_F(AppTest, ConverterRunsBehindAProgressDialogWhoseCancelStopsIt)
             sawProgress = true;
             QElapsedTimer clock;
             clock.start();
-            while (exporttest::FakeConverter::pidsIn(pids.path()).size() < 2 && clock.elapsed() < 5000)
+            while (!exporttest::FakeConverter::hanging(pids.path()) && clock.elapsed() < 10000)
                 QTest::qWait(20);
             started = exporttest::FakeConverter::pidsIn(pids.path());
             clickOnWindow(view, onLetter);
@@ -157,8 +157,7 @@ TEST_F(AppTest, ConverterRunsBehindAProgressDialogWhoseCancelStopsIt)
     EXPECT_TRUE(sawProgress);
     EXPECT_FALSE(selectedMeanwhile);
     ASSERT_EQ(started.size(), 2);
-    for (const qint64 pid : started)
-        EXPECT_TRUE(exporttest::FakeConverter::ended(pid)) << pid;
+    EXPECT_TRUE(exporttest::FakeConverter::allEnd(started));
     QFile kept(chosen);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep me"));

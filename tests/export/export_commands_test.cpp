@@ -342,7 +342,7 @@ TEST(ExportCommandsFailures, ConverterFailureLosesNothingAndIsReported)
         auto ui = std::make_shared<FakeUi>();
         ExportEnvironment env = environmentIn(out);
         env.converterProgram = c.program.isEmpty() ? fake.program() : c.program;
-        env.converterTimeoutMs = 300;
+        env.converterTimeoutMs = 2000; // time enough for the hanging one to have started its child
         auto commands = installExportCommands(*shown.view, &shown.frame, ui, env);
         const QString chosen = out.filePath("chosen.pdf");
         writeText(chosen, "keep me");
@@ -364,8 +364,7 @@ TEST(ExportCommandsFailures, ConverterFailureLosesNothingAndIsReported)
     // The converter that hung and the process it was waiting for were ended.
     const QList<qint64> started = FakeConverter::pidsIn(pids.path());
     ASSERT_EQ(started.size(), 2);
-    for (const qint64 pid : started)
-        EXPECT_TRUE(FakeConverter::ended(pid)) << pid;
+    EXPECT_TRUE(FakeConverter::allEnd(started));
 }
 
 TEST_F(ExportFixture, CancelledConverterLeavesEverythingAsItWas)
@@ -378,7 +377,7 @@ TEST_F(ExportFixture, CancelledConverterLeavesEverythingAsItWas)
     const QString chosen = out.filePath("chosen.ps");
     writeText(chosen, "keep me");
     ui->answer = chosen;
-    ui->cancelAfterMs = 300;
+    ui->cancelWhen = [&pids] { return FakeConverter::hanging(pids.path()); };
     commands->exportPs();
     EXPECT_EQ(ui->waitLabels, QStringList{"Making the PS file..."});
     EXPECT_TRUE(ui->errors.isEmpty()) << ui->errors.join('\n').toStdString(); // the user asked for it: no message
@@ -386,8 +385,7 @@ TEST_F(ExportFixture, CancelledConverterLeavesEverythingAsItWas)
     EXPECT_TRUE(leftovers().isEmpty());
     const QList<qint64> started = FakeConverter::pidsIn(pids.path());
     ASSERT_EQ(started.size(), 2);
-    for (const qint64 pid : started)
-        EXPECT_TRUE(FakeConverter::ended(pid)) << pid;
+    EXPECT_TRUE(FakeConverter::allEnd(started));
 }
 
 TEST(ExportCommandsFailures, DefaultConverterIsFoundOnThePath)
