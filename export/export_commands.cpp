@@ -26,13 +26,12 @@ namespace cmd = zenvok::view::cmd;
 
 view::LogicalBounds logicalBounds(const CMyView &v)
 {
-    return {v.m_fSelRight, v.m_fSelLeft, v.m_fSelTop, v.m_fSelBottom};
+    return v.selectionBounds();
 }
 
 Extent selectionExtent(const CMyView &v)
 {
-    const view::ClientBounds client{v.m_fSelScrLeft, v.m_fSelScrTop, v.m_fSelScrRight, v.m_fSelScrBottom};
-    return boundsExtent(client, v.axisX(), v.axisY());
+    return boundsExtent(v.selectionClient(), v.axisX(), v.axisY());
 }
 
 const QString kNothingToExport =

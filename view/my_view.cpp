@@ -177,27 +177,14 @@ void CMyView::OnEditRedo()
 
 // ---- selection and bounds ----
 
-LogicalBounds CMyView::selectionBounds() const
-{
-    return {m_fSelRight, m_fSelLeft, m_fSelTop, m_fSelBottom};
-}
-
-void CMyView::setSelectionBounds(const LogicalBounds &bounds)
-{
-    m_fSelRight = bounds.right;
-    m_fSelLeft = bounds.left;
-    m_fSelTop = bounds.top;
-    m_fSelBottom = bounds.bottom;
-}
-
 void CMyView::refreshClientBounds()
 {
-    setSelectionClient(toClient(selectionBounds(), axisX(), axisY()));
+    m_selClient = toClient(selectionBounds(), axisX(), axisY());
 }
 
 void CMyView::storeSelectionBounds(const LogicalBounds &bounds, bool counted)
 {
-    setSelectionBounds(bounds);
+    m_selBounds = bounds;
     if (counted)
         refreshClientBounds();
 }

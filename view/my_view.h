@@ -88,6 +88,9 @@ public:
     void ComputeAllBounds();
     void ComputeSelectionBounds();
     void ComputeSelectedWordsBounds();
+    // The selection's bounds in page units, and in client pixels as last drawn.
+    const zenvok::view::LogicalBounds &selectionBounds() const { return m_selBounds; }
+    const zenvok::view::ClientBounds &selectionClient() const { return m_selClient; }
     void OnZoomChanged() override;
 
     static GlyphMetrics GetGlyphMetrics(GlyphId glyph, float scale);
@@ -178,23 +181,13 @@ public:
     QPoint m_ptResizeAnchor{0, 0};
     int m_nResizeHandle = -1;
     float m_fResizeRefScale = 0.0f;
-    float m_fSelRight = 0.0f;
-    float m_fSelLeft = 0.0f;
-    float m_fSelTop = 0.0f;
-    float m_fSelBottom = 0.0f;
-    float m_fSelScrLeft = 0.0f;
-    float m_fSelScrTop = 0.0f;
-    float m_fSelScrRight = 0.0f;
-    float m_fSelScrBottom = 0.0f;
+    // The selection's bounds in page units, and in client pixels as last drawn or dragged.
+    zenvok::view::LogicalBounds m_selBounds;
+    zenvok::view::ClientBounds m_selClient;
     QPoint m_ptMoveAnchor{0, 0};
-    float m_fDotRight = 0.0f;
-    float m_fDotLeft = 0.0f;
-    float m_fDotTop = 0.0f;
-    float m_fDotBottom = 0.0f;
-    float m_fDotScrLeft = 0.0f;
-    float m_fDotScrTop = 0.0f;
-    float m_fDotScrRight = 0.0f;
-    float m_fDotScrBottom = 0.0f;
+    // The box of the secondary glyph being dragged, in page units and in client pixels.
+    zenvok::view::LogicalBounds m_dotBounds;
+    zenvok::view::ClientBounds m_dotClient;
     QPoint m_ptDotAnchor{0, 0};
     bool m_bDotDrag = false;
     bool m_bDotSelected = false;
@@ -217,8 +210,6 @@ protected:
 
 private:
     void buildCommandTable();
-    zenvok::view::LogicalBounds selectionBounds() const;
-    void setSelectionBounds(const zenvok::view::LogicalBounds &bounds);
     void refreshClientBounds();
     // Bounds just computed over the page; the client rectangle follows them
     // only when some letter counted.
@@ -234,10 +225,6 @@ private:
     // ---- mouse gestures ----
     QPoint logicalClick(QPoint client) const;
     void captureMouse();
-    zenvok::view::ClientBounds selectionClient() const;
-    void setSelectionClient(const zenvok::view::ClientBounds &bounds);
-    zenvok::view::ClientBounds dotClient() const;
-    void setDotClient(const zenvok::view::ClientBounds &bounds);
     bool insideSelectionClient(QPoint point) const;
     void invalidateWithMargin(const zenvok::view::ClientBounds &bounds);
     // Draws a rectangle in exclusive-or fashion, or erases it when drawn again.

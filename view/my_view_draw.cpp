@@ -61,9 +61,6 @@ void CMyView::OnDraw(QPainter &painter)
     // While a drag reshapes or moves the rectangle, its client bounds are the
     // feedback's own: a repaint of the page under the feedback keeps them.
     if (client && !m_bMovingSel && !m_bResizing) {
-        m_fSelScrLeft = client->left;
-        m_fSelScrTop = client->top;
-        m_fSelScrRight = client->right;
-        m_fSelScrBottom = client->bottom;
+        m_selClient = *client;
     }
 }

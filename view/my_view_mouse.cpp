@@ -45,37 +45,11 @@ void CMyView::captureMouse()
     m_bDragging = true;
 }
 
-ClientBounds CMyView::selectionClient() const
-{
-    return {m_fSelScrLeft, m_fSelScrTop, m_fSelScrRight, m_fSelScrBottom};
-}
-
-void CMyView::setSelectionClient(const ClientBounds &bounds)
-{
-    m_fSelScrLeft = bounds.left;
-    m_fSelScrTop = bounds.top;
-    m_fSelScrRight = bounds.right;
-    m_fSelScrBottom = bounds.bottom;
-}
-
-ClientBounds CMyView::dotClient() const
-{
-    return {m_fDotScrLeft, m_fDotScrTop, m_fDotScrRight, m_fDotScrBottom};
-}
-
-void CMyView::setDotClient(const ClientBounds &bounds)
-{
-    m_fDotScrLeft = bounds.left;
-    m_fDotScrTop = bounds.top;
-    m_fDotScrRight = bounds.right;
-    m_fDotScrBottom = bounds.bottom;
-}
-
 bool CMyView::insideSelectionClient(QPoint point) const
 {
     const float x = static_cast<float>(point.x());
     const float y = static_cast<float>(point.y());
-    return m_fSelScrLeft < x && x < m_fSelScrRight && m_fSelScrTop < y && y < m_fSelScrBottom;
+    return m_selClient.left < x && x < m_selClient.right && m_selClient.top < y && y < m_selClient.bottom;
 }
 
 void CMyView::invalidateWithMargin(const ClientBounds &bounds)
@@ -228,15 +202,15 @@ bool CMyView::pickSecondary(QPoint point)
         Letter &letter = zenvok::editLetter(m_arWords, place);
         letter.m_bSecondarySelected = true;
         const GlyphMetrics size = m_metricsLookup(letter.m_nSecondaryGlyph, letter.m_fScale);
-        m_fDotRight = letter.m_fSecondaryX + size.m_width;
-        m_fDotLeft = letter.m_fSecondaryX;
-        m_fDotBottom = letter.m_fSecondaryY + size.m_height;
-        m_fDotTop = letter.m_fSecondaryY;
+        m_dotBounds.right = letter.m_fSecondaryX + size.m_width;
+        m_dotBounds.left = letter.m_fSecondaryX;
+        m_dotBounds.bottom = letter.m_fSecondaryY + size.m_height;
+        m_dotBounds.top = letter.m_fSecondaryY;
         m_bDotDrag = true;
         m_bDotSelected = true;
         captureMouse();
         m_ptDotAnchor = point;
-        setDotClient(toClient({m_fDotRight, m_fDotLeft, m_fDotTop, m_fDotBottom}, x, y));
+        m_dotClient = toClient(m_dotBounds, x, y);
     }
     if (m_bDotSelected)
         invalidateWithMargin(selectionClient());
@@ -300,7 +274,7 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         resizeFeedback(point);
 
     if (m_bDotDrag && m_bDragging) {
-        ClientBounds box = dotClient();
+        ClientBounds box = m_dotClient;
         xorRectangle(box, colours::kSelected);
         const float dx = difference(point.x(), m_ptDotAnchor.x());
         const float dy = difference(point.y(), m_ptDotAnchor.y());
@@ -308,7 +282,7 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         box.right += dx;
         box.top += dy;
         box.bottom += dy;
-        setDotClient(box);
+        m_dotClient = box;
         xorRectangle(box, colours::kSelected);
         m_ptDotAnchor = point;
     } else if (m_bMovingSel && m_bDragging) {
@@ -321,7 +295,7 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         box.right += dx;
         box.top += dy;
         box.bottom += dy;
-        setSelectionClient(box);
+        m_selClient = box;
         xorRectangle(box, colours::kSelected);
         m_ptMoveAnchor = point;
     } else if (m_bGuideDrag) {
@@ -380,9 +354,9 @@ void CMyView::commitSecondaryDrag(QPoint release)
 {
     m_bDotDrag = false;
     ReleaseCapture();
-    invalidateWithMargin(toClient({m_fDotRight, m_fDotLeft, m_fDotTop, m_fDotBottom}, axisX(), axisY()));
+    invalidateWithMargin(toClient(m_dotBounds, axisX(), axisY()));
     moveSelectedSecondaries(m_arWords, difference(release.x(), m_ptDown.x()), difference(release.y(), m_ptDown.y()));
-    invalidateWithMargin(dotClient());
+    invalidateWithMargin(m_dotClient);
     dropXorFeedback();
     PushUndoSnapshot();
 }
@@ -414,10 +388,10 @@ void CMyView::commitRubberBand(QPoint release)
     const float bottom = static_cast<float>(std::max(m_ptDown.y(), release.y()));
     LogicalBounds bounds;
     selectWordsInBand(m_arWords, m_metricsLookup, left, top, right, bottom, bounds, [this](const LogicalBounds &b) {
-        setSelectionBounds(b);
+        m_selBounds = b;
         m_bHasSelection = true;
         refreshClientBounds();
         invalidateWithMargin(selectionClient());
     });
-    setSelectionBounds(bounds);
+    m_selBounds = bounds;
 }

@@ -40,7 +40,7 @@ void CMyView::resizeFeedback(QPoint point)
     ClientBounds box = selectionClient();
     xorRectangle(box, colours::kResizeBox);
     reshapeResizeBox(box, m_ptResizeAnchor, m_nResizeHandle, point.x());
-    setSelectionClient(box);
+    m_selClient = box;
     xorRectangle(box, colours::kResizeBox);
 }
 

@@ -177,7 +177,7 @@ TEST_F(ExportFixture, DialogExportsDoNothingOnAnEmptyPageOrWhenCancelled)
     EXPECT_FALSE(QFileInfo::exists(env.exportFolder));
     EXPECT_FALSE(converter.ran());
     EXPECT_TRUE(ui->errors.isEmpty());
-    EXPECT_EQ(view().m_fSelRight, 0.0f); // the bounds were not touched
+    EXPECT_EQ(view().m_selBounds.right, 0.0f); // the bounds were not touched
 }
 
 TEST_F(ExportFixture, PngWithChosenPathFitsThePageIncludingLockedLetters)
@@ -198,8 +198,8 @@ TEST_F(ExportFixture, PngWithChosenPathFitsThePageIncludingLockedLetters)
     EXPECT_EQ(ui->lastOptions.defaultSuffix, QString("png"));
     EXPECT_TRUE(QFileInfo(env.exportFolder).isDir()); // made on demand
     // The selection bounds now hold the page box; the letters' selection is unchanged.
-    EXPECT_EQ(view().m_fSelLeft, 100.0f);
-    EXPECT_EQ(view().m_fSelBottom, 200.0f);
+    EXPECT_EQ(view().m_selBounds.left, 100.0f);
+    EXPECT_EQ(view().m_selBounds.bottom, 200.0f);
     EXPECT_FALSE(view().m_arWords[0]->m_arLetters[0]->m_bSelected);
 }
 

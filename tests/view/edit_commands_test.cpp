@@ -67,8 +67,8 @@ TEST(EditCommands, CutInOneViewPastesIntoAnother)
     }
     EXPECT_EQ(letterAt(b, 1, 0).m_fX, 80.0f);
     EXPECT_TRUE(b.m_bHasSelection);
-    EXPECT_EQ(b.m_fSelLeft, 40.0f); // the rectangle of the pasted letters
-    EXPECT_EQ(b.m_fSelRight, 120.0f);
+    EXPECT_EQ(b.m_selBounds.left, 40.0f); // the rectangle of the pasted letters
+    EXPECT_EQ(b.m_selBounds.right, 120.0f);
     EXPECT_EQ(b.undoDepth(), depthB + 1);
     EXPECT_TRUE(second.doc.IsModified());
 
@@ -105,9 +105,9 @@ TEST(EditCommands, LockUnlockAndSelectAll)
     EXPECT_TRUE(v.m_bHasSelection);
     EXPECT_TRUE(letterAt(v, 0, 1).m_bSelected); // hidden, but in a chosen word
     EXPECT_FALSE(letterAt(v, 2, 0).m_bSelected);
-    EXPECT_EQ(v.m_fSelLeft, 100.0f);
-    EXPECT_EQ(v.m_fSelRight, 340.0f);
-    EXPECT_EQ(v.m_fSelScrRight, 340.0f);
+    EXPECT_EQ(v.m_selBounds.left, 100.0f);
+    EXPECT_EQ(v.m_selBounds.right, 340.0f);
+    EXPECT_EQ(v.m_selClient.right, 340.0f);
 
     const int depth = v.undoDepth();
     run(v, cmd::LockLetters);
@@ -125,7 +125,7 @@ TEST(EditCommands, LockUnlockAndSelectAll)
     run(v, cmd::SelectAll);
     EXPECT_TRUE(v.m_bHasSelection);
     EXPECT_FALSE(letterAt(v, 1, 0).m_bSelected);
-    EXPECT_EQ(v.m_fSelLeft, 0.0f);
+    EXPECT_EQ(v.m_selBounds.left, 0.0f);
 
     run(v, cmd::UnlockLetters);
     EXPECT_FALSE(letterAt(v, 2, 0).m_bLocked);
@@ -199,7 +199,7 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 250.0f);
     EXPECT_EQ(letterAt(v, 0, 0).m_fY, 99.5f);
     EXPECT_EQ(letterAt(v, 1, 0).m_fX, 300.0f);
-    EXPECT_EQ(v.m_fSelLeft, 100.0f); // the stored rectangle keeps its place
+    EXPECT_EQ(v.m_selBounds.left, 100.0f); // the stored rectangle keeps its place
     // The moves can be saved, and one Undo takes back all of them and nothing more.
     EXPECT_EQ(v.undoDepth(), depth + 1);
     EXPECT_FALSE(v.m_bClean);

@@ -47,8 +47,8 @@ TEST(MouseEditing, PickingAWordSelectsItTakesItsScaleAndCommitsAZeroMove)
     EXPECT_EQ(v.m_ptLastClick, QPoint(70, 110));
     EXPECT_EQ(v.m_fScale, 0.045f);
     EXPECT_EQ(s.frame.selection, 3);
-    EXPECT_EQ(v.m_fSelLeft, 60.0f);
-    EXPECT_EQ(v.m_fSelRight, 140.0f);
+    EXPECT_EQ(v.m_selBounds.left, 60.0f);
+    EXPECT_EQ(v.m_selBounds.right, 140.0f);
     EXPECT_EQ(letterAt(v, 1, 1).m_fX, 60.0f);
     EXPECT_EQ(v.undoDepth(), depth + 1); // a zero move is still a change
     EXPECT_TRUE(s.doc.IsModified());
@@ -74,7 +74,7 @@ TEST(MouseEditing, ShiftAddsWordsAndTogglesThemInsideTheSelection)
     EXPECT_TRUE(letterAt(v, 1, 0).m_bSecondarySelected); // even with its secondary glyph deleted
 
     // The selection now spans both words; Shift inside it toggles the word hit.
-    ASSERT_EQ(v.m_fSelScrRight, 340.0f);
+    ASSERT_EQ(v.m_selClient.right, 340.0f);
     click(v, QPoint(110, 110), Qt::ShiftModifier);
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     EXPECT_TRUE(v.m_bHasSelection);
@@ -106,12 +106,12 @@ TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
     // Nothing on the page has moved yet; a dotted red rectangle follows the mouse.
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
-    EXPECT_EQ(v.m_fSelScrLeft, 150.0f);
-    EXPECT_EQ(v.m_fSelScrTop, 130.0f); // the secondary glyph widened the box upwards
+    EXPECT_EQ(v.m_selClient.left, 150.0f);
+    EXPECT_EQ(v.m_selClient.top, 130.0f); // the secondary glyph widened the box upwards
     const QImage during = s.grab();
     EXPECT_TRUE(redOnRow(during, 130, 150, 189));
     EXPECT_FALSE(redOnRow(during, 90, 100, 144)); // drawn over, the page's rectangle is gone
-    EXPECT_EQ(v.m_fSelScrLeft, 150.0f); // a repaint leaves the feedback's rectangle alone
+    EXPECT_EQ(v.m_selClient.left, 150.0f); // a repaint leaves the feedback's rectangle alone
     EXPECT_EQ(QColor(during.pixel(120, 110)), QColor(Qt::black)); // the letter still at its place
 
     release(v, QPoint(170, 150));
@@ -325,7 +325,7 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     EXPECT_TRUE(v.m_bDotSelected);
     EXPECT_FALSE(v.m_bHasSelection);
     moveTo(v, QPoint(140, 80));
-    EXPECT_EQ(v.m_fDotScrLeft, 130.0f);
+    EXPECT_EQ(v.m_dotClient.left, 130.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
     release(v, QPoint(140, 80));
     EXPECT_EQ(l->m_fSecondaryX, 130.0f);
@@ -386,8 +386,8 @@ TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
         EXPECT_TRUE(letterAt(v, 1, 1).m_bSelected); // the whole word
         EXPECT_FALSE(letterAt(v, 2, 0).m_bSelected);
         EXPECT_TRUE(v.m_bHasSelection);
-        EXPECT_EQ(v.m_fSelLeft, 100.0f);
-        EXPECT_EQ(v.m_fSelBottom, 420.0f);
+        EXPECT_EQ(v.m_selBounds.left, 100.0f);
+        EXPECT_EQ(v.m_selBounds.bottom, 420.0f);
         EXPECT_EQ(v.undoDepth(), depth);
         EXPECT_TRUE(v.xorOverlay().empty());
 
@@ -396,7 +396,7 @@ TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
         moveTo(v, QPoint(650, 550));
         release(v, QPoint(650, 550));
         EXPECT_FALSE(v.m_bHasSelection);
-        EXPECT_EQ(v.m_fSelLeft, 0.0f);
+        EXPECT_EQ(v.m_selBounds.left, 0.0f);
         EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     }
 }
@@ -418,11 +418,11 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     EXPECT_EQ(v.m_nResizeHandle, 1);
     EXPECT_EQ(v.m_ptResizeAnchor, QPoint(60, 100));
     moveTo(v, QPoint(140, 98)); // left edge to 140 - 40: half the width
-    EXPECT_EQ(v.m_fSelScrLeft, 100.0f);
-    EXPECT_EQ(v.m_fSelScrTop, 110.0f);
+    EXPECT_EQ(v.m_selClient.left, 100.0f);
+    EXPECT_EQ(v.m_selClient.top, 110.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
     (void)s.grab(); // a repaint under the feedback keeps its rectangle
-    EXPECT_EQ(v.m_fSelScrLeft, 100.0f);
+    EXPECT_EQ(v.m_selClient.left, 100.0f);
     release(v, QPoint(140, 98));
     const PageLetter l{v, 0, 0};
     EXPECT_FLOAT_EQ(l->m_fScale, 0.02f);
@@ -436,7 +436,7 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     EXPECT_FLOAT_EQ(v.m_fScale, 0.02f);
     EXPECT_EQ(s.frame.selection, 1);
     EXPECT_EQ(v.undoDepth(), depth + 1);
-    EXPECT_EQ(v.m_fSelLeft, 100.0f); // the bounds enclose the resized letters
+    EXPECT_EQ(v.m_selBounds.left, 100.0f); // the bounds enclose the resized letters
     EXPECT_TRUE(v.m_bResizeBox);      // further resizes can follow
     EXPECT_TRUE(v.m_bShowSelRect);    // until the next mouse move repaints
     moveTo(v, QPoint(200, 200));
@@ -449,7 +449,7 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     moveTo(v, QPoint(115, 125));
     release(v, QPoint(115, 125));
     EXPECT_FLOAT_EQ(l->m_fX, 130.0f);
-    EXPECT_EQ(v.m_fSelLeft, 110.0f); // recomputed because the box is shown
+    EXPECT_EQ(v.m_selBounds.left, 110.0f); // recomputed because the box is shown
     // On a word outside the box, a press closes the box and starts a rubber band.
     press(v, QPoint(320, 310));
     EXPECT_FALSE(v.m_bResizeBox);

@@ -164,15 +164,15 @@ TEST(PageDrawing, SelectionRectangleAndResizeBox)
 {
     DrawnPage p;
     CMyView &v = *p.view;
-    v.m_fSelLeft = 600;
-    v.m_fSelTop = 300;
-    v.m_fSelRight = 700;
-    v.m_fSelBottom = 400;
+    v.m_selBounds.left = 600;
+    v.m_selBounds.top = 300;
+    v.m_selBounds.right = 700;
+    v.m_selBounds.bottom = 400;
     v.m_bShowSelRect = true;
     QImage image = p.grab();
     EXPECT_GT(p.count(image, 300, 600, 699, colourFromColorRef(colours::kSelected)), 20);
-    EXPECT_EQ(v.m_fSelScrLeft, 600.0f);
-    EXPECT_EQ(v.m_fSelScrBottom, 400.0f);
+    EXPECT_EQ(v.m_selClient.left, 600.0f);
+    EXPECT_EQ(v.m_selClient.bottom, 400.0f);
 
     v.m_bShowSelRect = false;
     v.m_bResizeBox = true;
@@ -278,10 +278,10 @@ TEST(PageDrawing, LettersFarOffOrNotANumberAreDrawnSafely)
     p.view->m_arWords.push_back(word(std::move(letters)));
     p.view->m_arGuides.push_back(QPoint(0, std::numeric_limits<int>::max()));
     p.view->m_bShowSelRect = true;
-    p.view->m_fSelLeft = -far;
-    p.view->m_fSelRight = far;
-    p.view->m_fSelTop = nan;
-    p.view->m_fSelBottom = far;
+    p.view->m_selBounds.left = -far;
+    p.view->m_selBounds.right = far;
+    p.view->m_selBounds.top = nan;
+    p.view->m_selBounds.bottom = far;
     const QPoint origin(0, 0);
     ASSERT_TRUE(p.view->ZoomInAt(&origin, 1000.0f));
     (void)p.grab();

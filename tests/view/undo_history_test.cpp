@@ -107,11 +107,11 @@ TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
 
     v.m_bHasSelection = true;
     v.m_bResizeBox = true;
-    v.m_fSelLeft = 42.0f;
+    v.m_selBounds.left = 42.0f;
     v.OnEditRedo();
     EXPECT_TRUE(v.m_bHasSelection);
     EXPECT_TRUE(v.m_bResizeBox);
-    EXPECT_EQ(v.m_fSelLeft, 42.0f);
+    EXPECT_EQ(v.m_selBounds.left, 42.0f);
 
     v.m_arWords.edit(0).m_arLetters[0]->m_bSelected = true;
     v.OnEditUndo(); // with nothing to take back it still deselects
