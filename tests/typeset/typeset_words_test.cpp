@@ -99,6 +99,22 @@ MarkOffset markOffsetOf(const Letter &l)
             l.m_fSecondaryY - (l.m_fY + l.m_metrics.m_height * 0.5f)};
 }
 
+std::vector<MarkOffset> markOffsetsOf(const Word &w)
+{
+    std::vector<MarkOffset> offsets;
+    for (const auto &l : w.m_arLetters)
+        offsets.push_back(markOffsetOf(*l));
+    return offsets;
+}
+
+// The letter's secondary glyph sits where it sat on its letter, within rounding.
+void expectMarkKept(const Letter &l, const MarkOffset &before, float tolerance)
+{
+    const MarkOffset after = markOffsetOf(l);
+    EXPECT_NEAR(after.x, before.x, tolerance);
+    EXPECT_NEAR(after.y, before.y, tolerance);
+}
+
 } // namespace
 
 // Pen 1 "beh teh noon" typed high on the page, one Change Letters click on
@@ -112,18 +128,14 @@ TEST(TypesetWords, Pen1DotsStayOnTheirLettersNearTheTopOfThePage)
     ASSERT_EQ(host.m_page.size(), 1u);
     Word &w = host.m_page.edit(0);
     ASSERT_TRUE(w.letterAt(1).m_bHasAlternates);
-    std::vector<MarkOffset> before;
-    for (const auto &l : w.m_arLetters)
-        before.push_back(markOffsetOf(*l));
+    const std::vector<MarkOffset> before = markOffsetsOf(w);
     const GlyphId teh = w.letterAt(1).m_nGlyph;
     CycleLetterShape(host, 0, 1);
     ASSERT_NE(w.letterAt(1).m_nGlyph, teh);
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(w.letterAt(k).m_bHasSecondary);
-        const MarkOffset after = markOffsetOf(w.letterAt(k));
-        EXPECT_NEAR(after.x, before[static_cast<size_t>(k)].x, 0.01f);
-        EXPECT_NEAR(after.y, before[static_cast<size_t>(k)].y, 0.01f);
+        expectMarkKept(w.letterAt(k), before[static_cast<size_t>(k)], 0.01f);
     }
 }
 
@@ -148,9 +160,7 @@ TEST(TypesetWords, Pens1To9EveryClickKeepsDotsOnTheirLetters)
                 for (int k = 0; k < w.letterCount(); ++k) {
                     if (!w.letterAt(k).m_bHasAlternates)
                         continue;
-                    std::vector<MarkOffset> before;
-                    for (const auto &l : w.m_arLetters)
-                        before.push_back(markOffsetOf(*l));
+                    const std::vector<MarkOffset> before = markOffsetsOf(w);
                     const int form = w.letterAt(k).m_nForm;
                     CycleLetterShape(host, 0, k);
                     ++clicked;
@@ -160,9 +170,7 @@ TEST(TypesetWords, Pens1To9EveryClickKeepsDotsOnTheirLetters)
                             continue;
                         SCOPED_TRACE(testing::Message() << "pen " << pen + 1 << " letter " << k << " mark of " << i
                                                         << " origin " << origin[0]);
-                        const MarkOffset after = markOffsetOf(l);
-                        EXPECT_NEAR(after.x, before[static_cast<size_t>(i)].x, 0.05f);
-                        EXPECT_NEAR(after.y, before[static_cast<size_t>(i)].y, 0.05f);
+                        expectMarkKept(l, before[static_cast<size_t>(i)], 0.05f);
                     }
                 }
             }
@@ -187,21 +195,17 @@ TEST(TypesetWords, Pen10ClicksKeepOtherLettersDotsOnTheirLetters)
             TypesetTextPen10(host, text);
             Word &w = host.m_page.edit(0);
             for (int k = 1; k < w.letterCount(); ++k) {
-                std::vector<MarkOffset> before;
+                const std::vector<MarkOffset> before = markOffsetsOf(w);
                 std::vector<GlyphId> glyphs;
-                for (const auto &l : w.m_arLetters) {
-                    before.push_back(markOffsetOf(*l));
+                for (const auto &l : w.m_arLetters)
                     glyphs.push_back(l->m_nGlyph);
-                }
                 CycleLetterShapePen10(host, 0, k);
                 for (int i = 0; i < w.letterCount(); ++i) {
                     const Letter &l = w.letterAt(i);
                     if (!l.m_bHasSecondary || i == k || l.m_nGlyph != glyphs[static_cast<size_t>(i)])
                         continue;
                     SCOPED_TRACE(testing::Message() << "letter " << k << " mark of " << i << " origin " << origin[0]);
-                    const MarkOffset after = markOffsetOf(l);
-                    EXPECT_NEAR(after.x, before[static_cast<size_t>(i)].x, 0.05f);
-                    EXPECT_NEAR(after.y, before[static_cast<size_t>(i)].y, 0.05f);
+                    expectMarkKept(l, before[static_cast<size_t>(i)], 0.05f);
                     ++checked;
                 }
             }
