@@ -28,21 +28,24 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 mapfile -t sample < <(grep -v '^[[:space:]]*$' tests/glyphset/persian_sample.txt)
 
-for env in "$inputs"/pen??.env; do
+# One pen's pictures; the pens run four at a time.
+pictures() {
+  local env=$1 pen font size part start i n
   pen=$(basename "$env" .env)
   font=$(sed -n 's/^font=//p' "$env")
   size=$(sed -n 's/^size=//p' "$env")
-  rows=()
+  local dir="$work/$pen" rows=()
+  mkdir -p "$dir"
   for i in "${!sample[@]}"; do
     n=$(printf '%03d' $((i + 1)))
     hb-view --font-size="$size" --background='#FFFFFF' --foreground='#000000' --margin=10 \
-      -o "$work/hb.png" "$font" "${sample[$i]}"
-    convert "$work/hb.png" -fuzz 10% -trim +repage -bordercolor white -border 20 "$work/hb-t.png"
+      -o "$dir/hb.png" "$font" "${sample[$i]}"
+    convert "$dir/hb.png" -fuzz 10% -trim +repage -bordercolor white -border 20 "$dir/hb-t.png"
     convert "$inputs/$pen-program-$n.png" -background white -flatten -fuzz 10% -trim +repage \
-      -bordercolor white -border 20 "$work/zv-t.png"
-    convert "$work/hb-t.png" "$work/zv-t.png" -background white -gravity center \
-      -splice 40x0 +append "$work/row-$n.png"
-    rows+=("$work/row-$n.png")
+      -bordercolor white -border 20 "$dir/zv-t.png"
+    convert "$dir/hb-t.png" "$dir/zv-t.png" -background white -gravity center \
+      -splice 40x0 +append "$dir/row-$n.png"
+    rows+=("$dir/row-$n.png")
   done
   rm -f "$out/$pen"-*.png
   part=1
@@ -51,4 +54,12 @@ for env in "$inputs"/pen??.env; do
     part=$((part + 1))
   done
   echo "$out/$pen-1.png .. $pen-$((part - 1)).png"
+}
+
+for env in "$inputs"/pen??.env; do
+  while [ "$(jobs -rp | wc -l)" -ge 4 ]; do
+    wait -n
+  done
+  pictures "$env" &
 done
+wait
