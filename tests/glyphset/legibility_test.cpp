@@ -4,7 +4,7 @@
 // visibly longer. One table over the ten pens, the same measures for each.
 // Each pen's lines and the font size that matches its alef are written to
 // <build>/glyphset/side-by-side/ for scripts/side-by-side.sh.
-#include "generated_glyphs.h"
+#include "glyph_set_fixture.h"
 #include "legibility.h"
 
 #include "tools/glyphgen/font_face.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-using zenvok::catalogue::ImageTable;
 
 // The faults each pen may still show: a ceiling that is only ever lowered,
 // until every pen stands at zero.
@@ -40,27 +39,7 @@ constexpr Ceiling kCeilings[10] = {
     {211, 0, 0, 74, 0},     // pen 10
 };
 
-class Legibility : public ::testing::TestWithParam<int> {
-protected:
-    static void SetUpTestSuite()
-    {
-        const glyphset::Generated &g = glyphset::generated();
-        if (!g.ok)
-            return;
-        s_table = new ImageTable;
-        s_table->loadSymbols(g.drawings);
-        s_table->loadCatalogue(g.drawings);
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_table;
-        s_table = nullptr;
-    }
-    static ImageTable *s_table;
-    const int pen = GetParam();
-};
-
-ImageTable *Legibility::s_table = nullptr;
+class Legibility : public glyphset::GlyphSetPens {};
 
 // The page and the hb-view size of the same face, for the side-by-side pictures.
 void writeSideBySideInputs(const QImage &page, int pen, double alef)
@@ -88,9 +67,7 @@ void writeSideBySideInputs(const QImage &page, int pen, double alef)
 
 TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
 {
-    const glyphset::Generated &g = glyphset::generated();
-    ASSERT_TRUE(g.ok) << g.message.toStdString();
-    ASSERT_NE(s_table, nullptr);
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
     const auto &lines = glyphset::persianSample();
     ASSERT_GT(lines.size(), 40u);
     FakeTypesetHost host;

@@ -4,7 +4,7 @@
 // sits over or under its own letter and shows. (How close marks stand and
 // whether joins close is measured on the whole sample by legibility_test.)
 // The pictures are written to <build>/glyphset/pen01.png ...
-#include "generated_glyphs.h"
+#include "glyph_set_fixture.h"
 #include "glyph_ink.h"
 #include "legibility.h"
 #include "test_support/fake_typeset_host.h"
@@ -24,7 +24,6 @@
 
 namespace {
 
-using zenvok::catalogue::ImageTable;
 using namespace glyphset;
 
 // The verse lines at the head of the sample: every letter group, one, two
@@ -69,36 +68,16 @@ bool markBelow(const Letter &l)
     }
 }
 
-class PersianSample : public ::testing::TestWithParam<int> {
+class PersianSample : public GlyphSetPens {
 protected:
-    static void SetUpTestSuite()
-    {
-        const glyphset::Generated &g = glyphset::generated();
-        if (!g.ok)
-            return;
-        s_table = new ImageTable;
-        s_table->loadSymbols(g.drawings);
-        s_table->loadCatalogue(g.drawings);
-    }
     // Every test reads the sample as the pen under test sets it.
     void SetUp() override
     {
-        const glyphset::Generated &g = glyphset::generated();
-        ASSERT_TRUE(g.ok) << g.message.toStdString();
-        ASSERT_NE(s_table, nullptr);
+        ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
         typesetLines(host, pen, kSample);
     }
-    static void TearDownTestSuite()
-    {
-        delete s_table;
-        s_table = nullptr;
-    }
-    static ImageTable *s_table;
-    const int pen = GetParam();
     FakeTypesetHost host;
 };
-
-ImageTable *PersianSample::s_table = nullptr;
 
 TEST_P(PersianSample, IsInkedAndMarkedInEveryPen)
 {
