@@ -64,6 +64,7 @@ quint64 GlyphRasterCache::generation() const
 
 void GlyphRasterCache::clear() const
 {
+    flushGlyphs();
     m_scratchPainter.reset();
     m_scratch = QImage();
     m_slots.clear();
@@ -102,6 +103,7 @@ void GlyphRasterCache::keepWithinLimit(int32_t keep) const
 {
     if (m_bytes <= m_byteLimit)
         return;
+    flushGlyphs(); // the held copies may be among those to go
     std::vector<int32_t> live;
     for (const auto &[key, slot] : m_index)
         if (slot != keep)
@@ -189,15 +191,49 @@ int32_t GlyphRasterCache::pictureFor(const QTransform &device, GlyphId glyph, co
     return slot;
 }
 
+bool GlyphRasterCache::servable(QPainter &painter)
+{
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster && painter.device() &&
+           painter.device()->devicePixelRatio() == 1;
+}
+
+void GlyphRasterCache::beginGlyphRun(QPainter &painter) const
+{
+    endGlyphRun();
+    m_runPainter = &painter;
+    m_runServable = servable(painter);
+}
+
+void GlyphRasterCache::flushGlyphs() const
+{
+    if (m_held.empty())
+        return;
+    QPainter &painter = *m_runPainter;
+    const bool world = painter.worldMatrixEnabled(), view = painter.viewTransformEnabled();
+    painter.setWorldMatrixEnabled(false);
+    painter.setViewTransformEnabled(false);
+    for (const Held &held : m_held)
+        painter.drawImage(held.at, m_slots[std::size_t(held.slot)].image);
+    painter.setViewTransformEnabled(view);
+    painter.setWorldMatrixEnabled(world);
+    m_held.clear();
+}
+
+void GlyphRasterCache::endGlyphRun() const
+{
+    flushGlyphs();
+    m_runPainter = nullptr;
+}
+
 void GlyphRasterCache::drawGlyph(QPainter &painter, GlyphId glyph, const QRectF &target) const
 {
     if (!m_source)
         return;
+    const bool inRun = &painter == m_runPainter;
     const QTransform device = painter.combinedTransform();
-    const bool raster = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     const bool near = std::abs(device.dx()) < kFarthest && std::abs(device.dy()) < kFarthest;
-    if (!raster || !near || device.type() > QTransform::TxScale || !painter.device() ||
-        painter.device()->devicePixelRatio() != 1) {
+    if (!(inRun ? m_runServable : servable(painter)) || !near || device.type() > QTransform::TxScale) {
+        flushGlyphs();
         m_source->drawGlyph(painter, glyph, target);
         return;
     }
@@ -209,11 +245,16 @@ void GlyphRasterCache::drawGlyph(QPainter &painter, GlyphId glyph, const QRectF 
     }
     const int32_t slot = pictureFor(device, glyph, target);
     if (slot < 0) {
+        flushGlyphs();
         m_source->drawGlyph(painter, glyph, target);
         return;
     }
     const Picture &picture = m_slots[std::size_t(slot)];
     const QPoint at = QPoint(int(std::floor(device.dx())), int(std::floor(device.dy()))) + picture.offset;
+    if (inRun) {
+        m_held.push_back(Held{at, slot});
+        return;
+    }
     const bool world = painter.worldMatrixEnabled(), view = painter.viewTransformEnabled();
     painter.setWorldMatrixEnabled(false);
     painter.setViewTransformEnabled(false);

@@ -11,6 +11,10 @@
 // of the device translation within a pixel: a letter finds its picture again
 // on every repaint and while the page scrolls by whole pixels.
 //
+// Within a glyph run (the page's letters) the copies are held back and put
+// on the painter together, its transform set aside once for all of them
+// rather than once per glyph.
+//
 // A repaint draws the same letters in the same order as the paint before it,
 // so each glyph first checks the next picture of that paint's sequence, and
 // looks its key up only when that is not it.
@@ -48,6 +52,9 @@ public:
     void drawGlyph(QPainter &painter, GlyphId glyph, const QRectF &target) const override;
     std::optional<QRectF> paintedRect(GlyphId glyph, const QRectF &target) const override;
     quint64 generation() const override;
+    void beginGlyphRun(QPainter &painter) const override;
+    void flushGlyphs() const override;
+    void endGlyphRun() const override;
 
     void clear() const;
     std::size_t pictureCount() const { return m_index.size(); }
@@ -72,6 +79,13 @@ private:
         uint64_t lastPaint = 0;
     };
 
+    struct Held {
+        QPoint at; // the picture's corner in device pixels
+        int32_t slot;
+    };
+
+    // Whether pictures can stand for the vectors on this painter's device.
+    static bool servable(QPainter &painter);
     // The slot of the picture for the glyph at `target`, made when missing; -1 when it cannot be kept.
     int32_t pictureFor(const QTransform &device, GlyphId glyph, const QRectF &target) const;
     int32_t makePicture(const Key &key, const QTransform &within, GlyphId glyph, const QRectF &target) const;
@@ -92,6 +106,9 @@ private:
     mutable std::size_t m_bytes = 0;
     mutable double m_scaleX = 0, m_scaleY = 0;
     mutable quint64 m_generation = 0;
+    mutable QPainter *m_runPainter = nullptr; // the painter of the glyph run, while one is open
+    mutable bool m_runServable = false;
+    mutable std::vector<Held> m_held; // copies not yet put on the run's painter, in order
     mutable QImage m_scratch;
     mutable std::unique_ptr<QPainter> m_scratchPainter; // declared after m_scratch: ends before it goes
 };

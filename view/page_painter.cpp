@@ -109,6 +109,34 @@ void drawGrid(QPainter &painter, const PageDrawState &state, const Pens &pens)
         painter.drawLine(QLineF(0, y, width, y));
 }
 
+// Markers go over the glyphs drawn so far, in client pixels.
+void markersOver(QPainter &painter, const GlyphImageSource *images)
+{
+    if (images)
+        images->flushGlyphs();
+    painter.setViewTransformEnabled(false);
+}
+
+// The page's glyphs as one run of the glyph images, ended however drawing ends.
+class GlyphRun {
+public:
+    GlyphRun(QPainter &painter, const GlyphImageSource *images) : m_images(images)
+    {
+        if (m_images)
+            m_images->beginGlyphRun(painter);
+    }
+    ~GlyphRun()
+    {
+        if (m_images)
+            m_images->endGlyphRun();
+    }
+    GlyphRun(const GlyphRun &) = delete;
+    GlyphRun &operator=(const GlyphRun &) = delete;
+
+private:
+    const GlyphImageSource *m_images;
+};
+
 void drawLetter(QPainter &painter, const PageDrawState &state, const Letter &letter, const GlyphImageSource *images,
                 MetricsLookup metrics, const Pens &pens)
 {
@@ -125,15 +153,21 @@ void drawLetter(QPainter &painter, const PageDrawState &state, const Letter &let
             painter.setViewTransformEnabled(true);
             images->drawGlyph(painter, letter.m_nGlyph, QRectF(letter.m_fX, letter.m_fY, width, height));
         }
-        painter.setViewTransformEnabled(false);
-        if (markersAllowed && letter.m_bSelected)
-            outline(painter, pens.selected, box);
-        if (changeables && letter.m_bHasAlternates && !letter.m_bSelected)
-            outline(painter, pens.alternatives, box);
-        if (changeables && pairAlternative && !letter.m_bHasAlternates)
-            outline(painter, pens.pair, box);
-        if (changeables && pairAlternative && letter.m_bHasAlternates && !letter.m_bSelected)
-            outline(painter, pens.pairAndAlternatives, box);
+        const bool selected = markersAllowed && letter.m_bSelected;
+        const bool alternatives = changeables && letter.m_bHasAlternates && !letter.m_bSelected;
+        const bool pair = changeables && pairAlternative && !letter.m_bHasAlternates;
+        const bool both = changeables && pairAlternative && letter.m_bHasAlternates && !letter.m_bSelected;
+        if (selected || alternatives || pair || both) {
+            markersOver(painter, images);
+            if (selected)
+                outline(painter, pens.selected, box);
+            if (alternatives)
+                outline(painter, pens.alternatives, box);
+            if (pair)
+                outline(painter, pens.pair, box);
+            if (both)
+                outline(painter, pens.pairAndAlternatives, box);
+        }
     }
 
     if (!letter.m_bHasSecondary || letter.m_fSecondaryDeleted != 0.0f)
@@ -149,9 +183,10 @@ void drawLetter(QPainter &painter, const PageDrawState &state, const Letter &let
         images->drawGlyph(painter, letter.m_nSecondaryGlyph,
                           QRectF(letter.m_fSecondaryX, letter.m_fSecondaryY, secondary.m_width, secondary.m_height));
     }
-    painter.setViewTransformEnabled(false);
-    if (letter.m_bSecondarySelected && !state.dotDrag && markersAllowed)
+    if (letter.m_bSecondarySelected && !state.dotDrag && markersAllowed) {
+        markersOver(painter, images);
         outline(painter, pens.selected, secondaryBox);
+    }
 }
 
 void drawResizeHandles(QPainter &painter, const ClientBounds &box, const Pens &pens)
@@ -201,6 +236,7 @@ std::optional<ClientBounds> drawPage(QPainter &painter, const PageDrawState &sta
     drawGrid(painter, state, pens);
 
     if (state.page) {
+        const GlyphRun run(painter, images);
         for (const auto &word : *state.page) {
             if (!word)
                 continue;

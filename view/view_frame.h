@@ -27,6 +27,12 @@ public:
     }
     // Changes whenever the drawings behind the glyph numbers may have changed.
     virtual quint64 generation() const { return 0; }
+    // Between these, drawGlyph on `painter` may hold glyphs back and put them
+    // on it together; flushGlyphs puts them on it now (before other paint),
+    // endGlyphRun too. The painter must outlive the run.
+    virtual void beginGlyphRun(QPainter & /*painter*/) const {}
+    virtual void flushGlyphs() const {}
+    virtual void endGlyphRun() const {}
 };
 
 class ViewFrame {

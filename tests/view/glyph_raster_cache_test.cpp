@@ -71,12 +71,14 @@ QImage paint(const GlyphImageSource &source, const QTransform &view, int count, 
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setTransform(view);
+    source.beginGlyphRun(painter);
     for (const auto &[glyph, target] : letters(count))
         source.drawGlyph(painter, glyph, target);
+    source.endGlyphRun();
     return image;
 }
 
-// One paint through the cache, as the view makes it.
+// One paint through the cache, as the view makes it: one glyph run.
 QImage paint(GlyphRasterCache &cache, const QTransform &view, int count, QSize size = QSize(400, 300))
 {
     cache.beginPaint(cache.source());
@@ -185,6 +187,40 @@ TEST(GlyphRasterCache, PartialAndReorderedRepaintsFindTheirPictures)
         EXPECT_EQ(cache.pictureCount(), kept) << order;
         expectSamePixels(vectors, pictures, order ? "reversed" : "partial");
     }
+}
+
+// Within a glyph run, paint put on the painter after flushGlyphs lies over
+// the glyphs before it and under those after it, and glyphs the pictures
+// cannot serve keep their place in the order.
+TEST(GlyphRasterCache, AGlyphRunKeepsThePaintOrder)
+{
+    Glyphs glyphs;
+    const QTransform view(2, 0, 0, 2, -5, -5);
+    const QRectF first(20, 20, 60, 50), second(40, 30, 60, 50), huge(0, 0, 5000, 4000);
+    const QRectF cover(30, 25, 30, 30);
+    const auto draw = [&](const GlyphImageSource &source, bool run) {
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setTransform(view);
+        if (run)
+            source.beginGlyphRun(painter);
+        source.drawGlyph(painter, 1, first);
+        source.flushGlyphs();
+        painter.fillRect(cover, QColor(0, 200, 0, 160));
+        source.drawGlyph(painter, 2, second);
+        source.drawGlyph(painter, 3, huge); // too large to keep: drawn from the vectors
+        source.drawGlyph(painter, 1, first.translated(100, 60));
+        if (run)
+            source.endGlyphRun();
+        return image;
+    };
+    GlyphRasterCache cache;
+    cache.beginPaint(&glyphs.source);
+    const QImage vectors = draw(glyphs.source, false);
+    expectSamePixels(vectors, draw(cache, true), "first run");
+    expectSamePixels(vectors, draw(cache, true), "second run");
+    EXPECT_EQ(cache.pictureCount(), 3u);
 }
 
 TEST(GlyphRasterCache, MemoryStaysWithinItsLimit)
