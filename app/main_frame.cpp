@@ -739,7 +739,7 @@ void CMainFrame::OnUpdateTypeMode(CmdUI &ui) const
 void CMainFrame::OnZoomIn()
 {
     if (CMyView *view = activeView()) {
-        view->m_nZoomTool = view->m_nZoomTool == 1 ? 0 : 1;
+        view->toggleZoomTool(CZoomView::ZoomBoxTool);
         view->OnSetCursor();
     }
 }
@@ -748,13 +748,13 @@ void CMainFrame::OnUpdateZoomIn(CmdUI &ui) const
 {
     CMyView *view = activeView();
     ui.Enable(view != nullptr);
-    ui.SetCheck(view && view->m_nZoomTool == 1);
+    ui.SetCheck(view && view->m_nZoomTool == CZoomView::ZoomBoxTool);
 }
 
 void CMainFrame::OnZoomOut()
 {
     if (CMyView *view = activeView()) {
-        view->m_nZoomTool = view->m_nZoomTool == 2 ? 0 : 2;
+        view->toggleZoomTool(CZoomView::ZoomOutTool);
         view->OnSetCursor();
     }
 }
@@ -763,7 +763,7 @@ void CMainFrame::OnUpdateZoomOut(CmdUI &ui) const
 {
     CMyView *view = activeView();
     ui.Enable(view != nullptr);
-    ui.SetCheck(view && view->m_nZoomTool == 2);
+    ui.SetCheck(view && view->m_nZoomTool == CZoomView::ZoomOutTool);
 }
 
 void CMainFrame::OnShowFullPage()

@@ -52,7 +52,7 @@ void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
             }
         }
 
-        const bool zoomTool = m_nZoomTool == 1 || m_nZoomTool == 2;
+        const bool zoomTool = m_nZoomTool != NoZoomTool;
         if (!toolCancelled && !typed && !m_bRightClickHandled && m_bTypeOnRightClick && !zoomTool && prompt) {
             const QString last = zenvok::Settings::GetProfileString(zenvok::settings::kLastTypedText);
             if (const auto entered = prompt->askText(screen, last); entered && !entered->text.isEmpty()) {

@@ -28,6 +28,8 @@ class CZoomView : public QAbstractScrollArea {
     Q_OBJECT
 public:
     enum ZoomTool { NoZoomTool = 0, ZoomBoxTool = 1, ZoomOutTool = 2 };
+    // The zoom command of a tool: that tool on, or off when it is on already.
+    void toggleZoomTool(ZoomTool tool) { m_nZoomTool = m_nZoomTool == tool ? NoZoomTool : tool; }
 
     explicit CZoomView(QWidget *parent = nullptr);
     ~CZoomView() override;
@@ -79,7 +81,7 @@ public:
     QSize m_sizeBaseTotalDev{0, 0};
     QSize m_sizeBasePageDev{0, 0};
     QSize m_sizeBaseLineDev{0, 0};
-    int m_nZoomTool = NoZoomTool;
+    ZoomTool m_nZoomTool = NoZoomTool;
     LogicalRect m_rectZoomBox;
     float m_fZoom = 1.0f;
     QPoint m_ptWheelAnchor{0, 0};

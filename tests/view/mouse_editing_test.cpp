@@ -261,13 +261,13 @@ TEST(MouseEditing, ToolsModesAndTheirCursors)
     EXPECT_FALSE(v.m_bSymbolTool[6]);
     EXPECT_EQ(shape(), v.m_hCurStamp.shape());
     EXPECT_EQ(v.horizontalScrollBar()->cursor().shape(), v.m_hCurStamp.shape());
-    v.m_nZoomTool = 1; // as the frame's zoom command sets it
+    v.m_nZoomTool = CZoomView::ZoomBoxTool; // as the frame's zoom command sets it
     moveTo(v, QPoint(50, 50));
     EXPECT_EQ(shape(), v.m_hCurZoomIn.shape());
-    v.m_nZoomTool = 2;
+    v.m_nZoomTool = CZoomView::ZoomOutTool;
     moveTo(v, QPoint(51, 50));
     EXPECT_EQ(shape(), v.m_hCurZoomOut.shape());
-    v.m_nZoomTool = 0;
+    v.m_nZoomTool = CZoomView::NoZoomTool;
     run(v, cmd::SymbolToolFirst + 2);
     EXPECT_FALSE(std::any_of(v.m_bSymbolTool.begin(), v.m_bSymbolTool.end(), [](bool on) { return on; }));
     v.m_bExportBusy = true;
@@ -298,7 +298,7 @@ TEST(MouseEditing, AZoomToolTakesPlainClicks)
     ShownView s;
     CMyView &v = *s.view;
     addWord(v, {QRectF(100, 100, 40, 20)});
-    v.m_nZoomTool = 2;
+    v.m_nZoomTool = CZoomView::ZoomOutTool;
     click(v, QPoint(120, 110));
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     click(v, QPoint(120, 300), Qt::AltModifier);
