@@ -10,6 +10,7 @@ compares it with the committed source.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tabledata  # noqa: E402
 
@@ -45,10 +46,7 @@ def emit_menu(name, popups):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    source, target = sys.argv[1], sys.argv[2]
-    t = tabledata.read_tables(source)
+    t, target = tabledata.converter_arguments(__doc__)
     menus = {menu: popups(items) for menu, items in t['menus'].items()}
     accelerators = t['document_accelerators']
     toolbar = [(command, string or None) for command, string in t['main_toolbar']]

@@ -11,6 +11,7 @@ compares it with the committed header.
 import os
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tabledata  # noqa: E402
 
@@ -67,20 +68,17 @@ def generate(ordered):
     return "\n".join(out) + "\n"
 
 
-def main(argv):
-    if len(argv) != 3:
-        sys.exit(__doc__)
-    tables = tabledata.read_tables(argv[1])
+def main():
+    tables, target = tabledata.converter_arguments(__doc__)
     if "entries" not in tables:
-        sys.exit(f"{argv[1]}: no table [entries]")
+        sys.exit(f"{sys.argv[1]}: no table [entries]")
     try:
         text = generate(tables["entries"])
     except (ValueError, TypeError, IndexError) as e:
-        sys.exit(f"{argv[1]}: {e}")
-    with open(argv[2], "w", encoding="utf-8", newline="\n") as f:
+        sys.exit(f"{sys.argv[1]}: {e}")
+    with open(target, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
-    return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    main()

@@ -13,6 +13,7 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tabledata  # noqa: E402
 
@@ -149,18 +150,16 @@ def grid(cells, class_names, group_names):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    t = tabledata.read_tables(sys.argv[1])
+    t, folder = tabledata.converter_arguments(__doc__)
     groups = (t["groups"], t["group_members"])
     classes = (t["next_letter_classes"], t["class_members"])
     rules = [(code, form, test, test_glyph, mark, name, kind, formula_to_cpp(fx), formula_to_cpp(fy), fx, fy)
              for code, form, test, test_glyph, mark, name, kind, fx, fy in t["mark_rules"]]
-    write_glyph_tables(os.path.join(sys.argv[2], "pen10_glyph_tables.cpp"), groups, classes,
+    write_glyph_tables(os.path.join(folder, "pen10_glyph_tables.cpp"), groups, classes,
                        t["alone_drawings"], t["end_drawings"],
                        grid(t["start_cells"], t["next_letter_classes"], t["groups"]),
                        grid(t["middle_cells"], t["next_letter_classes"], t["groups"]))
-    write_mark_table(os.path.join(sys.argv[2], "pen10_mark_table.cpp"), rules)
+    write_mark_table(os.path.join(folder, "pen10_mark_table.cpp"), rules)
 
 
 if __name__ == "__main__":

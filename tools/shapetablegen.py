@@ -11,9 +11,9 @@ file alone; a test runs this again and compares it with the committed headers.
 """
 import os
 import pathlib
-import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tabledata  # noqa: E402
 
@@ -21,8 +21,7 @@ DATA = "typeset/data/shape_tables.tsv"
 BANNER = tabledata.banner(f"python3 tools/shapetablegen.py {DATA} typeset/data", [DATA])
 
 
-def ident(name):
-    return "".join(w.capitalize() for w in re.split(r"[^A-Za-z0-9]+", name) if w)
+ident = tabledata.cpp_identifier
 
 
 def c_list(values, per_line=16, indent="    "):
@@ -193,10 +192,8 @@ def write_pair(t, out):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    t = tabledata.read_tables(sys.argv[1])
-    out = pathlib.Path(sys.argv[2])
+    t, folder = tabledata.converter_arguments(__doc__)
+    out = pathlib.Path(folder)
     out.mkdir(parents=True, exist_ok=True)
     write_dots(t["dot_rings"], t["free_mark_rings"], out)
     write_pens1to9(dict(rings=t["shape_rings"], partners=t["pen7_partners"], groups=t["pen7_kashida_groups"],

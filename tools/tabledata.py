@@ -19,6 +19,7 @@ Shapes, and what a table reads as:
   tuple     the one row as a tuple
   scalar    the one row's one value
 """
+import re
 import sys
 
 
@@ -125,6 +126,19 @@ def read_tables(path):
             i += 1
         tables[name] = shaped(path, i, shape, columns, rows)
     return tables
+
+
+def converter_arguments(usage):
+    """The tables of a converter's table file and its output path, from its
+    command line (table file, output); the usage text on any other."""
+    if len(sys.argv) != 3:
+        sys.exit(usage)
+    return read_tables(sys.argv[1]), sys.argv[2]
+
+
+def cpp_identifier(name):
+    """A table's name as a C++ identifier: 'three dots above' -> 'ThreeDotsAbove'."""
+    return "".join(w.capitalize() for w in re.split(r"[^A-Za-z0-9]+", name) if w)
 
 
 def banner(command, inputs):

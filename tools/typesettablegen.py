@@ -10,9 +10,9 @@ compares it with the committed headers.
 """
 import os
 import pathlib
-import re
 import sys
 
+sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import tabledata  # noqa: E402
 
@@ -59,8 +59,7 @@ def write_classes(classes, out):
     (out / "character_class_data.h").write_text("\n".join(lines) + "\n")
 
 
-def ident(name):
-    return "".join(w.capitalize() for w in re.split(r"[^A-Za-z0-9]+", name) if w)
+ident = tabledata.cpp_identifier
 
 
 def write_glyphs(t, out):
@@ -172,10 +171,8 @@ def write_glyphs(t, out):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    t = tabledata.read_tables(sys.argv[1])
-    out = pathlib.Path(sys.argv[2])
+    t, folder = tabledata.converter_arguments(__doc__)
+    out = pathlib.Path(folder)
     out.mkdir(parents=True, exist_ok=True)
     write_classes(t["character_classes"], out)
     write_glyphs(dict(groups=t["groups"], members=t["group_members"], group_forms=t["group_forms"],
