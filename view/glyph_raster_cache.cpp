@@ -26,6 +26,28 @@ bool finite(const QRectF &r)
     return std::isfinite(r.left()) && std::isfinite(r.top()) && std::isfinite(r.right()) && std::isfinite(r.bottom());
 }
 
+// The smallest part of `area` holding paint (a pixel not wholly clear); empty when none.
+QRect paintedPart(const QImage &image, const QRect &area)
+{
+    int top = area.bottom() + 1, bottom = area.top() - 1, left = area.right() + 1, right = area.left() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        int first = area.left();
+        while (first <= area.right() && line[first] == 0)
+            ++first;
+        if (first > area.right())
+            continue;
+        int last = area.right();
+        while (line[last] == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    return top <= bottom ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
+}
+
 } // namespace
 
 std::size_t GlyphRasterCache::KeyHash::operator()(const Key &key) const
@@ -147,7 +169,13 @@ int32_t GlyphRasterCache::makePicture(const Key &key, const QTransform &within, 
     painter->setTransform(within * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
     m_source->drawGlyph(*painter, glyph, target);
     painter->resetTransform();
-    picture.image = m_scratch.copy(corner);
+    // Only the painted part is kept: every clear pixel left out is one less
+    // to copy on each repaint. A glyph that paints nothing keeps one clear pixel.
+    QRect kept = paintedPart(m_scratch, corner);
+    if (kept.isEmpty())
+        kept = QRect(0, 0, 1, 1);
+    picture.offset += kept.topLeft();
+    picture.image = m_scratch.copy(kept);
     if (picture.image.isNull())
         return -1;
     m_bytes += std::size_t(picture.image.sizeInBytes());
