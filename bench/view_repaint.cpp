@@ -285,17 +285,32 @@ void BM_Repaint(benchmark::State &state)
 
 // The first repaints after a zoom, which make every visible glyph's picture
 // anew: each iteration zooms in twice as far and back, repainting after both.
+// Beside it, Qt draws the shaped lines after the same two zooms (`vs_qt_runs`).
 void BM_RepaintsAfterZoom(benchmark::State &state)
 {
     Scene scene(int(state.range(0)), 1.0f);
     const QPoint centre(kClient.width() / 2, kClient.height() / 2);
+    QImage qtTarget(kClient, QImage::Format_ARGB32_Premultiplied);
+    const double runsMs = zenvok::bench::msPerCall([&] {
+        scene.view.ZoomInAt(&centre, 2.0f);
+        drawRunsWithQt(qtTarget, scene.page, scene.shaped, scene.view);
+        scene.view.ZoomOutAt(&centre, 2.0f);
+        drawRunsWithQt(qtTarget, scene.page, scene.shaped, scene.view);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    int64_t rounds = 0;
     for (auto _ : state) {
         scene.view.ZoomInAt(&centre, 2.0f);
         scene.view.viewport()->render(&scene.target);
         scene.view.ZoomOutAt(&centre, 2.0f);
         scene.view.viewport()->render(&scene.target);
         benchmark::DoNotOptimize(scene.target.constBits());
+        ++rounds;
     }
+    const double ms = double(timer.nsecsElapsed()) / 1e6 / double(std::max<int64_t>(1, rounds));
+    state.counters["qt_runs_ms"] = runsMs;
+    state.counters["vs_qt_runs"] = ms / runsMs;
 }
 
 // Qt drawing the same lines on its own, with `draw`.
