@@ -726,14 +726,14 @@ void CMainFrame::OnUpdateApplicationLook(CmdUI &ui, unsigned id) const
 void CMainFrame::OnTypeMode()
 {
     if (CMyView *view = activeView())
-        view->m_bTypeOnRightClick = !view->m_bTypeOnRightClick;
+        view->toggleTypeOnRightClick();
 }
 
 void CMainFrame::OnUpdateTypeMode(CmdUI &ui) const
 {
     CMyView *view = activeView();
     ui.Enable(view != nullptr);
-    ui.SetCheck(view && view->m_bTypeOnRightClick);
+    ui.SetCheck(view && view->typesOnRightClick());
 }
 
 void CMainFrame::OnZoomIn()
@@ -748,7 +748,7 @@ void CMainFrame::OnUpdateZoomIn(CmdUI &ui) const
 {
     CMyView *view = activeView();
     ui.Enable(view != nullptr);
-    ui.SetCheck(view && view->m_nZoomTool == CZoomView::ZoomBoxTool);
+    ui.SetCheck(view && view->zoomTool() == CZoomView::ZoomBoxTool);
 }
 
 void CMainFrame::OnZoomOut()
@@ -763,7 +763,7 @@ void CMainFrame::OnUpdateZoomOut(CmdUI &ui) const
 {
     CMyView *view = activeView();
     ui.Enable(view != nullptr);
-    ui.SetCheck(view && view->m_nZoomTool == CZoomView::ZoomOutTool);
+    ui.SetCheck(view && view->zoomTool() == CZoomView::ZoomOutTool);
 }
 
 void CMainFrame::OnShowFullPage()

@@ -62,12 +62,12 @@ class BusyView {
 public:
     explicit BusyView(CMyView &view) : m_view(view)
     {
-        m_view.m_bExportBusy = true;
+        m_view.setExportBusy(true);
         m_view.OnSetCursor();
     }
     ~BusyView()
     {
-        m_view.m_bExportBusy = false;
+        m_view.setExportBusy(false);
         m_view.OnSetCursor();
     }
     BusyView(const BusyView &) = delete;
@@ -142,7 +142,7 @@ void ExportCommands::guarded(const std::function<void()> &command)
 
 QString ExportCommands::chooseAndBoundPage(const QString &suffix)
 {
-    if (m_view.m_arWords.empty())
+    if (m_view.documentPage().empty())
         return {};
     const QString path = m_ui->chooseSavePath(saveDialogFor(suffix));
     if (path.isEmpty())
@@ -157,7 +157,7 @@ std::vector<GlyphDraw> ExportCommands::planSelectionForFolder() const
 {
     const Extent extent = selectionExtent(m_view);
     const float t = ladderA(quality(), extent.m);
-    return planAnchored(m_view.m_arWords, LetterSet::Selection, logicalBounds(m_view), {t, extent}, m_env.metrics);
+    return planAnchored(m_view.documentPage(), LetterSet::Selection, logicalBounds(m_view), {t, extent}, m_env.metrics);
 }
 
 QByteArray ExportCommands::recordSelectionForFolder(const std::vector<GlyphDraw> &plan) const
@@ -178,7 +178,7 @@ void ExportCommands::writeIntoExportFolder(const QString &name, const FileWriter
 void ExportCommands::exportEmfToFolder()
 {
     guarded([this] {
-        if (!m_view.m_bHasSelection)
+        if (!m_view.hasSelection())
             return;
         const QByteArray emf = recordSelectionForFolder(planSelectionForFolder());
         writeIntoExportFolder(QStringLiteral("selection.emf"), [&emf](const QString &path, QString *error) {
@@ -190,7 +190,7 @@ void ExportCommands::exportEmfToFolder()
 void ExportCommands::exportPngToFolder()
 {
     guarded([this] {
-        if (!m_view.m_bHasSelection)
+        if (!m_view.hasSelection())
             return;
         const auto plan = planSelectionForFolder();
         const QImage image = rasteriseMetafile(recordSelectionForFolder(plan));
@@ -219,7 +219,7 @@ void ExportCommands::exportPng()
         const TargetSize size = ladderD(quality(), extent.m, extent.n);
         const int width = truncatePixels(size.width);
         const int height = truncatePixels(size.height);
-        const auto plan = planFitted(m_view.m_arWords, LetterSet::Page, logicalBounds(m_view), {size}, m_env.metrics);
+        const auto plan = planFitted(m_view.documentPage(), LetterSet::Page, logicalBounds(m_view), {size}, m_env.metrics);
         if (plan.empty()) {
             m_ui->reportError(kNothingToExport);
             return;
@@ -248,7 +248,7 @@ void ExportCommands::exportEmf()
             return;
         const Extent extent = selectionExtent(m_view);
         const TargetSize size = ladderE(quality(), extent.m, extent.n);
-        const auto plan = planFitted(m_view.m_arWords, LetterSet::Page, logicalBounds(m_view), {size}, m_env.metrics);
+        const auto plan = planFitted(m_view.documentPage(), LetterSet::Page, logicalBounds(m_view), {size}, m_env.metrics);
         const QByteArray emf = recordMetafile(plan, m_images(), MetafileSetup::TextMode, QStringLiteral("Dolvarin3"));
         ensureFolder(m_env.exportFolder, nullptr);
         QString error;
@@ -263,7 +263,7 @@ void ExportCommands::convert(const Conversion &c)
 {
     const Extent extent = selectionExtent(m_view);
     const auto plan =
-        planAnchored(m_view.m_arWords, c.set, logicalBounds(m_view), {c.targetWidth, extent}, m_env.metrics);
+        planAnchored(m_view.documentPage(), c.set, logicalBounds(m_view), {c.targetWidth, extent}, m_env.metrics);
     const QByteArray emf = recordMetafile(plan, m_images(), c.setup, c.description);
 
     QString error;
@@ -365,7 +365,7 @@ ExportCommands::Conversion ExportCommands::conversionTo(Converted format) const
 void ExportCommands::convertSelectionToFolder(Converted format)
 {
     guarded([this, format] {
-        if (!m_view.m_bHasSelection)
+        if (!m_view.hasSelection())
             return;
         Conversion c = conversionTo(format);
         c.set = LetterSet::Selection;

@@ -103,6 +103,13 @@ public:
     // Number of undo snapshots that Undo can still take back.
     int undoDepth() const;
 
+    // ---- what the frame and the exports read and set ----
+    bool hasSelection() const { return m_bHasSelection; }
+    bool typesOnRightClick() const { return m_bTypeOnRightClick; }
+    void toggleTypeOnRightClick() { m_bTypeOnRightClick = !m_bTypeOnRightClick; }
+    // While an export runs the cursor shows that the view is busy.
+    void setExportBusy(bool busy) { m_bExportBusy = busy; }
+
     // ---- the typesetting engines, working on this view ----
     // pen 0 to 8; the text is never empty.
     void TypesetText(const QString &text, int pen);

@@ -30,6 +30,7 @@ public:
     enum ZoomTool { NoZoomTool = 0, ZoomBoxTool = 1, ZoomOutTool = 2 };
     // The zoom command of a tool: that tool on, or off when it is on already.
     void toggleZoomTool(ZoomTool tool) { m_nZoomTool = m_nZoomTool == tool ? NoZoomTool : tool; }
+    ZoomTool zoomTool() const { return m_nZoomTool; }
 
     explicit CZoomView(QWidget *parent = nullptr);
     ~CZoomView() override;
