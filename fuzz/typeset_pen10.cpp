@@ -3,6 +3,7 @@
 // loads it back: nothing may crash or read outside a word, the page keeps its
 // invariant and the file loads back into the same page.
 #include "fuzz/page_checks.h"
+#include "model/pen.h"
 #include "test_support/fake_typeset_host.h"
 #include "view/text_entry.h"
 
@@ -20,9 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         typed.append(QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8))));
     const QString text = zenvok::view::toCrLf(typed);
 
-    constexpr int kPen10 = 9;
-    zenvok::view::typesetEntry(host, text, kPen10);
-    zenvok::view::typesetEntry(host, text, kPen10);
+    zenvok::view::typesetEntry(host, text, penIndex(Pen::Pen10));
+    zenvok::view::typesetEntry(host, text, penIndex(Pen::Pen10));
 
     if (host.m_snapshots != 2)
         __builtin_trap();
