@@ -36,7 +36,7 @@ constexpr double kJoinSlack = 0.5;
 
 // The gap between a mark and its letter's ink that reads best, and the
 // least, in alef heights.
-constexpr double kBestGap = 0.12;
+constexpr double kBestGap = 0.04;
 constexpr double kLeastGap = 0.03;
 
 // How much a mark away from where the face puts it counts, beside one too
