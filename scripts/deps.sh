@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   libharfbuzz-dev libfreetype-dev
-  imagemagick ghostscript
+  imagemagick ghostscript poppler-utils libharfbuzz-bin
   emf2svg
   fonts-noto-core fonts-sil-awami-nastaliq fonts-hosny-amiri
   fonts-sil-scheherazade fonts-sil-lateef fonts-sil-harmattan
