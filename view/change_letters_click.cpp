@@ -34,7 +34,7 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
     // The click in page units, as the insertion point takes it.
     const float x = static_cast<float>(zenvok::view::clientToLogical(point.x(), axisX()));
     const float y = static_cast<float>(zenvok::view::clientToLogical(point.y(), axisY()));
-    if (!m_bChangeLettersMode)
+    if (!m_modes.bChangeLettersMode)
         return;
 
     try {
@@ -44,7 +44,7 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
             const Letter *target = word ? letterclick::firstLetterHitInWord(m_arWords, *word, x, y) : nullptr;
             if (!target)
                 return; // Ctrl never steps a free secondary glyph
-            m_bTypeOnRightClick = false;
+            m_modes.bTypeOnRightClick = false;
             if (target->m_fPairAlternative != 0.0f) {
                 m_bRightClickHandled = true;
                 requireIndicesLeadBack(m_arWords, *target);
@@ -59,7 +59,7 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
             if (!hit.letter)
                 return; // the letter that chose the word is always hit; nothing else to do
             const Letter &letter = *hit.letter;
-            m_bTypeOnRightClick = false;
+            m_modes.bTypeOnRightClick = false;
             m_bRightClickHandled = true;
             requireIndicesLeadBack(m_arWords, letter);
             const int wordIndex = letter.m_nWordIndex;
@@ -79,7 +79,7 @@ void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
         const std::optional<zenvok::LetterPlace> free = letterclick::findFreeSecondary(m_arWords, m_metricsLookup, x, y);
         if (!free)
             return;
-        m_bTypeOnRightClick = false;
+        m_modes.bTypeOnRightClick = false;
         m_bRightClickHandled = true;
         // Marks of pens 1 to 9 have no ring here: they stay, the snapshot is taken all the same.
         const GlyphId mark = wordAt(m_arWords, free->word).letterAt(free->letter).m_nSecondaryGlyph;

@@ -228,7 +228,7 @@ void CMyView::OnZoomChanged()
 void CMyView::OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point)
 {
     CZoomView::OnRButtonDown(flags, point);
-    m_bGuideTool = false;
+    m_modes.bGuideTool = false;
     m_nPickedGuide = -1;
     if (m_nZoomTool != NoZoomTool) // a zoom-box drag was cancelled; the tool stays
         return;

@@ -10,6 +10,7 @@
 #include "typeset/typeset_host.h"
 #include "view/glyph_raster_cache.h"
 #include "view/selection_bounds.h"
+#include "view/view_modes.h"
 #include "view/page_snapshot.h"
 #include "view/zoom_view.h"
 
@@ -105,10 +106,10 @@ public:
 
     // ---- what the frame and the exports read and set ----
     bool hasSelection() const { return m_bHasSelection; }
-    bool typesOnRightClick() const { return m_bTypeOnRightClick; }
-    void toggleTypeOnRightClick() { m_bTypeOnRightClick = !m_bTypeOnRightClick; }
+    bool typesOnRightClick() const { return m_modes.bTypeOnRightClick; }
+    void toggleTypeOnRightClick() { m_modes.bTypeOnRightClick = !m_modes.bTypeOnRightClick; }
     // While an export runs the cursor shows that the view is busy.
-    void setExportBusy(bool busy) { m_bExportBusy = busy; }
+    void setExportBusy(bool busy) { m_modes.bExportBusy = busy; }
 
     // ---- the typesetting engines, working on this view ----
     // pen 0 to 8; the text is never empty.
@@ -151,40 +152,26 @@ public:
     std::vector<std::unique_ptr<PageSnapshot>> m_arUndo;
     std::vector<std::unique_ptr<PageSnapshot>> m_arRedo;
     QPoint m_ptPanAnchor{0, 0};
-    bool m_bPanning = false;
     bool m_bClean = true;
     QCursor m_hCurStamp;
-    std::array<bool, 19> m_bSymbolTool{};
     QCursor m_hCurDefault;
     QCursor m_hCurZoomIn;
     QCursor m_hCurZoomOut;
-    bool m_bExportBusy = false;
-    bool m_bTypeOnRightClick = true;
-    bool m_bEditWordMode = false;
+    ViewModes m_modes;
     std::vector<QPoint> m_arGuides;
-    bool m_bGuideDrag = false;
     int m_nPickedGuide = -1;
     int m_nDragGuide = -1;
     float m_fDragGuideY = 0.0f;
     bool m_bGuideFirstMove = false;
-    bool m_bGuideTool = false;
     int m_nFirstDrawCountdown = 3;
     bool m_bHasLocked = false;
-    bool m_bShowChangeables = false;
-    bool m_bChangeLettersMode = false;
     bool m_bRightClickHandled = false;
-    bool m_bDragging = false;
     bool m_bInitialized = false;
     float m_fScale = 0.04f;
     QPoint m_ptLastClick{0, 0};
-    bool m_bShowSelRect = false;
-    bool m_bMovingSel = false;
     bool m_bHasSelection = false;
-    bool m_bRubberBand = false;
     float m_fSpaceWidth = 10.0f;
     QPoint m_ptDown{0, 0};
-    bool m_bResizeBox = false;
-    bool m_bResizing = false;
     QPoint m_ptResizeAnchor{0, 0};
     int m_nResizeHandle = -1;
     float m_fResizeRefScale = 0.0f;
@@ -196,8 +183,6 @@ public:
     zenvok::view::LogicalBounds m_dotBounds;
     zenvok::view::ClientBounds m_dotClient;
     QPoint m_ptDotAnchor{0, 0};
-    bool m_bDotDrag = false;
-    bool m_bDotSelected = false;
 
 protected:
     void OnBeforeDraw() override;

@@ -41,8 +41,8 @@ void CMyView::OnEditPaste()
     // export of the selection takes them and not what was selected before.
     ComputeSelectionBounds();
     m_bHasSelection = true;
-    m_bResizeBox = false;
-    m_bDotSelected = false;
+    m_modes.bResizeBox = false;
+    m_modes.bDotSelected = false;
     PushUndoSnapshot();
     InvalidateAll();
 }

@@ -41,12 +41,12 @@ void CMyView::buildCommandTable()
     const auto pageHasWords = [this](CmdUI &ui) { ui.Enable(!m_arWords.empty()); };
     const auto lettersOrDotSelected = [this](CmdUI &ui) {
         ui.SetCheck(0);
-        ui.Enable(m_bHasSelection || m_bDotSelected);
+        ui.Enable(m_bHasSelection || m_modes.bDotSelected);
     };
 
     t.on(cmd::ResizeSelectedWords, [this] { OnResizeSelectedWords(); });
     t.onUpdate(cmd::ResizeSelectedWords, [this](CmdUI &ui) {
-        ui.SetCheck(m_bHasSelection && m_bResizeBox);
+        ui.SetCheck(m_bHasSelection && m_modes.bResizeBox);
         ui.Enable(m_bHasSelection);
     });
     t.on(cmd::EditCut, [this] { OnEditCut(); });
@@ -64,23 +64,23 @@ void CMyView::buildCommandTable()
         t.on(cmd::SymbolToolFirst + k, [this, k] { OnSymbolTool(k); });
         t.onUpdate(cmd::SymbolToolFirst + k, [this, k](CmdUI &ui) {
             ui.Enable();
-            ui.SetCheck(m_bSymbolTool[static_cast<size_t>(k)]);
+            ui.SetCheck(m_modes.bSymbolTool[static_cast<size_t>(k)]);
         });
     }
     t.on(cmd::EditWordMode, [this] { OnEditWordMode(); });
     t.onUpdate(cmd::EditWordMode, [this, pageHasWords](CmdUI &ui) {
         pageHasWords(ui);
-        ui.SetCheck(m_bEditWordMode);
+        ui.SetCheck(m_modes.bEditWordMode);
     });
     t.on(cmd::ChangeLettersMode, [this] { OnChangeLettersMode(); });
     t.onUpdate(cmd::ChangeLettersMode, [this, pageHasWords](CmdUI &ui) {
         pageHasWords(ui);
-        ui.SetCheck(m_bChangeLettersMode);
+        ui.SetCheck(m_modes.bChangeLettersMode);
     });
     t.on(cmd::ShowChangeables, [this] { OnShowChangeables(); });
     t.onUpdate(cmd::ShowChangeables, [this, pageHasWords](CmdUI &ui) {
         pageHasWords(ui);
-        ui.SetCheck(m_bShowChangeables);
+        ui.SetCheck(m_modes.bShowChangeables);
     });
     for (const zenvok::CommandId id :
          {cmd::ExportEmfToFolder, cmd::ExportEpsToFolder, cmd::ExportPdfToFolder, cmd::ExportPsToFolder})
@@ -101,7 +101,7 @@ void CMyView::buildCommandTable()
     t.on(cmd::GuideTool, [this] { OnGuideTool(); });
     t.onUpdate(cmd::GuideTool, [this](CmdUI &ui) {
         ui.Enable();
-        ui.SetCheck(m_bGuideTool);
+        ui.SetCheck(m_modes.bGuideTool);
     });
 
     // The document's own commands, reached after the view's.

@@ -46,12 +46,12 @@ void CMyView::OnDraw(QPainter &painter)
     state.zoom = m_fZoom;
     state.visible = viewport()->rect();
     state.region = paintRegion();
-    state.movingSel = m_bMovingSel;
-    state.resizeBox = m_bResizeBox;
-    state.resizing = m_bResizing;
-    state.showChangeables = m_bShowChangeables;
-    state.showSelRect = m_bShowSelRect;
-    state.dotDrag = m_bDotDrag;
+    state.movingSel = m_modes.bMovingSel;
+    state.resizeBox = m_modes.bResizeBox;
+    state.resizing = m_modes.bResizing;
+    state.showChangeables = m_modes.bShowChangeables;
+    state.showSelRect = m_modes.bShowSelRect;
+    state.dotDrag = m_modes.bDotDrag;
     state.selection = selectionBounds();
     state.guides = &m_arGuides;
 
@@ -60,7 +60,7 @@ void CMyView::OnDraw(QPainter &painter)
     const auto client = drawPage(painter, state, images, m_metricsLookup);
     // While a drag reshapes or moves the rectangle, its client bounds are the
     // feedback's own: a repaint of the page under the feedback keeps them.
-    if (client && !m_bMovingSel && !m_bResizing) {
+    if (client && !m_modes.bMovingSel && !m_modes.bResizing) {
         m_selClient = *client;
     }
 }

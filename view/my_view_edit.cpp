@@ -19,7 +19,7 @@ void CMyView::OnResizeSelectedWords()
 {
     if (!m_bHasSelection)
         return;
-    m_bResizeBox = true;
+    m_modes.bResizeBox = true;
     ComputeSelectionBounds();
     invalidateWithMargin(selectionClient());
     m_fResizeRefScale = resizeReferenceScale(m_arWords);
@@ -48,7 +48,7 @@ void CMyView::OnDeleteLetters()
 {
     if (m_bHasSelection)
         deleteSelectedLetters(m_arWords);
-    else if (m_bDotSelected)
+    else if (m_modes.bDotSelected)
         deleteSelectedSecondaries(m_arWords, true);
     else
         return;
@@ -58,8 +58,8 @@ void CMyView::OnDeleteLetters()
 void CMyView::endSelectionEdit()
 {
     m_bHasSelection = false;
-    m_bDotSelected = false;
-    m_bResizeBox = false;
+    m_modes.bDotSelected = false;
+    m_modes.bResizeBox = false;
     PushUndoSnapshot();
     InvalidateAll();
 }
@@ -69,7 +69,7 @@ void CMyView::OnSelectAll()
     LogicalBounds bounds;
     storeSelectionBounds(bounds, selectAllWords(m_arWords, m_metricsLookup, bounds));
     m_bHasSelection = true;
-    m_bDotSelected = false;
+    m_modes.bDotSelected = false;
     InvalidateAll();
 }
 
@@ -77,8 +77,8 @@ void CMyView::OnDeselectAll()
 {
     ClearSelection();
     m_bHasSelection = false;
-    m_bDotSelected = false;
-    m_bResizeBox = false;
+    m_modes.bDotSelected = false;
+    m_modes.bResizeBox = false;
 }
 
 void CMyView::OnKeyDown(int key, Qt::KeyboardModifiers flags)
@@ -94,7 +94,7 @@ void CMyView::OnKeyDown(int key, Qt::KeyboardModifiers flags)
     default: break;
     }
     if (dx != 0.0f || dy != 0.0f) {
-        if (m_bHasSelection || m_bDotSelected) {
+        if (m_bHasSelection || m_modes.bDotSelected) {
             nudgeSelection(m_arWords, dx, dy);
             // Kept as one undo step, so that the moves can be saved and undone
             // without taking the change before them along.
@@ -102,7 +102,7 @@ void CMyView::OnKeyDown(int key, Qt::KeyboardModifiers flags)
             InvalidateAll();
         }
     } else if (key == Qt::Key_Delete) {
-        if (m_bHasSelection || m_bDotSelected) {
+        if (m_bHasSelection || m_modes.bDotSelected) {
             if (m_bHasSelection)
                 deleteSelectedLetters(m_arWords);
             else

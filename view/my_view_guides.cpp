@@ -26,10 +26,10 @@ void CMyView::pickGuide(QPoint point)
     const int guide = guideNear(m_arGuides, m_ptLastClick.y());
     if (guide < 0)
         return;
-    m_bGuideDrag = true;
+    m_modes.bGuideDrag = true;
     m_nDragGuide = guide;
     m_nPickedGuide = guide;
-    m_bDragging = true; // no capture: the drag follows the mouse only over the view
+    m_modes.bDragging = true; // no capture: the drag follows the mouse only over the view
     m_ptMoveAnchor = point;
     m_arGuides[static_cast<size_t>(guide)].setY(kDraggedGuideY);
     m_bGuideFirstMove = true;
@@ -59,6 +59,6 @@ void CMyView::dropGuide(QPoint point)
 {
     if (m_nDragGuide >= 0 && m_nDragGuide < static_cast<int>(m_arGuides.size()))
         m_arGuides[static_cast<size_t>(m_nDragGuide)].setY(clientToLogical(point.y(), axisY()));
-    m_bGuideDrag = false;
+    m_modes.bGuideDrag = false;
     InvalidateAll();
 }

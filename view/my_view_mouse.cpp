@@ -42,7 +42,7 @@ QPoint CMyView::logicalClick(QPoint client) const
 void CMyView::captureMouse()
 {
     SetCapture();
-    m_bDragging = true;
+    m_modes.bDragging = true;
 }
 
 bool CMyView::insideSelectionClient(QPoint point) const
@@ -82,7 +82,7 @@ void CMyView::showScaleBand(float scale)
 
 void CMyView::OnCaptureChanged()
 {
-    m_bDragging = false;
+    m_modes.bDragging = false;
 }
 
 // ---- the press ----
@@ -93,10 +93,10 @@ void CMyView::OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point)
     m_nPickedGuide = -1;
     if (flags & Qt::ControlModifier) {
         m_ptPanAnchor = point;
-        m_bPanning = true;
+        m_modes.bPanning = true;
         return;
     }
-    if ((flags & Qt::AltModifier) || m_bGuideTool) {
+    if ((flags & Qt::AltModifier) || m_modes.bGuideTool) {
         addGuide(point);
         return;
     }
@@ -107,7 +107,7 @@ void CMyView::OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point)
     m_ptDown = m_ptLastClick;
     if (stampSymbol())
         return;
-    if (m_bResizeBox) {
+    if (m_modes.bResizeBox) {
         pressResizeBox(point);
         return;
     }
@@ -130,17 +130,17 @@ void CMyView::OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point)
         return;
     }
     pickGuide(point);
-    if (m_bGuideDrag)
+    if (m_modes.bGuideDrag)
         return;
     startRubberBand(point);
 }
 
 bool CMyView::stampSymbol()
 {
-    const auto first = std::find(m_bSymbolTool.begin(), m_bSymbolTool.begin() + kSymbolStampTools, true);
-    if (first == m_bSymbolTool.begin() + kSymbolStampTools)
+    const auto first = std::find(m_modes.bSymbolTool.begin(), m_modes.bSymbolTool.begin() + kSymbolStampTools, true);
+    if (first == m_modes.bSymbolTool.begin() + kSymbolStampTools)
         return false;
-    const GlyphId glyph = StampedSymbol(static_cast<int>(first - m_bSymbolTool.begin()));
+    const GlyphId glyph = StampedSymbol(static_cast<int>(first - m_modes.bSymbolTool.begin()));
     const int wordIndex = static_cast<int>(m_arWords.size());
     m_arWords.push_back(makeStampWord(glyph, wordIndex, m_fScale, m_metricsLookup(glyph, m_fScale), m_ptLastClick));
     PushUndoSnapshot();
@@ -176,9 +176,9 @@ void CMyView::shiftToggleWord(int wordPos, int letterPos)
 
 void CMyView::beginSelectionMove(QPoint point)
 {
-    m_bMovingSel = true;
+    m_modes.bMovingSel = true;
     m_bHasSelection = true;
-    m_bShowSelRect = true;
+    m_modes.bShowSelRect = true;
     m_ptMoveAnchor = point;
     captureMouse();
 }
@@ -206,13 +206,13 @@ bool CMyView::pickSecondary(QPoint point)
         m_dotBounds.left = letter.m_fSecondaryX;
         m_dotBounds.bottom = letter.m_fSecondaryY + size.m_height;
         m_dotBounds.top = letter.m_fSecondaryY;
-        m_bDotDrag = true;
-        m_bDotSelected = true;
+        m_modes.bDotDrag = true;
+        m_modes.bDotSelected = true;
         captureMouse();
         m_ptDotAnchor = point;
         m_dotClient = toClient(m_dotBounds, x, y);
     }
-    if (m_bDotSelected)
+    if (m_modes.bDotSelected)
         invalidateWithMargin(selectionClient());
     return !picks.empty();
 }
@@ -246,7 +246,7 @@ void CMyView::pickWord(int wordPos, int letterPos, bool shift, QPoint point)
 void CMyView::startRubberBand(QPoint point)
 {
     OnDeselectAll();
-    m_bRubberBand = true;
+    m_modes.bRubberBand = true;
     captureMouse();
     QPoint logical = point;
     ClientToLogical(&logical);
@@ -263,17 +263,17 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
     const int pageHeight = m_totalLog.height();
     if (point.y() < kPanMarginNear || point.y() > pageHeight - kPanMarginFar || point.x() < kPanMarginNear ||
         point.x() > pageWidth - kPanMarginFar)
-        m_bPanning = false;
-    if ((flags & Qt::ControlModifier) && m_bPanning && m_fZoom > kZoomThatPans) {
+        m_modes.bPanning = false;
+    if ((flags & Qt::ControlModifier) && m_modes.bPanning && m_fZoom > kZoomThatPans) {
         const QPoint position = GetScrollPosition() + (m_ptPanAnchor - point);
         ScrollToPosition(position);
         m_ptPanAnchor = point;
         return;
     }
-    if (m_bResizing && m_bDragging)
+    if (m_modes.bResizing && m_modes.bDragging)
         resizeFeedback(point);
 
-    if (m_bDotDrag && m_bDragging) {
+    if (m_modes.bDotDrag && m_modes.bDragging) {
         ClientBounds box = m_dotClient;
         xorRectangle(box, colours::kSelected);
         const float dx = difference(point.x(), m_ptDotAnchor.x());
@@ -285,8 +285,8 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         m_dotClient = box;
         xorRectangle(box, colours::kSelected);
         m_ptDotAnchor = point;
-    } else if (m_bMovingSel && m_bDragging) {
-        m_bShowSelRect = true;
+    } else if (m_modes.bMovingSel && m_modes.bDragging) {
+        m_modes.bShowSelRect = true;
         ClientBounds box = selectionClient();
         xorRectangle(box, colours::kSelected);
         const float dx = difference(point.x(), m_ptMoveAnchor.x());
@@ -298,10 +298,10 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         m_selClient = box;
         xorRectangle(box, colours::kSelected);
         m_ptMoveAnchor = point;
-    } else if (m_bGuideDrag) {
+    } else if (m_modes.bGuideDrag) {
         guideFeedback(point);
-    } else if (m_bRubberBand) {
-        if (!m_bDragging) {
+    } else if (m_modes.bRubberBand) {
+        if (!m_modes.bDragging) {
             cleanUpDrag();
             return;
         }
@@ -312,17 +312,17 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         DrawDragFrame(m_rectZoomBox);
     }
 
-    if (m_bDragging && (point.y() < kDragEdge || point.y() > pageHeight - kDragEdge || point.x() < kDragEdge ||
+    if (m_modes.bDragging && (point.y() < kDragEdge || point.y() > pageHeight - kDragEdge || point.x() < kDragEdge ||
                         point.x() > pageWidth - kDragEdge))
-        m_bDragging = false;
-    if (m_bDragging)
+        m_modes.bDragging = false;
+    if (m_modes.bDragging)
         return;
     cleanUpDrag();
 }
 
 void CMyView::cleanUpDrag()
 {
-    for (bool *flag : {&m_bRubberBand, &m_bMovingSel, &m_bShowSelRect, &m_bDotDrag, &m_bResizing}) {
+    for (bool *flag : {&m_modes.bRubberBand, &m_modes.bMovingSel, &m_modes.bShowSelRect, &m_modes.bDotDrag, &m_modes.bResizing}) {
         if (!*flag)
             continue;
         *flag = false;
@@ -336,23 +336,23 @@ void CMyView::OnLButtonUp(Qt::KeyboardModifiers flags, QPoint point)
 {
     CZoomView::OnLButtonUp(flags, point);
     const QPoint release = logicalClick(point);
-    m_bPanning = false;
-    m_bGuideTool = false; // the guide tool adds one line
-    if (m_bGuideDrag)
+    m_modes.bPanning = false;
+    m_modes.bGuideTool = false; // the guide tool adds one line
+    if (m_modes.bGuideDrag)
         dropGuide(point);
-    if (m_bResizing)
+    if (m_modes.bResizing)
         commitResize();
-    else if (m_bDotDrag)
+    else if (m_modes.bDotDrag)
         commitSecondaryDrag(release);
-    else if (m_bMovingSel)
+    else if (m_modes.bMovingSel)
         commitSelectionMove(release);
-    else if (m_bRubberBand)
+    else if (m_modes.bRubberBand)
         commitRubberBand(release);
 }
 
 void CMyView::commitSecondaryDrag(QPoint release)
 {
-    m_bDotDrag = false;
+    m_modes.bDotDrag = false;
     ReleaseCapture();
     invalidateWithMargin(toClient(m_dotBounds, axisX(), axisY()));
     moveSelectedSecondaries(m_arWords, difference(release.x(), m_ptDown.x()), difference(release.y(), m_ptDown.y()));
@@ -363,13 +363,13 @@ void CMyView::commitSecondaryDrag(QPoint release)
 
 void CMyView::commitSelectionMove(QPoint release)
 {
-    m_bShowSelRect = false;
-    m_bMovingSel = false;
+    m_modes.bShowSelRect = false;
+    m_modes.bMovingSel = false;
     ReleaseCapture();
     invalidateWithMargin(toClient(selectionBounds(), axisX(), axisY()));
     moveSelectedLetters(m_arWords, difference(release.x(), m_ptDown.x()), difference(release.y(), m_ptDown.y()));
     const QRect moved = invalidationRect(selectionClient());
-    if (m_bResizeBox)
+    if (m_modes.bResizeBox)
         ComputeSelectionBounds();
     viewport()->update(moved);
     dropXorFeedback();
@@ -378,7 +378,7 @@ void CMyView::commitSelectionMove(QPoint release)
 
 void CMyView::commitRubberBand(QPoint release)
 {
-    m_bRubberBand = false;
+    m_modes.bRubberBand = false;
     ReleaseCapture();
     DrawDragFrame(m_rectZoomBox);
     dropXorFeedback(); // a frame already wiped by a full repaint would come back with the erase

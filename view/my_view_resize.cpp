@@ -15,7 +15,7 @@ void CMyView::pressResizeBox(QPoint point)
     const int handle = resizeHandleAt(box, point);
     if (handle != NoResizeHandle) {
         m_nResizeHandle = handle;
-        m_bResizing = true;
+        m_modes.bResizing = true;
         captureMouse();
         const float edge = handle == TopResizeHandle ? box.top : box.bottom;
         m_ptResizeAnchor = QPoint(truncateToInt(box.left), truncateToInt(edge));
@@ -31,12 +31,12 @@ void CMyView::pressResizeBox(QPoint point)
     }
     startRubberBand(point);
     m_nResizeHandle = NoResizeHandle;
-    m_bShowSelRect = false;
+    m_modes.bShowSelRect = false;
 }
 
 void CMyView::resizeFeedback(QPoint point)
 {
-    m_bShowSelRect = true;
+    m_modes.bShowSelRect = true;
     ClientBounds box = selectionClient();
     xorRectangle(box, colours::kResizeBox);
     reshapeResizeBox(box, m_ptResizeAnchor, m_nResizeHandle, point.x());
@@ -47,7 +47,7 @@ void CMyView::resizeFeedback(QPoint point)
 void CMyView::commitResize()
 {
     ReleaseCapture();
-    m_bResizing = false;
+    m_modes.bResizing = false;
     ResizeRequest request;
     request.box = selectionClient();
     request.x = axisX();

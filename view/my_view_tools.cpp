@@ -14,43 +14,43 @@ constexpr int kStampingTools = 16; // tools 16 to 18 switch but stamp nothing
 
 void CMyView::OnSymbolTool(int tool)
 {
-    if (tool < 0 || tool >= static_cast<int>(m_bSymbolTool.size()))
+    if (tool < 0 || tool >= static_cast<int>(m_modes.bSymbolTool.size()))
         return;
-    const bool on = !m_bSymbolTool[static_cast<size_t>(tool)];
-    m_bSymbolTool.fill(false);
-    m_bSymbolTool[static_cast<size_t>(tool)] = on;
+    const bool on = !m_modes.bSymbolTool[static_cast<size_t>(tool)];
+    m_modes.bSymbolTool.fill(false);
+    m_modes.bSymbolTool[static_cast<size_t>(tool)] = on;
     OnSetCursor();
 }
 
 void CMyView::OnEditWordMode()
 {
-    if (m_bEditWordMode) {
-        m_bEditWordMode = false;
+    if (m_modes.bEditWordMode) {
+        m_modes.bEditWordMode = false;
         return;
     }
-    m_bChangeLettersMode = false;
-    m_bEditWordMode = true;
+    m_modes.bChangeLettersMode = false;
+    m_modes.bEditWordMode = true;
 }
 
 void CMyView::OnChangeLettersMode()
 {
-    if (m_bChangeLettersMode) {
-        m_bChangeLettersMode = false;
+    if (m_modes.bChangeLettersMode) {
+        m_modes.bChangeLettersMode = false;
         return;
     }
-    m_bChangeLettersMode = true;
-    m_bEditWordMode = false;
+    m_modes.bChangeLettersMode = true;
+    m_modes.bEditWordMode = false;
 }
 
 void CMyView::OnShowChangeables()
 {
-    m_bShowChangeables = !m_bShowChangeables;
+    m_modes.bShowChangeables = !m_modes.bShowChangeables;
     InvalidateAll();
 }
 
 void CMyView::OnGuideTool()
 {
-    m_bGuideTool = !m_bGuideTool;
+    m_modes.bGuideTool = !m_modes.bGuideTool;
 }
 
 bool CMyView::OnSetCursor()
@@ -60,9 +60,9 @@ bool CMyView::OnSetCursor()
         cursor = m_hCurZoomIn;
     else if (m_nZoomTool == ZoomOutTool)
         cursor = m_hCurZoomOut;
-    else if (std::any_of(m_bSymbolTool.begin(), m_bSymbolTool.begin() + kStampingTools, [](bool on) { return on; }))
+    else if (std::any_of(m_modes.bSymbolTool.begin(), m_modes.bSymbolTool.begin() + kStampingTools, [](bool on) { return on; }))
         cursor = m_hCurStamp;
-    else if (m_bExportBusy)
+    else if (m_modes.bExportBusy)
         cursor = QCursor(Qt::WaitCursor);
     // The view's cursor shows over its scroll bars too.
     for (QWidget *widget : {viewport(), static_cast<QWidget *>(horizontalScrollBar()),

@@ -20,8 +20,8 @@ void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
         const QPoint screen = viewport()->mapToGlobal(point);
 
         bool toolCancelled = false;
-        if (std::any_of(m_bSymbolTool.begin(), m_bSymbolTool.end(), [](bool on) { return on; })) {
-            m_bSymbolTool.fill(false);
+        if (std::any_of(m_modes.bSymbolTool.begin(), m_modes.bSymbolTool.end(), [](bool on) { return on; })) {
+            m_modes.bSymbolTool.fill(false);
             OnSetCursor();
             toolCancelled = true;
         }
@@ -30,7 +30,7 @@ void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
 
         zenvok::view::TextEntryPrompt *prompt = zenvok::view::textEntryPrompt();
         bool typed = false;
-        if (!toolCancelled && m_bEditWordMode && !m_bRightClickHandled) {
+        if (!toolCancelled && m_modes.bEditWordMode && !m_bRightClickHandled) {
             const int wordIndex = zenvok::view::wordIndexAt(m_arWords, m_ptLastClick);
             if (wordIndex >= 0 && wordIndex < static_cast<int>(m_arWords.size())) {
                 typed = true; // the word's edit, not normal typing
@@ -53,7 +53,7 @@ void CMyView::OnRButtonUp(Qt::KeyboardModifiers, QPoint point)
         }
 
         const bool zoomTool = m_nZoomTool != NoZoomTool;
-        if (!toolCancelled && !typed && !m_bRightClickHandled && m_bTypeOnRightClick && !zoomTool && prompt) {
+        if (!toolCancelled && !typed && !m_bRightClickHandled && m_modes.bTypeOnRightClick && !zoomTool && prompt) {
             const QString last = zenvok::Settings::GetProfileString(zenvok::settings::kLastTypedText);
             if (const auto entered = prompt->askText(screen, last); entered && !entered->text.isEmpty()) {
                 const int pen = zenvok::view::entryPen(entered->penName);

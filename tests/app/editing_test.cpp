@@ -46,14 +46,14 @@ TEST_F(AppTest, SymbolButtonsStampAndPickedWordsShowTheirSize)
     ASSERT_NE(fourth, nullptr);
     ASSERT_TRUE(fourth->isEnabled());
     fourth->trigger();
-    EXPECT_TRUE(view->m_bSymbolTool[3]);
+    EXPECT_TRUE(view->m_modes.bSymbolTool[3]);
     EXPECT_TRUE(fourth->isChecked());
     EXPECT_EQ(view->viewport()->cursor().shape(), view->m_hCurStamp.shape());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     ASSERT_EQ(view->m_arWords.size(), 1u);
     EXPECT_EQ(view->m_arWords[0]->m_arLetters[0]->m_nGlyph, 10004);
     fourth->trigger();
-    EXPECT_FALSE(view->m_bSymbolTool[3]);
+    EXPECT_FALSE(view->m_modes.bSymbolTool[3]);
 
     addLetter(view, 100, 100, 0.065f);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 110));

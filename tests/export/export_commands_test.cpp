@@ -316,7 +316,7 @@ TEST_F(ExportFixture, PostScriptToFolderPutsTheDrawingOnAPrintablePage)
     EXPECT_EQ(page.pixelColor(1239 - 70, 150 + 47), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(1239, 140), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_FALSE(view().m_bExportBusy);
+    EXPECT_FALSE(view().m_modes.bExportBusy);
     EXPECT_EQ(ui->opened.size(), 1);
 }
 

@@ -39,14 +39,14 @@ TEST(EditCommands, CutInOneViewPastesIntoAnother)
     letterAt(a, 0, 1).m_bSelected = true;
     letterAt(a, 0, 2).m_bSelected = true;
     a.m_bHasSelection = true;
-    a.m_bResizeBox = true;
+    a.m_modes.bResizeBox = true;
     const int depthA = a.undoDepth();
     run(a, cmd::EditCut);
     EXPECT_TRUE(letterAt(a, 0, 1).m_bDeleted);
     EXPECT_EQ(letterAt(a, 0, 1).m_fX, 60.0f); // hidden in place
     EXPECT_FALSE(letterAt(a, 0, 0).m_bDeleted);
     EXPECT_FALSE(a.m_bHasSelection);
-    EXPECT_FALSE(a.m_bResizeBox);
+    EXPECT_FALSE(a.m_modes.bResizeBox);
     EXPECT_EQ(a.undoDepth(), depthA + 1);
     EXPECT_FALSE(enabled(a, cmd::EditCut));
 
@@ -155,7 +155,7 @@ TEST(EditCommands, DeleteLettersHidesLettersOrSecondaryGlyphs)
 
     press(v, QPoint(315, 80)); // picks the secondary glyph
     release(v, QPoint(315, 80));
-    ASSERT_TRUE(v.m_bDotSelected);
+    ASSERT_TRUE(v.m_modes.bDotSelected);
     ASSERT_TRUE(enabled(v, cmd::DeleteLetters));
     const int depth = v.undoDepth();
     run(v, cmd::DeleteLetters);
@@ -171,11 +171,11 @@ TEST(EditCommands, DeleteLettersHidesLettersOrSecondaryGlyphs)
 
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
-    ASSERT_TRUE(v.m_bResizeBox);
+    ASSERT_TRUE(v.m_modes.bResizeBox);
     run(v, cmd::DeleteLetters);
     EXPECT_TRUE(letterAt(v, 0, 0).m_bDeleted);
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, kParkedCoordinate);
-    EXPECT_FALSE(v.m_bResizeBox);
+    EXPECT_FALSE(v.m_modes.bResizeBox);
     EXPECT_FALSE(v.m_bHasSelection);
     EXPECT_NE(QColor(s.grab().pixel(120, 110)), QColor(Qt::black));
 }
@@ -226,14 +226,14 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     l->m_fSecondaryX = 310;
     l->m_fSecondaryY = 60;
     l->m_bSecondarySelected = true;
-    v.m_bDotSelected = true;
+    v.m_modes.bDotSelected = true;
     QTest::keyClick(&v, Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(l->m_fSecondaryX, 309.5f);
     EXPECT_EQ(l->m_fX, 300.0f);
     QTest::keyClick(&v, Qt::Key_Delete);
     EXPECT_EQ(l->m_fSecondaryDeleted, 1.0f);
     EXPECT_TRUE(l->m_bSecondarySelected);
-    EXPECT_FALSE(v.m_bDotSelected);
+    EXPECT_FALSE(v.m_modes.bDotSelected);
     EXPECT_EQ(v.undoDepth(), depth + 6);
     QTest::keyClick(&v, Qt::Key_Delete); // nothing left to delete, no picked guide
     EXPECT_EQ(v.undoDepth(), depth + 6);
@@ -291,10 +291,10 @@ TEST(EditCommands, TheResizeBoxTakesTheLastFreeLettersScale)
     addWord(v, {QRectF(100, 100, 40, 20)}, 0.05f);
     addWord(v, {QRectF(300, 100, 40, 20)}, 0.07f);
     run(v, cmd::ResizeSelectedWords); // without a selection: nothing
-    EXPECT_FALSE(v.m_bResizeBox);
+    EXPECT_FALSE(v.m_modes.bResizeBox);
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
-    EXPECT_TRUE(v.m_bResizeBox);
+    EXPECT_TRUE(v.m_modes.bResizeBox);
     EXPECT_EQ(v.m_fResizeRefScale, 0.07f); // the last free letter, though not selected
     const QImage image = s.grab();
     int blue = 0;

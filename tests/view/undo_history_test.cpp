@@ -98,19 +98,19 @@ TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
     typeWord(v, 300, 100);
     v.m_arWords.edit(1).m_arLetters[0]->m_bSelected = true;
     v.m_bHasSelection = true;
-    v.m_bResizeBox = true;
-    v.m_bDotSelected = true;
+    v.m_modes.bResizeBox = true;
+    v.m_modes.bDotSelected = true;
     v.OnEditUndo();
     EXPECT_FALSE(v.m_bHasSelection);
-    EXPECT_FALSE(v.m_bResizeBox);
-    EXPECT_FALSE(v.m_bDotSelected);
+    EXPECT_FALSE(v.m_modes.bResizeBox);
+    EXPECT_FALSE(v.m_modes.bDotSelected);
 
     v.m_bHasSelection = true;
-    v.m_bResizeBox = true;
+    v.m_modes.bResizeBox = true;
     v.m_selBounds.left = 42.0f;
     v.OnEditRedo();
     EXPECT_TRUE(v.m_bHasSelection);
-    EXPECT_TRUE(v.m_bResizeBox);
+    EXPECT_TRUE(v.m_modes.bResizeBox);
     EXPECT_EQ(v.m_selBounds.left, 42.0f);
 
     v.m_arWords.edit(0).m_arLetters[0]->m_bSelected = true;
@@ -262,7 +262,7 @@ TEST(ViewState, InitialValuesCaptionAndFirstLaunchCounter)
     EXPECT_EQ(v.m_fScale, 0.04f);
     EXPECT_EQ(v.m_fSpaceWidth, 10.0f);
     EXPECT_TRUE(v.m_bInitialized);
-    EXPECT_TRUE(v.m_bTypeOnRightClick);
+    EXPECT_TRUE(v.m_modes.bTypeOnRightClick);
     EXPECT_EQ(v.m_nPickedGuide, -1);
     EXPECT_EQ(v.m_nResizeHandle, -1);
     EXPECT_EQ(zenvok::Settings::GetProfileInt("fnt", "FirstLaunch", 0), 1);

@@ -124,10 +124,10 @@ TEST(ViewCommands, UpdateStatesFollowTheViewsFlags)
     CMyView &v = *s.view;
     typeWord(v, 10, 10);
     v.m_bHasSelection = true;
-    v.m_bResizeBox = true;
-    v.m_bSymbolTool[3] = true;
-    v.m_bChangeLettersMode = true;
-    v.m_bGuideTool = true;
+    v.m_modes.bResizeBox = true;
+    v.m_modes.bSymbolTool[3] = true;
+    v.m_modes.bChangeLettersMode = true;
+    v.m_modes.bGuideTool = true;
     v.m_bHasLocked = true;
     struct Row {
         int id;
@@ -146,7 +146,7 @@ TEST(ViewCommands, UpdateStatesFollowTheViewsFlags)
         EXPECT_EQ(ui->checked(), row.checked) << row.id;
     }
     v.m_bHasSelection = false;
-    v.m_bDotSelected = true; // a secondary glyph alone: Delete and DeSelectAll only
+    v.m_modes.bDotSelected = true; // a secondary glyph alone: Delete and DeSelectAll only
     EXPECT_TRUE(update(v, 32819)->enabled());
     EXPECT_TRUE(update(v, 32844)->enabled());
     EXPECT_FALSE(update(v, 32816)->enabled());
