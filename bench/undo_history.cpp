@@ -48,7 +48,7 @@ void resetResidentPeak()
 int letterCount(const CMyView &view)
 {
     int letters = 0;
-    for (const auto &word : view.m_arWords)
+    for (const auto &word : view.documentPage())
         letters += word->letterCount();
     return letters;
 }

@@ -49,7 +49,7 @@ struct DragSetup {
         zenvok::Settings::useFile(dir.filePath("zenvok.ini"));
         view.resize(1400, 800);
         view.OnInitialUpdate();
-        view.m_arWords = bigPage();
+        view.page() = bigPage();
         view.show();
         for (int i = 0; i < 3; ++i) // the first draws size the page
             view.viewport()->repaint();

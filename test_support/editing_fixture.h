@@ -46,18 +46,18 @@ inline Word &addWord(CMyView &view, std::initializer_list<QRectF> boxes, float s
     for (const QRectF &box : boxes) {
         letters.push_back(letter(static_cast<float>(box.x()), static_cast<float>(box.y()),
                                  static_cast<float>(box.width()), static_cast<float>(box.height())));
-        letters.back()->m_nWordIndex = static_cast<int32_t>(view.m_arWords.size());
+        letters.back()->m_nWordIndex = static_cast<int32_t>(view.page().size());
         letters.back()->m_nIndexInWord = static_cast<int32_t>(letters.size() - 1);
         letters.back()->m_fScale = scale;
     }
-    view.m_arWords.push_back(word(std::move(letters)));
+    view.page().push_back(word(std::move(letters)));
     view.PushUndoSnapshot();
-    return view.m_arWords.edit(static_cast<long long>(view.m_arWords.size() - 1));
+    return view.page().edit(static_cast<long long>(view.page().size() - 1));
 }
 
 inline Letter &letterAt(CMyView &view, size_t w, size_t l)
 {
-    return view.m_arWords.edit(static_cast<long long>(w)).letterAt(static_cast<long long>(l));
+    return view.page().edit(static_cast<long long>(w)).letterAt(static_cast<long long>(l));
 }
 
 // A letter of the view's page, looked up at each use: an edit gives the page a

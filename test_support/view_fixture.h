@@ -86,9 +86,9 @@ inline void typeWord(CMyView &view, float x, float y)
 {
     std::vector<std::unique_ptr<Letter>> letters;
     letters.push_back(letter(x, y, 40, 30));
-    letters.back()->m_nWordIndex = static_cast<int32_t>(view.m_arWords.size());
+    letters.back()->m_nWordIndex = static_cast<int32_t>(view.page().size());
     letters.back()->m_nIndexInWord = 0;
-    view.m_arWords.push_back(word(std::move(letters)));
+    view.page().push_back(word(std::move(letters)));
     view.PushUndoSnapshot();
 }
 

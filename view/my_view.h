@@ -147,12 +147,13 @@ public:
     bool isClean() const override { return m_bClean; }
     void setClean(bool clean) override { m_bClean = clean; }
 
+    // ---- what the tests read back ----
+    const std::vector<std::unique_ptr<PageSnapshot>> &undoSnapshots() const { return m_arUndo; }
+    const std::vector<std::unique_ptr<PageSnapshot>> &redoSnapshots() const { return m_arRedo; }
+    bool isInitialized() const { return m_bInitialized; }
+
     // ---- members, in declaration order ----
-    Page m_arWords;
-    std::vector<std::unique_ptr<PageSnapshot>> m_arUndo;
-    std::vector<std::unique_ptr<PageSnapshot>> m_arRedo;
     QPoint m_ptPanAnchor{0, 0};
-    bool m_bClean = true;
     QCursor m_hCurStamp;
     QCursor m_hCurDefault;
     QCursor m_hCurZoomIn;
@@ -166,11 +167,8 @@ public:
     int m_nFirstDrawCountdown = 3;
     bool m_bHasLocked = false;
     bool m_bRightClickHandled = false;
-    bool m_bInitialized = false;
-    float m_fScale = 0.04f;
     QPoint m_ptLastClick{0, 0};
     bool m_bHasSelection = false;
-    float m_fSpaceWidth = 10.0f;
     QPoint m_ptDown{0, 0};
     QPoint m_ptResizeAnchor{0, 0};
     int m_nResizeHandle = -1;
@@ -183,6 +181,16 @@ public:
     zenvok::view::LogicalBounds m_dotBounds;
     zenvok::view::ClientBounds m_dotClient;
     QPoint m_ptDotAnchor{0, 0};
+
+private:
+    // ---- the page, its undo history and its scale ----
+    Page m_arWords;
+    std::vector<std::unique_ptr<PageSnapshot>> m_arUndo;
+    std::vector<std::unique_ptr<PageSnapshot>> m_arRedo;
+    bool m_bClean = true;
+    bool m_bInitialized = false;
+    float m_fScale = 0.04f;
+    float m_fSpaceWidth = 10.0f;
 
 protected:
     void OnBeforeDraw() override;

@@ -26,11 +26,11 @@ void addLetter(CMyView *view, float x, float y, float scale)
     letter->m_fScale = scale;
     letter->m_metrics.m_width = 40;
     letter->m_metrics.m_height = 20;
-    letter->m_nWordIndex = static_cast<int32_t>(view->m_arWords.size());
+    letter->m_nWordIndex = static_cast<int32_t>(view->page().size());
     letter->m_nIndexInWord = 0;
     auto word = std::make_unique<Word>();
     word->m_arLetters.push_back(std::move(letter));
-    view->m_arWords.push_back(std::move(word));
+    view->page().push_back(std::move(word));
     view->PushUndoSnapshot();
 }
 
@@ -50,14 +50,14 @@ TEST_F(AppTest, SymbolButtonsStampAndPickedWordsShowTheirSize)
     EXPECT_TRUE(fourth->isChecked());
     EXPECT_EQ(view->viewport()->cursor().shape(), view->m_hCurStamp.shape());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
-    ASSERT_EQ(view->m_arWords.size(), 1u);
-    EXPECT_EQ(view->m_arWords[0]->m_arLetters[0]->m_nGlyph, 10004);
+    ASSERT_EQ(view->page().size(), 1u);
+    EXPECT_EQ(view->page()[0]->m_arLetters[0]->m_nGlyph, 10004);
     fourth->trigger();
     EXPECT_FALSE(view->m_modes.bSymbolTool[3]);
 
     addLetter(view, 100, 100, 0.065f);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 110));
-    EXPECT_TRUE(view->m_arWords[1]->m_arLetters[0]->m_bSelected);
+    EXPECT_TRUE(view->page()[1]->m_arLetters[0]->m_bSelected);
     EXPECT_EQ(CMainFrame::GetScaleComboButton()->currentIndex(), 5);
 
     // The click gave the view the keyboard: the arrow keys move the selection.
@@ -65,7 +65,7 @@ TEST_F(AppTest, SymbolButtonsStampAndPickedWordsShowTheirSize)
     QWidget *focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
     QTest::keyClick(focus, Qt::Key_Down);
-    EXPECT_EQ(view->m_arWords[1]->m_arLetters[0]->m_fY, 105.0f);
+    EXPECT_EQ(view->page()[1]->m_arLetters[0]->m_fY, 105.0f);
 }
 
 TEST_F(AppTest, CopiedWordsPasteIntoAnotherDocument)
@@ -91,8 +91,8 @@ TEST_F(AppTest, CopiedWordsPasteIntoAnotherDocument)
     second->setFocus();
     frame->router().updateCommands();
     QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(second->m_arWords.size(), 2u);
-    EXPECT_EQ(second->m_arWords[1]->m_arLetters[0]->m_fX, 220.0f);
-    EXPECT_TRUE(second->m_arWords[1]->m_arLetters[0]->m_bSelected);
-    EXPECT_EQ(first->m_arWords.size(), 2u);
+    ASSERT_EQ(second->page().size(), 2u);
+    EXPECT_EQ(second->page()[1]->m_arLetters[0]->m_fX, 220.0f);
+    EXPECT_TRUE(second->page()[1]->m_arLetters[0]->m_bSelected);
+    EXPECT_EQ(first->page().size(), 2u);
 }

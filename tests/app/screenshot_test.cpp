@@ -69,7 +69,7 @@ TEST_F(AppTest, ScreenshotsWithTwoPens)
     typeWithPen(view, QPoint(right, 120), QStringLiteral("بنام خداوند جان و خرد"), 0);
     CMainFrame::SelectScaleComboItem(0); // "10"
     typeWithPen(view, QPoint(right, 330), QStringLiteral("کزین برتر اندیشه برنگذرد"), 9);
-    ASSERT_GE(view->m_arWords.size(), 8u);
+    ASSERT_GE(view->page().size(), 8u);
     view->viewport()->repaint();
     QTest::qWait(300);
 

@@ -63,9 +63,9 @@ TEST_F(AppTest, RightClickTypesWithPenOneAndPenTen)
     EXPECT_EQ(first.dialogTopCentre.y(), screen.y());
     EXPECT_LE(std::abs(first.dialogTopCentre.x() - screen.x()), 1);
 
-    ASSERT_FALSE(view->m_arWords.empty());
-    const size_t wordsAfterFirst = view->m_arWords.size();
-    for (const auto &word : view->m_arWords)
+    ASSERT_FALSE(view->page().empty());
+    const size_t wordsAfterFirst = view->page().size();
+    for (const auto &word : view->page())
         for (const auto &letter : word->m_arLetters) {
             EXPECT_EQ(letter->m_nPen, 0);
             if (letter->m_nChar != u' ') {
@@ -79,9 +79,9 @@ TEST_F(AppTest, RightClickTypesWithPenOneAndPenTen)
 
     const Typed tenth = typeAt(view, QPoint(400, 300), kText, 9);
     ASSERT_TRUE(tenth.opened);
-    ASSERT_GT(view->m_arWords.size(), wordsAfterFirst);
-    for (size_t w = wordsAfterFirst; w < view->m_arWords.size(); ++w)
-        for (const auto &letter : view->m_arWords[w]->m_arLetters) {
+    ASSERT_GT(view->page().size(), wordsAfterFirst);
+    for (size_t w = wordsAfterFirst; w < view->page().size(); ++w)
+        for (const auto &letter : view->page()[w]->m_arLetters) {
             EXPECT_EQ(letter->m_nPen, 9);
             if (letter->m_nGlyph != -1) {
                 EXPECT_TRUE(letter->m_nGlyph >= 3000 && letter->m_nGlyph <= 4333) << letter->m_nGlyph;
@@ -105,7 +105,7 @@ TEST_F(AppTest, DialogOpensWithTheLastTextAndCancelChangesNothing)
     });
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(300, 100));
     EXPECT_EQ(prefilled, QStringLiteral("قبلی"));
-    EXPECT_TRUE(view->m_arWords.empty());
+    EXPECT_TRUE(view->page().empty());
     EXPECT_EQ(view->undoDepth(), 0);
 }
 
@@ -130,17 +130,17 @@ TEST_F(AppTest, WordSizeChangesTheNextText)
     CMyView *view = frame->activeView();
     const Typed typed = typeAt(view, QPoint(500, 100), QStringLiteral("ب"), 0);
     ASSERT_TRUE(typed.opened);
-    ASSERT_EQ(view->m_arWords.size(), 1u) << view->viewport()->size().width() << "x" << view->viewport()->size().height();
-    EXPECT_EQ(view->m_arWords[0]->m_arLetters[0]->m_fScale, 0.01f); // "10" after start-up
+    ASSERT_EQ(view->page().size(), 1u) << view->viewport()->size().width() << "x" << view->viewport()->size().height();
+    EXPECT_EQ(view->page()[0]->m_arLetters[0]->m_fScale, 0.01f); // "10" after start-up
 
     CMainFrame::GetScaleComboButton()->setCurrentIndex(2); // "25"
     typeAt(view, QPoint(500, 200), QStringLiteral("ب"), 0);
-    ASSERT_EQ(view->m_arWords.size(), 2u);
-    EXPECT_EQ(view->m_arWords[1]->m_arLetters[0]->m_fScale, 0.03f);
+    ASSERT_EQ(view->page().size(), 2u);
+    EXPECT_EQ(view->page()[1]->m_arLetters[0]->m_fScale, 0.03f);
 
     CMainFrame::GetScaleComboButton()->setCurrentIndex(8); // "+60"
     typeAt(view, QPoint(500, 300), QStringLiteral("ب"), 0);
-    EXPECT_EQ(view->m_arWords[2]->m_arLetters[0]->m_fScale, 0.09f);
+    EXPECT_EQ(view->page()[2]->m_arLetters[0]->m_fScale, 0.09f);
 }
 
 TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
@@ -149,8 +149,8 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
     CMyView *view = frame->activeView();
     CMainFrame::GetScaleComboButton()->setCurrentIndex(3);
     typeAt(view, QPoint(600, 200), QStringLiteral("بس"), 4);
-    ASSERT_EQ(view->m_arWords.size(), 1u);
-    const Letter &first = *view->m_arWords[0]->m_arLetters[0];
+    ASSERT_EQ(view->page().size(), 1u);
+    const Letter &first = *view->page()[0]->m_arLetters[0];
     ASSERT_GT(first.m_metrics.m_width, 0.0f);
     const QPoint inside(static_cast<int>(first.m_fX + first.m_metrics.m_width / 2),
                         static_cast<int>(first.m_fY + first.m_metrics.m_height / 2));
@@ -168,12 +168,12 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
     const int undoBefore = view->undoDepth();
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
     EXPECT_EQ(shown, QStringLiteral("بس"));
-    ASSERT_EQ(view->m_arWords.size(), 2u);
-    for (const auto &letter : view->m_arWords[0]->m_arLetters) {
+    ASSERT_EQ(view->page().size(), 2u);
+    for (const auto &letter : view->page()[0]->m_arLetters) {
         EXPECT_TRUE(letter->m_bDeleted);
         EXPECT_EQ(letter->m_fX, 100000.0f);
     }
-    for (const auto &letter : view->m_arWords[1]->m_arLetters)
+    for (const auto &letter : view->page()[1]->m_arLetters)
         EXPECT_EQ(letter->m_nPen, 4);
     EXPECT_EQ(view->undoDepth(), undoBefore + 1);
 }
@@ -184,13 +184,13 @@ TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
     CMyView *view = frame->activeView();
     CMainFrame::GetScaleComboButton()->setCurrentIndex(3);
     typeAt(view, QPoint(600, 200), QStringLiteral("ب"), 0);
-    ASSERT_EQ(view->m_arWords.size(), 1u);
-    const Letter &letter = *view->m_arWords[0]->m_arLetters[0];
+    ASSERT_EQ(view->page().size(), 1u);
+    const Letter &letter = *view->page()[0]->m_arLetters[0];
     view->m_modes.bEditWordMode = true;
     view->m_ptLastClick = QPoint(static_cast<int>(letter.m_fX + letter.m_metrics.m_width / 2),
                                  static_cast<int>(letter.m_fY + letter.m_metrics.m_height / 2));
     // Saved and clean before the edit.
-    view->m_bClean = true;
+    view->setClean(true);
     frame->activeDocument()->SetModifiedFlag(false);
     const int undoBefore = view->undoDepth();
     onNextModal([](QWidget *modal) {
@@ -199,9 +199,9 @@ TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
         dialog->accept();
     });
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
-    EXPECT_TRUE(view->m_arWords[0]->m_arLetters[0]->m_bDeleted);
+    EXPECT_TRUE(view->page()[0]->m_arLetters[0]->m_bDeleted);
     EXPECT_EQ(view->undoDepth(), undoBefore + 1);
-    EXPECT_FALSE(view->m_bClean);
+    EXPECT_FALSE(view->isClean());
     EXPECT_TRUE(frame->activeDocument()->IsModified());
 }
 
@@ -210,7 +210,7 @@ TEST_F(AppTest, SaveAsReopenAndRecentFiles)
     CMainFrame *frame = start(3);
     CMyView *view = frame->activeView();
     typeAt(view, QPoint(500, 150), kText, 1);
-    ASSERT_FALSE(view->m_arWords.empty());
+    ASSERT_FALSE(view->page().empty());
     const QString target = path(QStringLiteral("page"));
 
     QString title;
@@ -227,7 +227,7 @@ TEST_F(AppTest, SaveAsReopenAndRecentFiles)
     ASSERT_TRUE(QFileInfo::exists(saved));
     EXPECT_FALSE(frame->activeDocument()->IsModified());
 
-    Page before = clonePage(view->m_arWords);
+    Page before = clonePage(view->page());
     frame->activeChild()->close(); // nothing to ask: the document was saved
     QApplication::processEvents();
     EXPECT_TRUE(frame->childFrames().isEmpty());
@@ -235,11 +235,11 @@ TEST_F(AppTest, SaveAsReopenAndRecentFiles)
     CChildFrame *reopened = theApp.OpenDocumentFile(saved);
     ASSERT_NE(reopened, nullptr);
     CMyView *again = reopened->view();
-    ASSERT_EQ(again->m_arWords.size(), before.size());
+    ASSERT_EQ(again->page().size(), before.size());
     for (size_t w = 0; w < before.size(); ++w) {
-        ASSERT_EQ(again->m_arWords[w]->letterCount(), before[w]->letterCount());
+        ASSERT_EQ(again->page()[w]->letterCount(), before[w]->letterCount());
         for (int l = 0; l < before[w]->letterCount(); ++l) {
-            const Letter &a = again->m_arWords[w]->letterAt(l);
+            const Letter &a = again->page()[w]->letterAt(l);
             const Letter &b = before[w]->letterAt(l);
             EXPECT_EQ(a.m_nGlyph, b.m_nGlyph);
             EXPECT_EQ(a.m_fX, b.m_fX);
@@ -315,15 +315,15 @@ TEST_F(AppTest, CtrlZUndoesTheTypedText)
     CMainFrame *frame = start(3);
     CMyView *view = frame->activeView();
     typeAt(view, QPoint(500, 150), QStringLiteral("بس"), 0);
-    const size_t first = view->m_arWords.size();
+    const size_t first = view->page().size();
     typeAt(view, QPoint(500, 300), QStringLiteral("بس"), 0);
-    ASSERT_GT(view->m_arWords.size(), first);
+    ASSERT_GT(view->page().size(), first);
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     view->setFocus();
     EXPECT_TRUE(frame->router().query(ID_EDIT_UNDO_LAST).enabled());
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(view->m_arWords.size(), first);
+    EXPECT_EQ(view->page().size(), first);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_GT(view->m_arWords.size(), first);
+    EXPECT_GT(view->page().size(), first);
 }

@@ -86,7 +86,7 @@ struct ConverterOutputTest : ::testing::Test {
     void twoLetters(float w)
     {
         width = w;
-        shown.view->m_arWords.clear();
+        shown.view->page().clear();
         viewtest::typeWord(*shown.view, 100, 100);
         viewtest::typeWord(*shown.view, 100 + w - 40, 170);
     }

@@ -144,7 +144,7 @@ TEST_F(AppTest, ConverterRunsBehindAProgressDialogWhoseCancelStopsIt)
                 QTest::qWait(20);
             started = exporttest::FakeConverter::pidsIn(pids.path());
             clickOnWindow(view, onLetter);
-            selectedMeanwhile = view->m_arWords[0]->m_arLetters[0]->m_bSelected;
+            selectedMeanwhile = view->page()[0]->m_arLetters[0]->m_bSelected;
             auto *cancel = progress->findChild<QAbstractButton *>();
             ASSERT_NE(cancel, nullptr);
             QTest::mouseClick(cancel, Qt::LeftButton);
@@ -164,5 +164,5 @@ TEST_F(AppTest, ConverterRunsBehindAProgressDialogWhoseCancelStopsIt)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr); // no message after a cancel
     // Once the dialog is gone, the same click reaches the page.
     clickOnWindow(view, onLetter);
-    EXPECT_TRUE(view->m_arWords[0]->m_arLetters[0]->m_bSelected);
+    EXPECT_TRUE(view->page()[0]->m_arLetters[0]->m_bSelected);
 }

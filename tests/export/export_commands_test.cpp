@@ -54,7 +54,7 @@ ExportEnvironment environmentIn(const QTemporaryDir &out)
 // Selects the first letter of the first word, as a click on it does.
 void selectFirstLetter(CMyView &view)
 {
-    view.m_arWords.edit(0).m_arLetters[0]->m_bSelected = true;
+    view.page().edit(0).m_arLetters[0]->m_bSelected = true;
     view.ComputeSelectionBounds();
     view.m_bHasSelection = true;
 }
@@ -88,9 +88,9 @@ struct ExportFixture : ::testing::Test {
     }
     void selectFirstWord(bool lockSecondSelected = true)
     {
-        view().m_arWords.edit(0).m_arLetters[0]->m_bSelected = true;
-        view().m_arWords.edit(1).m_arLetters[0]->m_bSelected = lockSecondSelected;
-        view().m_arWords.edit(1).m_arLetters[0]->m_bLocked = lockSecondSelected;
+        view().page().edit(0).m_arLetters[0]->m_bSelected = true;
+        view().page().edit(1).m_arLetters[0]->m_bSelected = lockSecondSelected;
+        view().page().edit(1).m_arLetters[0]->m_bLocked = lockSecondSelected;
         view().ComputeSelectionBounds();
         view().m_bHasSelection = true;
     }
@@ -183,7 +183,7 @@ TEST_F(ExportFixture, DialogExportsDoNothingOnAnEmptyPageOrWhenCancelled)
 TEST_F(ExportFixture, PngWithChosenPathFitsThePageIncludingLockedLetters)
 {
     twoWords();
-    view().m_arWords.edit(1).m_arLetters[0]->m_bLocked = true;
+    view().page().edit(1).m_arLetters[0]->m_bLocked = true;
     setQuality(100); // k = 4: 200 x 100 becomes 2400 x 1200
     const QString path = out.filePath("page.png");
     writeText(path, "an older file");
@@ -200,7 +200,7 @@ TEST_F(ExportFixture, PngWithChosenPathFitsThePageIncludingLockedLetters)
     // The selection bounds now hold the page box; the letters' selection is unchanged.
     EXPECT_EQ(view().m_selBounds.left, 100.0f);
     EXPECT_EQ(view().m_selBounds.bottom, 200.0f);
-    EXPECT_FALSE(view().m_arWords[0]->m_arLetters[0]->m_bSelected);
+    EXPECT_FALSE(view().page()[0]->m_arLetters[0]->m_bSelected);
 }
 
 // A letter at x = -inf (a damaged file) among good ones is left out: the
@@ -209,7 +209,7 @@ TEST_F(ExportFixture, ALetterThatIsNotFiniteIsLeftOutOfPageExports)
 {
     twoWords();
     viewtest::typeWord(view(), 300, 100);
-    view().m_arWords.edit(2).m_arLetters[0]->m_fX = -std::numeric_limits<float>::infinity();
+    view().page().edit(2).m_arLetters[0]->m_fX = -std::numeric_limits<float>::infinity();
     setQuality(100);
     ui->answer = out.filePath("page.png");
     run(cmd::ExportPng);
@@ -358,7 +358,7 @@ TEST(ExportCommandsFailures, ConverterFailureLosesNothingAndIsReported)
         EXPECT_FALSE(QFileInfo::exists(QDir(env.exportFolder).filePath("export.pdf"))) << c.name;
         EXPECT_TRUE(QDir(env.exportFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
             << c.name;
-        shown.view->m_arWords.edit(0).m_arLetters[0]->m_bSelected = false;
+        shown.view->page().edit(0).m_arLetters[0]->m_bSelected = false;
         shown.view->m_bHasSelection = false;
     }
     // The converter that hung and the process it was waiting for were ended.
@@ -432,8 +432,8 @@ TEST(ExportCommandsFailures, UnwritableDestinationIsReported)
 TEST_F(ExportFixture, PageOfDeletedLettersGivesAnEmptyMetafileAndNoBitmap)
 {
     twoWords();
-    for (size_t w = 0; w < view().m_arWords.size(); ++w)
-        view().m_arWords.edit(static_cast<long long>(w)).m_arLetters[0]->m_bDeleted = true;
+    for (size_t w = 0; w < view().page().size(); ++w)
+        view().page().edit(static_cast<long long>(w)).m_arLetters[0]->m_bDeleted = true;
     ui->answer = out.filePath("empty.emf");
     run(cmd::ExportEmf);
     EXPECT_TRUE(ui->errors.isEmpty());

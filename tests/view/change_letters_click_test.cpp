@@ -71,7 +71,7 @@ struct LettersView {
         EXPECT_EQ(view.axisX().zoomed, view.axisX().base);
         EXPECT_EQ(view.axisY().zoomed, view.axisY().base);
         EXPECT_EQ(view.GetScrollPosition(), QPoint(0, 0));
-        view.m_arWords = std::move(page);
+        view.page() = std::move(page);
         view.PushUndoSnapshot();
         settle();
         view.m_modes.bChangeLettersMode = true;
@@ -79,11 +79,11 @@ struct LettersView {
     ~LettersView() { zenvok::view::setTextEntryPrompt(nullptr); }
 
     CMyView &v() { return *s.view; }
-    Letter &at(int word, int letter) { return v().m_arWords.edit(word).letterAt(letter); }
+    Letter &at(int word, int letter) { return v().page().edit(word).letterAt(letter); }
     void settle()
     {
         s.doc.SetModifiedFlag(false);
-        v().m_bClean = true;
+        v().setClean(true);
         depth = v().undoDepth();
     }
     int snapshotsTaken() const { return s.view->undoDepth() - depth; }
@@ -308,7 +308,7 @@ TEST(ChangeLettersClick, FreeMarkSteps)
         EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, row.after);
         EXPECT_EQ(t.snapshotsTaken(), 1);
         EXPECT_TRUE(t.s.doc.IsModified());
-        EXPECT_FALSE(t.v().m_bClean);
+        EXPECT_FALSE(t.v().isClean());
     }
 }
 
@@ -378,8 +378,8 @@ TEST(ChangeLettersClick, Pen1LetterStepsThroughItsRing)
     v.setMetricsLookup(&CMyView::GetGlyphMetrics);
     t.s.frame.selection = 3; // word size 0.04
     v.TypesetText(QString::fromUtf16(u"\u0628\u0628\u0645"), kPen1);
-    ASSERT_EQ(v.m_arWords.size(), 1u);
-    const auto w = [&v]() -> const Word & { return *v.m_arWords[0]; }; // the page's word as it now stands
+    ASSERT_EQ(v.page().size(), 1u);
+    const auto w = [&v]() -> const Word & { return *v.page()[0]; }; // the page's word as it now stands
     ASSERT_EQ(w().letterAt(1).m_nGlyph, 5);
     const std::vector<GlyphId> typeset = glyphsOf(w());
     t.settle();
@@ -406,8 +406,8 @@ TEST(ChangeLettersClick, Pen10PairToggleAndShapeStep)
     v.setMetricsLookup(&CMyView::GetGlyphMetrics);
     t.s.frame.selection = 3;
     v.TypesetTextPen10(QString::fromUtf16(u"\u0628\u0633\u0645"));
-    ASSERT_EQ(v.m_arWords.size(), 1u);
-    const auto w = [&v]() -> const Word & { return *v.m_arWords[0]; }; // the page's word as it now stands
+    ASSERT_EQ(v.page().size(), 1u);
+    const auto w = [&v]() -> const Word & { return *v.page()[0]; }; // the page's word as it now stands
     ASSERT_EQ(glyphsOf(w()), (std::vector<GlyphId>{3836, 3710, 3257}));
     t.settle();
 
@@ -454,8 +454,8 @@ TEST(ChangeLettersClick, RefusedShapeStepLeavesTheWordAlone)
     v.setMetricsLookup(&CMyView::GetGlyphMetrics);
     t.s.frame.selection = 3;
     v.TypesetText(QString::fromUtf16(u"\u0628\u0628\u0645"), kPen1);
-    ASSERT_EQ(v.m_arWords.size(), 1u);
-    Word &w = v.m_arWords.edit(0);
+    ASSERT_EQ(v.page().size(), 1u);
+    Word &w = v.page().edit(0);
     ASSERT_EQ(w.letterAt(0).m_nForm, FormStart);
     w.m_arLetters.resize(1);
     const Letter before = w.letterAt(0);

@@ -54,9 +54,9 @@ TEST(EditCommands, CutInOneViewPastesIntoAnother)
     letterAt(b, 0, 0).m_bSelected = true;
     const int depthB = b.undoDepth();
     run(b, cmd::EditPaste);
-    ASSERT_EQ(b.m_arWords.size(), 2u);
+    ASSERT_EQ(b.page().size(), 2u);
     EXPECT_FALSE(letterAt(b, 0, 0).m_bSelected);
-    ASSERT_EQ(b.m_arWords[1]->letterCount(), 2);
+    ASSERT_EQ(b.page()[1]->letterCount(), 2);
     for (size_t i = 0; i < 2; ++i) {
         const Letter &l = letterAt(b, 1, i);
         EXPECT_EQ(l.m_nWordIndex, 1);
@@ -80,7 +80,7 @@ TEST(EditCommands, CutInOneViewPastesIntoAnother)
     EXPECT_EQ(b.undoDepth(), depthAfterPaste);
     EXPECT_TRUE(letterAt(b, 0, 0).m_bSelected);
     run(a, cmd::EditPaste);
-    EXPECT_EQ(a.m_arWords.size(), 3u);
+    EXPECT_EQ(a.page().size(), 3u);
     EXPECT_EQ(letterAt(a, 1, 0).m_fX, 320.0f);
 
     // Without the view's selection flag Cut and Copy leave the clipboard alone.
@@ -192,7 +192,7 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     click(v, QPoint(120, 110));
     const int depth = v.undoDepth();
     s.doc.SetModifiedFlag(false);
-    v.m_bClean = true; // as after a save
+    v.setClean(true); // as after a save
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(&v, Qt::Key_Right);
     QTest::keyClick(&v, Qt::Key_Up, Qt::ControlModifier);
@@ -202,12 +202,12 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     EXPECT_EQ(v.m_selBounds.left, 100.0f); // the stored rectangle keeps its place
     // The moves can be saved, and one Undo takes back all of them and nothing more.
     EXPECT_EQ(v.undoDepth(), depth + 1);
-    EXPECT_FALSE(v.m_bClean);
+    EXPECT_FALSE(v.isClean());
     EXPECT_TRUE(s.doc.IsModified());
     run(v, cmd::EditUndo);
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
     EXPECT_EQ(letterAt(v, 0, 0).m_fY, 100.0f);
-    EXPECT_EQ(v.m_arWords.size(), 2u);
+    EXPECT_EQ(v.page().size(), 2u);
     run(v, cmd::EditRedo);
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 250.0f);
 

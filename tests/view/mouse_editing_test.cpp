@@ -45,7 +45,7 @@ TEST(MouseEditing, PickingAWordSelectsItTakesItsScaleAndCommitsAZeroMove)
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     EXPECT_TRUE(v.m_bHasSelection);
     EXPECT_EQ(v.m_ptLastClick, QPoint(70, 110));
-    EXPECT_EQ(v.m_fScale, 0.045f);
+    EXPECT_EQ(v.scale(), 0.045f);
     EXPECT_EQ(s.frame.selection, 3);
     EXPECT_EQ(v.m_selBounds.left, 60.0f);
     EXPECT_EQ(v.m_selBounds.right, 140.0f);
@@ -57,7 +57,7 @@ TEST(MouseEditing, PickingAWordSelectsItTakesItsScaleAndCommitsAZeroMove)
     click(v, QPoint(310, 110));
     EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected);
     EXPECT_FALSE(letterAt(v, 1, 0).m_bSelected);
-    EXPECT_EQ(v.m_fScale, 0.04f);
+    EXPECT_EQ(v.scale(), 0.04f);
 }
 
 TEST(MouseEditing, ShiftAddsWordsAndTogglesThemInsideTheSelection)
@@ -208,7 +208,7 @@ TEST(MouseEditing, DoubleClickWithAStampToolStampsOnce)
     click(v, QPoint(400, 300));
     QTest::mouseDClick(v.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
     release(v, QPoint(400, 300));
-    EXPECT_EQ(v.m_arWords.size(), 1u);
+    EXPECT_EQ(v.page().size(), 1u);
     EXPECT_EQ(v.undoDepth(), depth + 1);
 }
 
@@ -223,7 +223,7 @@ TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
     const int depth = v.undoDepth();
 
     click(v, QPoint(400, 300));
-    ASSERT_EQ(v.m_arWords.size(), 2u);
+    ASSERT_EQ(v.page().size(), 2u);
     const Letter &stamp = letterAt(v, 1, 0);
     EXPECT_EQ(stamp.m_nGlyph, 10034);
     EXPECT_EQ(stamp.m_nWordIndex, 1);
@@ -232,10 +232,10 @@ TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
     EXPECT_EQ(v.undoDepth(), depth + 1);
     EXPECT_EQ(QColor(s.grab().pixel(400, 300)), QColor(Qt::green));
     click(v, QPoint(500, 300)); // the tool stays on
-    EXPECT_EQ(v.m_arWords.size(), 3u);
+    EXPECT_EQ(v.page().size(), 3u);
 
     click(v, QPoint(500, 400), Qt::AltModifier); // Alt adds a guide line and stamps nothing
-    EXPECT_EQ(v.m_arWords.size(), 3u);
+    EXPECT_EQ(v.page().size(), 3u);
     ASSERT_EQ(v.m_arGuides.size(), 1u);
     EXPECT_EQ(v.m_arGuides[0].y(), 400);
 
@@ -243,7 +243,7 @@ TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
     run(v, cmd::SymbolToolFirst + 17); // reachable only as a command: stamps nothing
     EXPECT_FALSE(v.m_modes.bSymbolTool[3]);
     click(v, QPoint(120, 110));
-    EXPECT_EQ(v.m_arWords.size(), 3u);
+    EXPECT_EQ(v.page().size(), 3u);
     EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected); // an ordinary click
     run(v, cmd::SymbolToolFirst);
     click(v, QPoint(600, 300));
@@ -433,7 +433,7 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     EXPECT_FLOAT_EQ(letterAt(v, 0, 1).m_fY, 110.0f);
     EXPECT_EQ(letterAt(v, 1, 0).m_fScale, 0.04f);
     EXPECT_FLOAT_EQ(v.m_fResizeRefScale, 0.02f);
-    EXPECT_FLOAT_EQ(v.m_fScale, 0.02f);
+    EXPECT_FLOAT_EQ(v.scale(), 0.02f);
     EXPECT_EQ(s.frame.selection, 1);
     EXPECT_EQ(v.undoDepth(), depth + 1);
     EXPECT_EQ(v.m_selBounds.left, 100.0f); // the bounds enclose the resized letters

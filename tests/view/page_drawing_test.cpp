@@ -34,9 +34,9 @@ struct DrawnPage : ShownView {
         l.m_fSecondaryX = 400;
         l.m_fSecondaryY = 100;
         l.m_fSecondaryScale = 0.05f; // fake metrics: 50 x 25
-        view->m_arWords.push_back(word(std::move(letters)));
+        view->page().push_back(word(std::move(letters)));
     }
-    Letter &the() { return *view->m_arWords.edit(0).m_arLetters[0]; }
+    Letter &the() { return *view->page().edit(0).m_arLetters[0]; }
     // How many pixels of a row span have the colour.
     int count(const QImage &image, int y, int x0, int x1, const QColor &colour)
     {
@@ -275,7 +275,7 @@ TEST(PageDrawing, LettersFarOffOrNotANumberAreDrawnSafely)
         letters.back()->m_fSecondaryY = at.y;
         letters.back()->m_fSecondaryScale = 0.05f;
     }
-    p.view->m_arWords.push_back(word(std::move(letters)));
+    p.view->page().push_back(word(std::move(letters)));
     p.view->m_arGuides.push_back(QPoint(0, std::numeric_limits<int>::max()));
     p.view->m_modes.bShowSelRect = true;
     p.view->m_selBounds.left = -far;

@@ -227,7 +227,7 @@ TEST(SelectionBounds, ViewKeepsClientBoundsInStep)
 {
     viewtest::ShownView s(QSize(800, 600), QSize(1200, 900));
     CMyView &v = *s.view;
-    v.m_arWords.push_back(viewtest::word(one(selected(letter(100, 50, 40, 20)))));
+    v.page().push_back(viewtest::word(one(selected(letter(100, 50, 40, 20)))));
     v.ComputeSelectionBounds();
     EXPECT_EQ(v.m_selClient.left, 100.0f);
     EXPECT_EQ(v.m_selClient.bottom, 70.0f);
@@ -242,12 +242,12 @@ TEST(SelectionBounds, ViewKeepsClientBoundsInStep)
     EXPECT_EQ(v.m_selClient.left, 200.0f - static_cast<float>(v.GetScrollPosition().x()));
     EXPECT_EQ(v.m_selClient.bottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
 
-    v.m_arWords.edit(0).m_arLetters[0]->m_bSelected = false;
+    v.page().edit(0).m_arLetters[0]->m_bSelected = false;
     v.ComputeSelectionBounds(); // none counted: logical bounds reset, client bounds kept
     EXPECT_EQ(v.m_selBounds.left, 0.0f);
     EXPECT_EQ(v.m_selClient.bottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
 
-    v.m_arWords.edit(0).m_arLetters[0]->m_bSelected = true;
+    v.page().edit(0).m_arLetters[0]->m_bSelected = true;
     v.m_bHasSelection = false;
     v.ComputeSelectedWordsBounds(); // without a selection it does nothing at all
     EXPECT_EQ(v.m_selBounds.left, 0.0f);
@@ -255,6 +255,6 @@ TEST(SelectionBounds, ViewKeepsClientBoundsInStep)
     v.ComputeSelectedWordsBounds();
     EXPECT_EQ(v.m_selBounds.left, 100.0f);
     v.ClearSelection();
-    EXPECT_FALSE(v.m_arWords[0]->m_arLetters[0]->m_bSelected);
+    EXPECT_FALSE(v.page()[0]->m_arLetters[0]->m_bSelected);
     EXPECT_TRUE(v.m_bHasSelection); // the callers clear that
 }

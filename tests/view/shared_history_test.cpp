@@ -55,15 +55,15 @@ struct HistoryView {
     void record(const std::string &step)
     {
         ASSERT_EQ(v().undoDepth(), static_cast<int>(pages.size())) << step;
-        pages.push_back(zenvok::view::copyPage(v().m_arWords, zenvok::view::CopyRule::History));
+        pages.push_back(zenvok::view::copyPage(v().page(), zenvok::view::CopyRule::History));
         steps.push_back(step);
     }
     // The first `count` snapshots of the undo stack still hold their pages as they were taken.
     void expectSnapshotsUntouched(size_t count, const std::string &when)
     {
-        ASSERT_LE(count, std::min(v().m_arUndo.size(), pages.size()));
+        ASSERT_LE(count, std::min(v().undoSnapshots().size(), pages.size()));
         for (size_t i = 0; i < count; ++i)
-            expectSamePage(v().m_arUndo[i]->m_arWords, pages[i], when + ": snapshot of " + steps[i]);
+            expectSamePage(v().undoSnapshots()[i]->m_arWords, pages[i], when + ": snapshot of " + steps[i]);
     }
 
     ShownView s;
@@ -86,7 +86,7 @@ void makeVariedChanges(HistoryView &h)
 
     v.CycleLetterShape(0, 1);
     h.record("letter shape stepped");
-    v.TogglePairAlternative(static_cast<int>(v.m_arWords.size()) - 1, 1);
+    v.TogglePairAlternative(static_cast<int>(v.page().size()) - 1, 1);
     h.record("kashida pair toggled");
 
     v.OnSelectAll();
@@ -124,11 +124,11 @@ TEST(SharedHistory, UndoAndRedoGiveBackEveryPageBitForBit)
     const size_t last = h.pages.size() - 1;
     for (size_t k = last; k-- > 0;) {
         v.OnEditUndo();
-        expectSamePage(v.m_arWords, h.pages[k], "undone to " + h.steps[k]);
+        expectSamePage(v.page(), h.pages[k], "undone to " + h.steps[k]);
     }
     for (size_t k = 1; k <= last; ++k) {
         v.OnEditRedo();
-        expectSamePage(v.m_arWords, h.pages[k], "redone to " + h.steps[k]);
+        expectSamePage(v.page(), h.pages[k], "redone to " + h.steps[k]);
     }
 }
 
@@ -139,15 +139,15 @@ TEST(SharedHistory, ChangesAfterAnUndoLeaveEverySnapshotAlone)
     CMyView &v = h.v();
     for (int i = 0; i < 4; ++i)
         v.OnEditUndo();
-    const size_t kept = v.m_arUndo.size();
+    const size_t kept = v.undoSnapshots().size();
     // The page now shares its words with the top snapshot and the redo stack.
     v.OnSelectAll();
     QTest::keyClick(&v, Qt::Key_Right);
     v.CycleLetterShape(0, 1);
     run(v, cmd::LockLetters);
-    EXPECT_EQ(v.m_arUndo.size(), kept + 3);
+    EXPECT_EQ(v.undoSnapshots().size(), kept + 3);
     h.expectSnapshotsUntouched(kept, "after changes on an undone page");
-    EXPECT_TRUE(v.m_arRedo.empty());
+    EXPECT_TRUE(v.redoSnapshots().empty());
 }
 
 TEST(SharedHistory, AChangeCopiesOnlyTheWordsItChanges)
@@ -157,28 +157,28 @@ TEST(SharedHistory, AChangeCopiesOnlyTheWordsItChanges)
     v.m_fInsertX = 700;
     v.m_fInsertY = 150;
     v.TypesetText(QString::fromUtf16(u"\u0628\u0628\u0645 \u062A\u0627\u0628"), kPen1);
-    const size_t typed = v.m_arWords.size();
+    const size_t typed = v.page().size();
     ASSERT_GE(typed, 2u);
     v.m_fInsertY = 300;
     v.TypesetText(QString::fromUtf16(u"\u0633\u0644\u0645"), kPen1);
 
     // The first line's words are the same objects in the page and both snapshots.
-    const Page &first = v.m_arUndo[1]->m_arWords;
-    const Page &second = v.m_arUndo[2]->m_arWords;
+    const Page &first = v.undoSnapshots()[1]->m_arWords;
+    const Page &second = v.undoSnapshots()[2]->m_arWords;
     ASSERT_EQ(first.size(), typed);
     for (size_t w = 0; w < typed; ++w) {
         EXPECT_EQ(first[w].get(), second[w].get()) << w;
-        EXPECT_EQ(v.m_arWords[w].get(), second[w].get()) << w;
+        EXPECT_EQ(v.page()[w].get(), second[w].get()) << w;
     }
 
     // Stepping a letter's drawing copies its word alone.
-    const Word *before = v.m_arWords[0].get();
+    const Word *before = v.page()[0].get();
     v.CycleLetterShape(0, 1);
-    const Page &third = v.m_arUndo.back()->m_arWords;
+    const Page &third = v.undoSnapshots().back()->m_arWords;
     EXPECT_NE(third[0].get(), before);
     EXPECT_EQ(second[0].get(), before); // the snapshot keeps the word as it was
-    for (size_t w = 1; w < v.m_arWords.size(); ++w)
+    for (size_t w = 1; w < v.page().size(); ++w)
         EXPECT_EQ(third[w].get(), second[w].get()) << w;
-    for (size_t w = 0; w < v.m_arWords.size(); ++w)
-        EXPECT_EQ(v.m_arWords[w].get(), third[w].get()) << w;
+    for (size_t w = 0; w < v.page().size(); ++w)
+        EXPECT_EQ(v.page()[w].get(), third[w].get()) << w;
 }

@@ -25,7 +25,7 @@ bool enabled(const CMyView &view, zenvok::CommandId id)
 
 float firstX(const CMyView &view, int word)
 {
-    return view.m_arWords.at(static_cast<size_t>(word))->m_arLetters.at(0)->m_fX;
+    return view.documentPage().at(static_cast<size_t>(word))->m_arLetters.at(0)->m_fX;
 }
 
 } // namespace
@@ -44,18 +44,18 @@ TEST(UndoHistory, TypeUndoRedoOnANewPage)
     EXPECT_TRUE(s.doc.IsModified());
 
     v.OnEditUndo();
-    EXPECT_TRUE(v.m_arWords.empty());
+    EXPECT_TRUE(v.page().empty());
     EXPECT_FALSE(enabled(v, cmd::EditUndo));
     EXPECT_TRUE(enabled(v, cmd::EditRedo));
 
     v.OnEditRedo();
-    ASSERT_EQ(v.m_arWords.size(), 1u);
+    ASSERT_EQ(v.page().size(), 1u);
     EXPECT_EQ(firstX(v, 0), 100.0f);
     EXPECT_TRUE(enabled(v, cmd::EditUndo));
     EXPECT_FALSE(enabled(v, cmd::EditRedo));
 
     v.OnEditRedo(); // nothing left to redo: the page stays
-    EXPECT_EQ(v.m_arWords.size(), 1u);
+    EXPECT_EQ(v.page().size(), 1u);
 }
 
 TEST(UndoHistory, ANewChangeEmptiesTheRedoStack)
@@ -68,7 +68,7 @@ TEST(UndoHistory, ANewChangeEmptiesTheRedoStack)
     EXPECT_TRUE(enabled(v, cmd::EditRedo));
     typeWord(v, 30, 30);
     EXPECT_FALSE(enabled(v, cmd::EditRedo));
-    ASSERT_EQ(v.m_arWords.size(), 2u);
+    ASSERT_EQ(v.page().size(), 2u);
     EXPECT_EQ(firstX(v, 1), 30.0f);
 }
 
@@ -78,16 +78,16 @@ TEST(UndoHistory, LockAndMoveAreUndoneInTurn)
     CMyView &v = *s.view;
     typeWord(v, 100, 100);
     typeWord(v, 300, 100);
-    v.m_arWords.edit(0).m_arLetters[0]->m_bLocked = true;
+    v.page().edit(0).m_arLetters[0]->m_bLocked = true;
     v.PushUndoSnapshot();
-    v.m_arWords.edit(1).m_arLetters[0]->m_fX = 500;
+    v.page().edit(1).m_arLetters[0]->m_fX = 500;
     v.PushUndoSnapshot();
 
     v.OnEditUndo();
     EXPECT_EQ(firstX(v, 1), 300.0f);
-    EXPECT_TRUE(v.m_arWords[0]->m_arLetters[0]->m_bLocked);
+    EXPECT_TRUE(v.page()[0]->m_arLetters[0]->m_bLocked);
     v.OnEditUndo();
-    EXPECT_FALSE(v.m_arWords[0]->m_arLetters[0]->m_bLocked);
+    EXPECT_FALSE(v.page()[0]->m_arLetters[0]->m_bLocked);
 }
 
 TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
@@ -96,7 +96,7 @@ TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
     CMyView &v = *s.view;
     typeWord(v, 100, 100);
     typeWord(v, 300, 100);
-    v.m_arWords.edit(1).m_arLetters[0]->m_bSelected = true;
+    v.page().edit(1).m_arLetters[0]->m_bSelected = true;
     v.m_bHasSelection = true;
     v.m_modes.bResizeBox = true;
     v.m_modes.bDotSelected = true;
@@ -113,11 +113,11 @@ TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
     EXPECT_TRUE(v.m_modes.bResizeBox);
     EXPECT_EQ(v.m_selBounds.left, 42.0f);
 
-    v.m_arWords.edit(0).m_arLetters[0]->m_bSelected = true;
+    v.page().edit(0).m_arLetters[0]->m_bSelected = true;
     v.OnEditUndo(); // with nothing to take back it still deselects
     v.OnEditUndo();
     v.OnEditUndo();
-    for (const auto &word : v.m_arWords)
+    for (const auto &word : v.page())
         for (const auto &letter : word->m_arLetters)
             EXPECT_FALSE(letter->m_bSelected);
 }
@@ -130,19 +130,19 @@ TEST(UndoHistory, UndoAfterASaveCanBeSavedAgain)
     typeWord(v, 100, 100);
     typeWord(v, 200, 100);
     s.doc.OnFileSave();
-    EXPECT_TRUE(v.m_bClean);
+    EXPECT_TRUE(v.isClean());
     EXPECT_FALSE(s.doc.IsModified());
     EXPECT_FALSE(enabled(v, cmd::FileSave));
 
     v.OnEditUndo(); // the page now differs from the file
-    EXPECT_FALSE(v.m_bClean);
+    EXPECT_FALSE(v.isClean());
     EXPECT_TRUE(s.doc.IsModified());
     EXPECT_TRUE(enabled(v, cmd::FileSave));
     EXPECT_TRUE(s.doc.OnUpdateFileSaveAs());
 
     s.doc.OnFileSave();
     v.OnEditRedo();
-    EXPECT_FALSE(v.m_bClean);
+    EXPECT_FALSE(v.isClean());
     EXPECT_TRUE(s.doc.IsModified());
 }
 
@@ -181,13 +181,13 @@ TEST(UndoHistory, SnapshotsReproduceEveryLetterAndPageEditsLeaveThemAlone)
     Letter original = *l;
     std::vector<std::unique_ptr<Letter>> letters;
     letters.push_back(std::move(l));
-    v.m_arWords.push_back(word(std::move(letters)));
+    v.page().push_back(word(std::move(letters)));
     v.PushUndoSnapshot();
 
-    v.m_arWords.edit(0).m_arLetters[0]->m_fX = 999.0f; // editing the page leaves the history alone
+    v.page().edit(0).m_arLetters[0]->m_fX = 999.0f; // editing the page leaves the history alone
     typeWord(v, 1, 1);
     v.OnEditUndo();
-    const Letter &back = *v.m_arWords.at(0)->m_arLetters.at(0);
+    const Letter &back = *v.page().at(0)->m_arLetters.at(0);
     Letter expected = original;
     expected.m_nReserved1 = 0;
     expected.m_nReserved7 = 0;
@@ -218,8 +218,8 @@ TEST(UndoHistory, OpenedPageIsTheBaseThatUndoReturnsTo)
     CMyView &v = *s.view;
 
     EXPECT_FALSE(s.doc.m_bJustOpened);
-    ASSERT_EQ(v.m_arWords.size(), 1u);
-    const Letter &copied = *v.m_arWords[0]->m_arLetters[0];
+    ASSERT_EQ(v.page().size(), 1u);
+    const Letter &copied = *v.page()[0]->m_arLetters[0];
     EXPECT_TRUE(copied.m_bLocked);
     EXPECT_TRUE(copied.m_bSelected);
     EXPECT_FALSE(copied.m_bReserved5);
@@ -228,17 +228,17 @@ TEST(UndoHistory, OpenedPageIsTheBaseThatUndoReturnsTo)
     EXPECT_NE(&copied, s.doc.m_arWords[0]->m_arLetters[0].get());
     EXPECT_TRUE(v.m_bHasLocked);
     EXPECT_TRUE(enabled(v, cmd::UnlockLetters));
-    EXPECT_TRUE(v.m_bClean);
+    EXPECT_TRUE(v.isClean());
     EXPECT_FALSE(s.doc.IsModified());
     EXPECT_FALSE(enabled(v, cmd::EditUndo)); // nothing to take back yet
 
     typeWord(v, 300, 300);
     v.OnEditUndo();
-    ASSERT_EQ(v.m_arWords.size(), 1u); // back to the opened page, not to an empty one
+    ASSERT_EQ(v.page().size(), 1u); // back to the opened page, not to an empty one
     EXPECT_EQ(firstX(v, 0), 50.0f);
     EXPECT_FALSE(enabled(v, cmd::EditUndo));
     v.OnEditUndo();
-    EXPECT_EQ(v.m_arWords.size(), 1u);
+    EXPECT_EQ(v.page().size(), 1u);
 }
 
 TEST(ViewState, OpenedPageWithoutLockedLettersLeavesUnlockDisabled)
@@ -259,9 +259,9 @@ TEST(ViewState, InitialValuesCaptionAndFirstLaunchCounter)
     EXPECT_EQ(v.windowTitle(), "MyZenvok");
     EXPECT_EQ(v.m_fInsertX, 500.0f);
     EXPECT_EQ(v.m_fInsertY, 200.0f);
-    EXPECT_EQ(v.m_fScale, 0.04f);
-    EXPECT_EQ(v.m_fSpaceWidth, 10.0f);
-    EXPECT_TRUE(v.m_bInitialized);
+    EXPECT_EQ(v.scale(), 0.04f);
+    EXPECT_EQ(v.spaceWidth(), 10.0f);
+    EXPECT_TRUE(v.isInitialized());
     EXPECT_TRUE(v.m_modes.bTypeOnRightClick);
     EXPECT_EQ(v.m_nPickedGuide, -1);
     EXPECT_EQ(v.m_nResizeHandle, -1);
@@ -280,10 +280,10 @@ TEST(ViewState, TwoViewsKeepTheirOwnPagesAndHistories)
     ShownView a;
     ShownView b;
     typeWord(*a.view, 10, 10);
-    EXPECT_EQ(a.view->m_arWords.size(), 1u);
-    EXPECT_TRUE(b.view->m_arWords.empty());
+    EXPECT_EQ(a.view->page().size(), 1u);
+    EXPECT_TRUE(b.view->page().empty());
     EXPECT_FALSE(enabled(*b.view, cmd::EditUndo));
-    EXPECT_TRUE(b.view->m_bClean);
+    EXPECT_TRUE(b.view->isClean());
     EXPECT_EQ(b.view->windowTitle(), "MyZenvok");
 }
 
@@ -298,12 +298,12 @@ TEST(ViewState, WordSizeFollowsTheSelectorPosition)
     for (const Case &c : cases) {
         s.frame.selection = c.index;
         v.UpdateScaleFromToolbar();
-        EXPECT_EQ(v.m_fScale, c.scale) << c.index.value_or(-99);
+        EXPECT_EQ(v.scale(), c.scale) << c.index.value_or(-99);
     }
-    v.m_fScale = 0.07f;
+    v.scale() = 0.07f;
     s.frame.selection.reset(); // no toolbar carries the selector: the size stays
     v.UpdateScaleFromToolbar();
-    EXPECT_EQ(v.m_fScale, 0.07f);
+    EXPECT_EQ(v.scale(), 0.07f);
 }
 
 TEST(ViewState, PushWithoutAnyDocumentStillRecords)
@@ -312,7 +312,7 @@ TEST(ViewState, PushWithoutAnyDocumentStillRecords)
     v.OnInitialUpdate();
     typeWord(v, 1, 1);
     EXPECT_EQ(v.undoDepth(), 1);
-    EXPECT_FALSE(v.m_bClean);
+    EXPECT_FALSE(v.isClean());
 }
 
 TEST(UndoHistory, TypingThroughTheEnginesIsOneUndoStep)
@@ -321,17 +321,17 @@ TEST(UndoHistory, TypingThroughTheEnginesIsOneUndoStep)
     CMyView &v = *s.view;
     s.frame.selection = 4; // word size 0.05 on the toolbar
     v.TypesetText(QString::fromUtf16(u"\u0633\u0644\u0627\u0645 \u0628\u0627"), 0);
-    ASSERT_FALSE(v.m_arWords.empty());
-    EXPECT_EQ(v.m_fScale, 0.05f);
+    ASSERT_FALSE(v.page().empty());
+    EXPECT_EQ(v.scale(), 0.05f);
     EXPECT_EQ(v.undoDepth(), 1);
     EXPECT_NE(v.m_fInsertX, 500.0f);
-    const size_t words = v.m_arWords.size();
+    const size_t words = v.page().size();
     v.TypesetTextPen10(QString::fromUtf16(u"\u0628\u0633\u0645"));
-    EXPECT_GT(v.m_arWords.size(), words);
+    EXPECT_GT(v.page().size(), words);
     EXPECT_EQ(v.undoDepth(), 2);
-    EXPECT_EQ(v.m_arWords.back()->m_arLetters.front()->m_nPen, 9);
+    EXPECT_EQ(v.page().back()->m_arLetters.front()->m_nPen, 9);
     v.OnEditUndo();
-    EXPECT_EQ(v.m_arWords.size(), words);
+    EXPECT_EQ(v.page().size(), words);
     v.OnEditUndo();
-    EXPECT_TRUE(v.m_arWords.empty());
+    EXPECT_TRUE(v.page().empty());
 }

@@ -199,25 +199,25 @@ TEST(ViewCommands, AcceleratorsMenusAndToolbarsRunOnlyEnabledCommands)
     typeWord(*view, 10, 10);
     typeWord(*view, 20, 20);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier); // the action still shows the new view's state
-    EXPECT_EQ(view->m_arWords.size(), 2u);
+    EXPECT_EQ(view->page().size(), 2u);
 
     router.updateCommands(); // as after a command or when idle
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(view->m_arWords.size(), 1u);
+    EXPECT_EQ(view->page().size(), 1u);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_TRUE(view->m_arWords.empty());
+    EXPECT_TRUE(view->page().empty());
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier); // disabled: nothing happens
-    EXPECT_TRUE(view->m_arWords.empty());
+    EXPECT_TRUE(view->page().empty());
     EXPECT_FALSE(edit.actions().at(0)->isEnabled());
     EXPECT_TRUE(edit.actions().at(1)->isEnabled());
 
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(view->m_arWords.size(), 1u);
+    EXPECT_EQ(view->page().size(), 1u);
     edit.actions().at(1)->trigger(); // as from the menu
-    EXPECT_EQ(view->m_arWords.size(), 2u);
+    EXPECT_EQ(view->page().size(), 2u);
     EXPECT_FALSE(edit.actions().at(1)->isEnabled());
     edit.actions().at(1)->trigger();
-    EXPECT_EQ(view->m_arWords.size(), 2u);
+    EXPECT_EQ(view->page().size(), 2u);
 }
 
 namespace {
