@@ -151,6 +151,14 @@ public:
     const std::vector<std::unique_ptr<PageSnapshot>> &undoSnapshots() const { return m_arUndo; }
     const std::vector<std::unique_ptr<PageSnapshot>> &redoSnapshots() const { return m_arRedo; }
     bool isInitialized() const { return m_bInitialized; }
+    bool hasLockedLetters() const { return m_bHasLocked; }
+    const ViewModes &modes() const { return m_modes; }
+    // Tests set the view up as the commands and gestures would have left it.
+    void setModes(const ViewModes &modes) { m_modes = modes; }
+    void setMode(bool ViewModes::*flag, bool on) { m_modes.*flag = on; }
+    void setHasSelection(bool has) { m_bHasSelection = has; }
+    void setHasLockedLetters(bool has) { m_bHasLocked = has; }
+    void setSelectionBounds(const zenvok::view::LogicalBounds &bounds) { m_selBounds = bounds; }
 
     // ---- members, in declaration order ----
     QPoint m_ptPanAnchor{0, 0};
@@ -158,24 +166,18 @@ public:
     QCursor m_hCurDefault;
     QCursor m_hCurZoomIn;
     QCursor m_hCurZoomOut;
-    ViewModes m_modes;
     std::vector<QPoint> m_arGuides;
     int m_nPickedGuide = -1;
     int m_nDragGuide = -1;
     float m_fDragGuideY = 0.0f;
     bool m_bGuideFirstMove = false;
     int m_nFirstDrawCountdown = 3;
-    bool m_bHasLocked = false;
     bool m_bRightClickHandled = false;
     QPoint m_ptLastClick{0, 0};
-    bool m_bHasSelection = false;
     QPoint m_ptDown{0, 0};
     QPoint m_ptResizeAnchor{0, 0};
     int m_nResizeHandle = -1;
     float m_fResizeRefScale = 0.0f;
-    // The selection's bounds in page units, and in client pixels as last drawn or dragged.
-    zenvok::view::LogicalBounds m_selBounds;
-    zenvok::view::ClientBounds m_selClient;
     QPoint m_ptMoveAnchor{0, 0};
     // The box of the secondary glyph being dragged, in page units and in client pixels.
     zenvok::view::LogicalBounds m_dotBounds;
@@ -191,6 +193,13 @@ private:
     bool m_bInitialized = false;
     float m_fScale = 0.04f;
     float m_fSpaceWidth = 10.0f;
+    // ---- tools and modes, and the selection ----
+    ViewModes m_modes;
+    bool m_bHasLocked = false;
+    bool m_bHasSelection = false;
+    // The selection's bounds in page units, and in client pixels as last drawn or dragged.
+    zenvok::view::LogicalBounds m_selBounds;
+    zenvok::view::ClientBounds m_selClient;
 
 protected:
     void OnBeforeDraw() override;

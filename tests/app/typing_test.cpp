@@ -155,7 +155,7 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
     const QPoint inside(static_cast<int>(first.m_fX + first.m_metrics.m_width / 2),
                         static_cast<int>(first.m_fY + first.m_metrics.m_height / 2));
 
-    view->m_modes.bEditWordMode = true;
+    view->setMode(&ViewModes::bEditWordMode, true);
     view->m_ptLastClick = inside;
     QString shown;
     onNextModal([&](QWidget *modal) {
@@ -186,7 +186,7 @@ TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
     typeAt(view, QPoint(600, 200), QStringLiteral("ب"), 0);
     ASSERT_EQ(view->page().size(), 1u);
     const Letter &letter = *view->page()[0]->m_arLetters[0];
-    view->m_modes.bEditWordMode = true;
+    view->setMode(&ViewModes::bEditWordMode, true);
     view->m_ptLastClick = QPoint(static_cast<int>(letter.m_fX + letter.m_metrics.m_width / 2),
                                  static_cast<int>(letter.m_fY + letter.m_metrics.m_height / 2));
     // Saved and clean before the edit.

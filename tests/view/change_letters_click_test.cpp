@@ -74,7 +74,7 @@ struct LettersView {
         view.page() = std::move(page);
         view.PushUndoSnapshot();
         settle();
-        view.m_modes.bChangeLettersMode = true;
+        view.setMode(&ViewModes::bChangeLettersMode, true);
     }
     ~LettersView() { zenvok::view::setTextEntryPrompt(nullptr); }
 
@@ -160,20 +160,20 @@ TEST(ChangeLettersClick, OutsideTheModeOnlyTheInsertionPointAndGuidesChange)
     withMark(b.add(1, 400, 100, 40, 30), 4273, 300, 300);
     LettersView t(std::move(b.page));
     CMyView &v = t.v();
-    v.m_modes.bChangeLettersMode = false;
+    v.setMode(&ViewModes::bChangeLettersMode, false);
     for (const QPoint at : {QPoint(110, 115), QPoint(120, 125), QPoint(310, 305)}) {
-        v.m_modes.bGuideTool = true;
+        v.setMode(&ViewModes::bGuideTool, true);
         v.m_nPickedGuide = 2;
         t.click(at);
         EXPECT_EQ(v.m_fInsertX, static_cast<float>(at.x()));
         EXPECT_EQ(v.m_fInsertY, static_cast<float>(at.y()));
-        EXPECT_FALSE(v.m_modes.bGuideTool);
+        EXPECT_FALSE(v.modes().bGuideTool);
         EXPECT_EQ(v.m_nPickedGuide, -1);
     }
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 220);
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 4273);
     EXPECT_EQ(t.snapshotsTaken(), 0);
-    EXPECT_TRUE(v.m_modes.bTypeOnRightClick);
+    EXPECT_TRUE(v.modes().bTypeOnRightClick);
     EXPECT_EQ(t.prompt.asked, 3);
 }
 
@@ -186,13 +186,13 @@ TEST(ChangeLettersClick, RightPressThatCancelsAZoomBoxDragDoesNothingElse)
     v.m_nZoomTool = CZoomView::ZoomBoxTool;
     QTest::mousePress(v.viewport(), Qt::LeftButton, kNoKeys, QPoint(10, 10));
     ASSERT_TRUE(v.m_bCapturing);
-    v.m_modes.bGuideTool = true;
+    v.setMode(&ViewModes::bGuideTool, true);
     t.press(QPoint(110, 115));
     EXPECT_FALSE(v.m_bCapturing);
     EXPECT_EQ(v.m_nZoomTool, CZoomView::ZoomBoxTool);
-    EXPECT_FALSE(v.m_modes.bGuideTool);
+    EXPECT_FALSE(v.modes().bGuideTool);
     EXPECT_FALSE(v.m_bRightClickHandled);
-    EXPECT_TRUE(v.m_modes.bTypeOnRightClick);
+    EXPECT_TRUE(v.modes().bTypeOnRightClick);
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 220);
     EXPECT_EQ(t.snapshotsTaken(), 0);
 }
@@ -229,7 +229,7 @@ TEST(ChangeLettersClick, WordOfTheNearestVisibleCentreIsChosen)
         EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, row.stepped == 0 ? 225 : 220);
         EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, row.stepped == 1 ? 225 : 220);
         EXPECT_EQ(t.snapshotsTaken(), 1);
-        EXPECT_FALSE(t.v().m_modes.bTypeOnRightClick);
+        EXPECT_FALSE(t.v().modes().bTypeOnRightClick);
         EXPECT_EQ(t.prompt.asked, 0);
     }
 }
@@ -246,7 +246,7 @@ TEST(ChangeLettersClick, LockedOrDeletedLetterIsNeverHit)
         t.click(QPoint(200, 200));
         EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 4273);
         EXPECT_EQ(t.snapshotsTaken(), 0);
-        EXPECT_TRUE(t.v().m_modes.bTypeOnRightClick);
+        EXPECT_TRUE(t.v().modes().bTypeOnRightClick);
         EXPECT_EQ(t.prompt.asked, 1); // the release types as after any other click
     }
 }
@@ -280,7 +280,7 @@ TEST(ChangeLettersClick, MarkBoxScaleDiffersBetweenWordAndFreeClicks)
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 225);
     t.click(QPoint(460, 430)); // beside every letter, in the free mark's box at 0.08 only
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 4273);
-    EXPECT_FALSE(t.v().m_modes.bTypeOnRightClick); // since the first click
+    EXPECT_FALSE(t.v().modes().bTypeOnRightClick); // since the first click
     EXPECT_EQ(t.snapshotsTaken(), 1);
     t.click(QPoint(430, 410));
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 4272);
@@ -301,8 +301,8 @@ TEST(ChangeLettersClick, FreeMarkSteps)
         LettersView t(std::move(b.page));
         t.press(QPoint(310, 310));
         EXPECT_TRUE(t.v().m_bRightClickHandled);
-        EXPECT_FALSE(t.v().m_modes.bTypeOnRightClick);
-        t.v().m_modes.bTypeOnRightClick = true; // the flag alone keeps the release from typing
+        EXPECT_FALSE(t.v().modes().bTypeOnRightClick);
+        t.v().setMode(&ViewModes::bTypeOnRightClick, true); // the flag alone keeps the release from typing
         t.release(QPoint(310, 310));
         EXPECT_EQ(t.prompt.asked, 0);
         EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, row.after);
@@ -340,7 +340,7 @@ TEST(ChangeLettersClick, InertMarkStepsOnlyThroughItsWord)
     t.click(QPoint(310, 310));
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 4273);
     EXPECT_EQ(t.snapshotsTaken(), 0);
-    EXPECT_TRUE(t.v().m_modes.bTypeOnRightClick);
+    EXPECT_TRUE(t.v().modes().bTypeOnRightClick);
     EXPECT_EQ(t.prompt.asked, 1);
     t.click(QPoint(130, 130));
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 225);
@@ -357,11 +357,11 @@ TEST(ChangeLettersClick, CtrlWithoutAPairOnlyTurnsTypingOff)
     LettersView t(std::move(b.page));
     t.click(QPoint(310, 310), Qt::ControlModifier);
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 4273);
-    EXPECT_TRUE(t.v().m_modes.bTypeOnRightClick);
+    EXPECT_TRUE(t.v().modes().bTypeOnRightClick);
     EXPECT_EQ(t.prompt.asked, 1);
 
     t.press(QPoint(110, 115), Qt::ControlModifier); // on the letter and its mark
-    EXPECT_FALSE(t.v().m_modes.bTypeOnRightClick);
+    EXPECT_FALSE(t.v().modes().bTypeOnRightClick);
     EXPECT_FALSE(t.v().m_bRightClickHandled);
     t.release(QPoint(110, 115), Qt::ControlModifier);
     EXPECT_EQ(t.prompt.asked, 1); // typing is off: no text box
@@ -393,7 +393,7 @@ TEST(ChangeLettersClick, Pen1LetterStepsThroughItsRing)
     EXPECT_EQ(path, (std::vector<GlyphId>{128, 129, 130, 131, 132, 5}));
     EXPECT_EQ(glyphsOf(w()), typeset);
     EXPECT_EQ(t.snapshotsTaken(), 6);
-    EXPECT_FALSE(v.m_modes.bTypeOnRightClick);
+    EXPECT_FALSE(v.modes().bTypeOnRightClick);
     EXPECT_EQ(t.prompt.asked, 0);
 }
 
@@ -490,7 +490,7 @@ TEST(ChangeDotsCommand, StepsSelectedMarksInOneSnapshot)
     EXPECT_FALSE(router.execute(cmd::ChangeDots)); // no selection: disabled
     EXPECT_EQ(t.snapshotsTaken(), 0);
 
-    v.m_bHasSelection = true;
+    v.setHasSelection(true);
     ASSERT_TRUE(router.execute(cmd::ChangeDots));
     const auto marks = [&] {
         return std::vector<GlyphId>{t.at(0, 0).m_nSecondaryGlyph, t.at(0, 1).m_nSecondaryGlyph,

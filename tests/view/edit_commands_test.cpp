@@ -38,15 +38,15 @@ TEST(EditCommands, CutInOneViewPastesIntoAnother)
     // The last two letters of the three-letter word.
     letterAt(a, 0, 1).m_bSelected = true;
     letterAt(a, 0, 2).m_bSelected = true;
-    a.m_bHasSelection = true;
-    a.m_modes.bResizeBox = true;
+    a.setHasSelection(true);
+    a.setMode(&ViewModes::bResizeBox, true);
     const int depthA = a.undoDepth();
     run(a, cmd::EditCut);
     EXPECT_TRUE(letterAt(a, 0, 1).m_bDeleted);
     EXPECT_EQ(letterAt(a, 0, 1).m_fX, 60.0f); // hidden in place
     EXPECT_FALSE(letterAt(a, 0, 0).m_bDeleted);
-    EXPECT_FALSE(a.m_bHasSelection);
-    EXPECT_FALSE(a.m_modes.bResizeBox);
+    EXPECT_FALSE(a.hasSelection());
+    EXPECT_FALSE(a.modes().bResizeBox);
     EXPECT_EQ(a.undoDepth(), depthA + 1);
     EXPECT_FALSE(enabled(a, cmd::EditCut));
 
@@ -66,9 +66,9 @@ TEST(EditCommands, CutInOneViewPastesIntoAnother)
         EXPECT_EQ(l.m_fY, 120.0f);
     }
     EXPECT_EQ(letterAt(b, 1, 0).m_fX, 80.0f);
-    EXPECT_TRUE(b.m_bHasSelection);
-    EXPECT_EQ(b.m_selBounds.left, 40.0f); // the rectangle of the pasted letters
-    EXPECT_EQ(b.m_selBounds.right, 120.0f);
+    EXPECT_TRUE(b.hasSelection());
+    EXPECT_EQ(b.selectionBounds().left, 40.0f); // the rectangle of the pasted letters
+    EXPECT_EQ(b.selectionBounds().right, 120.0f);
     EXPECT_EQ(b.undoDepth(), depthB + 1);
     EXPECT_TRUE(second.doc.IsModified());
 
@@ -84,7 +84,7 @@ TEST(EditCommands, CutInOneViewPastesIntoAnother)
     EXPECT_EQ(letterAt(a, 1, 0).m_fX, 320.0f);
 
     // Without the view's selection flag Cut and Copy leave the clipboard alone.
-    a.m_bHasSelection = false;
+    a.setHasSelection(false);
     run(a, cmd::EditCut);
     EXPECT_EQ(first.frame.board.size(), 2u);
 }
@@ -102,20 +102,20 @@ TEST(EditCommands, LockUnlockAndSelectAll)
     letterAt(v, 2, 0).m_bLocked = true;
 
     run(v, cmd::SelectAll);
-    EXPECT_TRUE(v.m_bHasSelection);
+    EXPECT_TRUE(v.hasSelection());
     EXPECT_TRUE(letterAt(v, 0, 1).m_bSelected); // hidden, but in a chosen word
     EXPECT_FALSE(letterAt(v, 2, 0).m_bSelected);
-    EXPECT_EQ(v.m_selBounds.left, 100.0f);
-    EXPECT_EQ(v.m_selBounds.right, 340.0f);
-    EXPECT_EQ(v.m_selClient.right, 340.0f);
+    EXPECT_EQ(v.selectionBounds().left, 100.0f);
+    EXPECT_EQ(v.selectionBounds().right, 340.0f);
+    EXPECT_EQ(v.selectionClient().right, 340.0f);
 
     const int depth = v.undoDepth();
     run(v, cmd::LockLetters);
     EXPECT_TRUE(letterAt(v, 1, 0).m_bLocked);
     EXPECT_TRUE(letterAt(v, 1, 0).m_bSelected); // stays marked, yet the view has no selection
     EXPECT_FALSE(letterAt(v, 0, 1).m_bLocked);  // hidden letters are not locked
-    EXPECT_FALSE(v.m_bHasSelection);
-    EXPECT_TRUE(v.m_bHasLocked);
+    EXPECT_FALSE(v.hasSelection());
+    EXPECT_TRUE(v.hasLockedLetters());
     EXPECT_EQ(v.undoDepth(), depth + 1);
     EXPECT_FALSE(enabled(v, cmd::EditCut));
     EXPECT_TRUE(enabled(v, cmd::UnlockLetters));
@@ -123,18 +123,18 @@ TEST(EditCommands, LockUnlockAndSelectAll)
     // Every word is locked now: Select All selects nothing, yet sets the flag.
     run(v, cmd::DeselectAll);
     run(v, cmd::SelectAll);
-    EXPECT_TRUE(v.m_bHasSelection);
+    EXPECT_TRUE(v.hasSelection());
     EXPECT_FALSE(letterAt(v, 1, 0).m_bSelected);
-    EXPECT_EQ(v.m_selBounds.left, 0.0f);
+    EXPECT_EQ(v.selectionBounds().left, 0.0f);
 
     run(v, cmd::UnlockLetters);
     EXPECT_FALSE(letterAt(v, 2, 0).m_bLocked);
-    EXPECT_FALSE(v.m_bHasLocked);
+    EXPECT_FALSE(v.hasLockedLetters());
     EXPECT_EQ(v.undoDepth(), depth + 2);
     EXPECT_FALSE(enabled(v, cmd::UnlockLetters));
 
     run(v, cmd::DeselectAll);
-    EXPECT_FALSE(v.m_bHasSelection);
+    EXPECT_FALSE(v.hasSelection());
     EXPECT_FALSE(enabled(v, cmd::DeleteLetters));
 }
 
@@ -155,7 +155,7 @@ TEST(EditCommands, DeleteLettersHidesLettersOrSecondaryGlyphs)
 
     press(v, QPoint(315, 80)); // picks the secondary glyph
     release(v, QPoint(315, 80));
-    ASSERT_TRUE(v.m_modes.bDotSelected);
+    ASSERT_TRUE(v.modes().bDotSelected);
     ASSERT_TRUE(enabled(v, cmd::DeleteLetters));
     const int depth = v.undoDepth();
     run(v, cmd::DeleteLetters);
@@ -171,12 +171,12 @@ TEST(EditCommands, DeleteLettersHidesLettersOrSecondaryGlyphs)
 
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
-    ASSERT_TRUE(v.m_modes.bResizeBox);
+    ASSERT_TRUE(v.modes().bResizeBox);
     run(v, cmd::DeleteLetters);
     EXPECT_TRUE(letterAt(v, 0, 0).m_bDeleted);
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, kParkedCoordinate);
-    EXPECT_FALSE(v.m_modes.bResizeBox);
-    EXPECT_FALSE(v.m_bHasSelection);
+    EXPECT_FALSE(v.modes().bResizeBox);
+    EXPECT_FALSE(v.hasSelection());
     EXPECT_NE(QColor(s.grab().pixel(120, 110)), QColor(Qt::black));
 }
 
@@ -199,7 +199,7 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 250.0f);
     EXPECT_EQ(letterAt(v, 0, 0).m_fY, 99.5f);
     EXPECT_EQ(letterAt(v, 1, 0).m_fX, 300.0f);
-    EXPECT_EQ(v.m_selBounds.left, 100.0f); // the stored rectangle keeps its place
+    EXPECT_EQ(v.selectionBounds().left, 100.0f); // the stored rectangle keeps its place
     // The moves can be saved, and one Undo takes back all of them and nothing more.
     EXPECT_EQ(v.undoDepth(), depth + 1);
     EXPECT_FALSE(v.isClean());
@@ -217,7 +217,7 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     QTest::keyClick(&v, Qt::Key_Delete);
     EXPECT_TRUE(letterAt(v, 0, 0).m_bDeleted);
     EXPECT_EQ(letterAt(v, 0, 0).m_fY, kParkedCoordinate);
-    EXPECT_FALSE(v.m_bHasSelection);
+    EXPECT_FALSE(v.hasSelection());
     EXPECT_EQ(v.undoDepth(), depth + 4);
 
     // With a secondary glyph alone selected the key hides it and keeps it selected.
@@ -226,14 +226,14 @@ TEST(EditCommands, ARunOfArrowKeysIsOneUndoStepAndTheDeleteKeyHides)
     l->m_fSecondaryX = 310;
     l->m_fSecondaryY = 60;
     l->m_bSecondarySelected = true;
-    v.m_modes.bDotSelected = true;
+    v.setMode(&ViewModes::bDotSelected, true);
     QTest::keyClick(&v, Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(l->m_fSecondaryX, 309.5f);
     EXPECT_EQ(l->m_fX, 300.0f);
     QTest::keyClick(&v, Qt::Key_Delete);
     EXPECT_EQ(l->m_fSecondaryDeleted, 1.0f);
     EXPECT_TRUE(l->m_bSecondarySelected);
-    EXPECT_FALSE(v.m_modes.bDotSelected);
+    EXPECT_FALSE(v.modes().bDotSelected);
     EXPECT_EQ(v.undoDepth(), depth + 6);
     QTest::keyClick(&v, Qt::Key_Delete); // nothing left to delete, no picked guide
     EXPECT_EQ(v.undoDepth(), depth + 6);
@@ -291,10 +291,10 @@ TEST(EditCommands, TheResizeBoxTakesTheLastFreeLettersScale)
     addWord(v, {QRectF(100, 100, 40, 20)}, 0.05f);
     addWord(v, {QRectF(300, 100, 40, 20)}, 0.07f);
     run(v, cmd::ResizeSelectedWords); // without a selection: nothing
-    EXPECT_FALSE(v.m_modes.bResizeBox);
+    EXPECT_FALSE(v.modes().bResizeBox);
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
-    EXPECT_TRUE(v.m_modes.bResizeBox);
+    EXPECT_TRUE(v.modes().bResizeBox);
     EXPECT_EQ(v.m_fResizeRefScale, 0.07f); // the last free letter, though not selected
     const QImage image = s.grab();
     int blue = 0;

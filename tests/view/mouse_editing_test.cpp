@@ -43,12 +43,12 @@ TEST(MouseEditing, PickingAWordSelectsItTakesItsScaleAndCommitsAZeroMove)
     EXPECT_TRUE(letterAt(v, 1, 1).m_bSelected);
     EXPECT_TRUE(letterAt(v, 1, 1).m_bSecondarySelected);
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
-    EXPECT_TRUE(v.m_bHasSelection);
+    EXPECT_TRUE(v.hasSelection());
     EXPECT_EQ(v.m_ptLastClick, QPoint(70, 110));
     EXPECT_EQ(v.scale(), 0.045f);
     EXPECT_EQ(s.frame.selection, 3);
-    EXPECT_EQ(v.m_selBounds.left, 60.0f);
-    EXPECT_EQ(v.m_selBounds.right, 140.0f);
+    EXPECT_EQ(v.selectionBounds().left, 60.0f);
+    EXPECT_EQ(v.selectionBounds().right, 140.0f);
     EXPECT_EQ(letterAt(v, 1, 1).m_fX, 60.0f);
     EXPECT_EQ(v.undoDepth(), depth + 1); // a zero move is still a change
     EXPECT_TRUE(s.doc.IsModified());
@@ -74,17 +74,17 @@ TEST(MouseEditing, ShiftAddsWordsAndTogglesThemInsideTheSelection)
     EXPECT_TRUE(letterAt(v, 1, 0).m_bSecondarySelected); // even with its secondary glyph deleted
 
     // The selection now spans both words; Shift inside it toggles the word hit.
-    ASSERT_EQ(v.m_selClient.right, 340.0f);
+    ASSERT_EQ(v.selectionClient().right, 340.0f);
     click(v, QPoint(110, 110), Qt::ShiftModifier);
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
-    EXPECT_TRUE(v.m_bHasSelection);
+    EXPECT_TRUE(v.hasSelection());
     click(v, QPoint(110, 110), Qt::ShiftModifier);
     EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected);
     const int depth = v.undoDepth();
     click(v, QPoint(200, 110), Qt::ShiftModifier); // empty paper inside the rectangle: nothing
     EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected);
     EXPECT_EQ(v.undoDepth(), depth);
-    EXPECT_FALSE(v.m_modes.bDragging);
+    EXPECT_FALSE(v.modes().bDragging);
 }
 
 TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
@@ -99,19 +99,19 @@ TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
     const int depth = v.undoDepth();
 
     press(v, QPoint(120, 110));
-    EXPECT_TRUE(v.m_modes.bMovingSel);
-    EXPECT_TRUE(v.m_modes.bDragging);
+    EXPECT_TRUE(v.modes().bMovingSel);
+    EXPECT_TRUE(v.modes().bDragging);
     moveTo(v, QPoint(150, 130));
     moveTo(v, QPoint(170, 150));
     // Nothing on the page has moved yet; a dotted red rectangle follows the mouse.
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
-    EXPECT_EQ(v.m_selClient.left, 150.0f);
-    EXPECT_EQ(v.m_selClient.top, 130.0f); // the secondary glyph widened the box upwards
+    EXPECT_EQ(v.selectionClient().left, 150.0f);
+    EXPECT_EQ(v.selectionClient().top, 130.0f); // the secondary glyph widened the box upwards
     const QImage during = s.grab();
     EXPECT_TRUE(redOnRow(during, 130, 150, 189));
     EXPECT_FALSE(redOnRow(during, 90, 100, 144)); // drawn over, the page's rectangle is gone
-    EXPECT_EQ(v.m_selClient.left, 150.0f); // a repaint leaves the feedback's rectangle alone
+    EXPECT_EQ(v.selectionClient().left, 150.0f); // a repaint leaves the feedback's rectangle alone
     EXPECT_EQ(QColor(during.pixel(120, 110)), QColor(Qt::black)); // the letter still at its place
 
     release(v, QPoint(170, 150));
@@ -121,8 +121,8 @@ TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
     EXPECT_EQ(letterAt(v, 0, 0).m_fSecondaryY, 130.0f);
     EXPECT_EQ(v.undoDepth(), depth + 1);
     EXPECT_TRUE(v.xorOverlay().empty());
-    EXPECT_FALSE(v.m_modes.bMovingSel);
-    EXPECT_FALSE(v.m_modes.bDragging);
+    EXPECT_FALSE(v.modes().bMovingSel);
+    EXPECT_FALSE(v.modes().bDragging);
     const QImage after = s.grab();
     EXPECT_EQ(QColor(after.pixel(170, 150)), QColor(Qt::black));
     EXPECT_NE(QColor(after.pixel(120, 110)), QColor(Qt::black));
@@ -137,9 +137,9 @@ TEST(MouseEditing, ADragThatReachesTheEdgeEndsWithoutACommit)
     press(v, QPoint(120, 110));
     moveTo(v, QPoint(60, 110));
     moveTo(v, QPoint(3, 110));
-    EXPECT_FALSE(v.m_modes.bDragging);
-    EXPECT_FALSE(v.m_modes.bMovingSel);
-    EXPECT_FALSE(v.m_modes.bShowSelRect);
+    EXPECT_FALSE(v.modes().bDragging);
+    EXPECT_FALSE(v.modes().bMovingSel);
+    EXPECT_FALSE(v.modes().bShowSelRect);
     EXPECT_TRUE(v.xorOverlay().empty());
     release(v, QPoint(3, 110));
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
@@ -156,9 +156,9 @@ TEST(MouseEditing, ADragWhoseWindowLosesTheCaptureCommitsNothing)
     moveTo(v, QPoint(150, 130));
     QEvent deactivate(QEvent::WindowDeactivate); // another program takes the mouse
     QApplication::sendEvent(&v, &deactivate);
-    EXPECT_FALSE(v.m_modes.bDragging);
+    EXPECT_FALSE(v.modes().bDragging);
     moveTo(v, QPoint(160, 130)); // back over the view, without the button
-    EXPECT_FALSE(v.m_modes.bMovingSel);
+    EXPECT_FALSE(v.modes().bMovingSel);
     EXPECT_TRUE(v.xorOverlay().empty());
     // The next gesture is a rubber band, not the lost move.
     press(v, QPoint(500, 300));
@@ -175,7 +175,7 @@ TEST(MouseEditing, CtrlPressOnlyArmsAPanThatScrollsOnceZoomedIn)
     addWord(v, {QRectF(100, 100, 40, 20)});
     press(v, QPoint(120, 110), Qt::ControlModifier);
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
-    EXPECT_TRUE(v.m_modes.bPanning);
+    EXPECT_TRUE(v.modes().bPanning);
     EXPECT_EQ(v.m_ptPanAnchor, QPoint(120, 110));
     moveTo(v, QPoint(100, 100), Qt::ControlModifier);
     EXPECT_EQ(v.horizontalScrollBar()->value(), 0); // zoom 1.0 does not pan
@@ -192,7 +192,7 @@ TEST(MouseEditing, CtrlPressOnlyArmsAPanThatScrollsOnceZoomedIn)
     moveTo(v, QPoint(300, 280), Qt::ControlModifier);
     EXPECT_EQ(v.horizontalScrollBar()->value(), 400);
     moveTo(v, QPoint(5, 280), Qt::ControlModifier); // near the edge the pan stops
-    EXPECT_FALSE(v.m_modes.bPanning);
+    EXPECT_FALSE(v.modes().bPanning);
     EXPECT_EQ(v.horizontalScrollBar()->value(), 400);
     release(v, QPoint(5, 280));
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
@@ -241,7 +241,7 @@ TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
 
     zenvok::Settings::WriteProfileInt("font_name", "Font_n", 0);
     run(v, cmd::SymbolToolFirst + 17); // reachable only as a command: stamps nothing
-    EXPECT_FALSE(v.m_modes.bSymbolTool[3]);
+    EXPECT_FALSE(v.modes().bSymbolTool[3]);
     click(v, QPoint(120, 110));
     EXPECT_EQ(v.page().size(), 3u);
     EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected); // an ordinary click
@@ -257,8 +257,8 @@ TEST(MouseEditing, ToolsModesAndTheirCursors)
     const auto shape = [&] { return v.viewport()->cursor().shape(); };
     run(v, cmd::SymbolToolFirst + 6);
     run(v, cmd::SymbolToolFirst + 2);
-    EXPECT_TRUE(v.m_modes.bSymbolTool[2]);
-    EXPECT_FALSE(v.m_modes.bSymbolTool[6]);
+    EXPECT_TRUE(v.modes().bSymbolTool[2]);
+    EXPECT_FALSE(v.modes().bSymbolTool[6]);
     EXPECT_EQ(shape(), v.m_hCurStamp.shape());
     EXPECT_EQ(v.horizontalScrollBar()->cursor().shape(), v.m_hCurStamp.shape());
     v.m_nZoomTool = CZoomView::ZoomBoxTool; // as the frame's zoom command sets it
@@ -269,28 +269,28 @@ TEST(MouseEditing, ToolsModesAndTheirCursors)
     EXPECT_EQ(shape(), v.m_hCurZoomOut.shape());
     v.m_nZoomTool = CZoomView::NoZoomTool;
     run(v, cmd::SymbolToolFirst + 2);
-    EXPECT_FALSE(std::any_of(v.m_modes.bSymbolTool.begin(), v.m_modes.bSymbolTool.end(), [](bool on) { return on; }));
-    v.m_modes.bExportBusy = true;
+    EXPECT_FALSE(std::any_of(v.modes().bSymbolTool.begin(), v.modes().bSymbolTool.end(), [](bool on) { return on; }));
+    v.setMode(&ViewModes::bExportBusy, true);
     moveTo(v, QPoint(52, 50));
     EXPECT_EQ(shape(), Qt::WaitCursor);
-    v.m_modes.bExportBusy = false;
+    v.setMode(&ViewModes::bExportBusy, false);
     run(v, cmd::SymbolToolFirst + 18);
     EXPECT_EQ(shape(), v.m_hCurDefault.shape());
 
     run(v, cmd::EditWordMode);
-    EXPECT_TRUE(v.m_modes.bEditWordMode);
+    EXPECT_TRUE(v.modes().bEditWordMode);
     run(v, cmd::ChangeLettersMode);
-    EXPECT_TRUE(v.m_modes.bChangeLettersMode);
-    EXPECT_FALSE(v.m_modes.bEditWordMode);
+    EXPECT_TRUE(v.modes().bChangeLettersMode);
+    EXPECT_FALSE(v.modes().bEditWordMode);
     run(v, cmd::EditWordMode);
-    EXPECT_FALSE(v.m_modes.bChangeLettersMode);
+    EXPECT_FALSE(v.modes().bChangeLettersMode);
     run(v, cmd::EditWordMode);
-    EXPECT_FALSE(v.m_modes.bEditWordMode);
-    EXPECT_FALSE(v.m_modes.bChangeLettersMode);
+    EXPECT_FALSE(v.modes().bEditWordMode);
+    EXPECT_FALSE(v.modes().bChangeLettersMode);
     run(v, cmd::ShowChangeables);
-    EXPECT_TRUE(v.m_modes.bShowChangeables);
+    EXPECT_TRUE(v.modes().bShowChangeables);
     run(v, cmd::GuideTool);
-    EXPECT_TRUE(v.m_modes.bGuideTool);
+    EXPECT_TRUE(v.modes().bGuideTool);
 }
 
 TEST(MouseEditing, AZoomToolTakesPlainClicks)
@@ -321,9 +321,9 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     press(v, QPoint(120, 70));
     EXPECT_TRUE(l->m_bSecondarySelected);
     EXPECT_FALSE(l->m_bSelected);
-    EXPECT_TRUE(v.m_modes.bDotDrag);
-    EXPECT_TRUE(v.m_modes.bDotSelected);
-    EXPECT_FALSE(v.m_bHasSelection);
+    EXPECT_TRUE(v.modes().bDotDrag);
+    EXPECT_TRUE(v.modes().bDotSelected);
+    EXPECT_FALSE(v.hasSelection());
     moveTo(v, QPoint(140, 80));
     EXPECT_EQ(v.m_dotClient.left, 130.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
@@ -337,7 +337,7 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     // A locked letter's secondary glyph is never picked: the click goes on to the letters.
     l->m_bLocked = true;
     click(v, QPoint(140, 80));
-    EXPECT_FALSE(v.m_modes.bDotSelected);
+    EXPECT_FALSE(v.modes().bDotSelected);
     EXPECT_FALSE(l->m_bSecondarySelected);
 }
 
@@ -361,8 +361,8 @@ TEST(MouseEditing, ASecondaryGlyphOverItsLetterWinsOnlyOutsideTheSelection)
     release(v, QPoint(200, 200));
     ASSERT_TRUE(l->m_bSelected);
     press(v, QPoint(120, 110));
-    EXPECT_TRUE(v.m_modes.bMovingSel);
-    EXPECT_FALSE(v.m_modes.bDotDrag);
+    EXPECT_TRUE(v.modes().bMovingSel);
+    EXPECT_FALSE(v.modes().bDotDrag);
     release(v, QPoint(120, 110));
 }
 
@@ -377,7 +377,7 @@ TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
         const QPoint a(50, 50), b(300, 200);
         const int depth = v.undoDepth();
         press(v, backwards ? b : a);
-        EXPECT_TRUE(v.m_modes.bRubberBand);
+        EXPECT_TRUE(v.modes().bRubberBand);
         moveTo(v, QPoint(150, 150));
         moveTo(v, backwards ? a : b);
         EXPECT_FALSE(v.xorOverlay().empty());
@@ -385,9 +385,9 @@ TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
         EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected);
         EXPECT_TRUE(letterAt(v, 1, 1).m_bSelected); // the whole word
         EXPECT_FALSE(letterAt(v, 2, 0).m_bSelected);
-        EXPECT_TRUE(v.m_bHasSelection);
-        EXPECT_EQ(v.m_selBounds.left, 100.0f);
-        EXPECT_EQ(v.m_selBounds.bottom, 420.0f);
+        EXPECT_TRUE(v.hasSelection());
+        EXPECT_EQ(v.selectionBounds().left, 100.0f);
+        EXPECT_EQ(v.selectionBounds().bottom, 420.0f);
         EXPECT_EQ(v.undoDepth(), depth);
         EXPECT_TRUE(v.xorOverlay().empty());
 
@@ -395,8 +395,8 @@ TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
         press(v, QPoint(600, 500));
         moveTo(v, QPoint(650, 550));
         release(v, QPoint(650, 550));
-        EXPECT_FALSE(v.m_bHasSelection);
-        EXPECT_EQ(v.m_selBounds.left, 0.0f);
+        EXPECT_FALSE(v.hasSelection());
+        EXPECT_EQ(v.selectionBounds().left, 0.0f);
         EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     }
 }
@@ -409,20 +409,20 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     addWord(v, {QRectF(300, 300, 40, 20)});
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
-    ASSERT_TRUE(v.m_modes.bResizeBox);
+    ASSERT_TRUE(v.modes().bResizeBox);
     EXPECT_EQ(v.m_fResizeRefScale, 0.04f);
     const int depth = v.undoDepth();
 
     press(v, QPoint(100, 98)); // on the top handle
-    EXPECT_TRUE(v.m_modes.bResizing);
+    EXPECT_TRUE(v.modes().bResizing);
     EXPECT_EQ(v.m_nResizeHandle, 1);
     EXPECT_EQ(v.m_ptResizeAnchor, QPoint(60, 100));
     moveTo(v, QPoint(140, 98)); // left edge to 140 - 40: half the width
-    EXPECT_EQ(v.m_selClient.left, 100.0f);
-    EXPECT_EQ(v.m_selClient.top, 110.0f);
+    EXPECT_EQ(v.selectionClient().left, 100.0f);
+    EXPECT_EQ(v.selectionClient().top, 110.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
     (void)s.grab(); // a repaint under the feedback keeps its rectangle
-    EXPECT_EQ(v.m_selClient.left, 100.0f);
+    EXPECT_EQ(v.selectionClient().left, 100.0f);
     release(v, QPoint(140, 98));
     const PageLetter l{v, 0, 0};
     EXPECT_FLOAT_EQ(l->m_fScale, 0.02f);
@@ -436,24 +436,24 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     EXPECT_FLOAT_EQ(v.scale(), 0.02f);
     EXPECT_EQ(s.frame.selection, 1);
     EXPECT_EQ(v.undoDepth(), depth + 1);
-    EXPECT_EQ(v.m_selBounds.left, 100.0f); // the bounds enclose the resized letters
-    EXPECT_TRUE(v.m_modes.bResizeBox);      // further resizes can follow
-    EXPECT_TRUE(v.m_modes.bShowSelRect);    // until the next mouse move repaints
+    EXPECT_EQ(v.selectionBounds().left, 100.0f); // the bounds enclose the resized letters
+    EXPECT_TRUE(v.modes().bResizeBox);      // further resizes can follow
+    EXPECT_TRUE(v.modes().bShowSelRect);    // until the next mouse move repaints
     moveTo(v, QPoint(200, 200));
-    EXPECT_FALSE(v.m_modes.bShowSelRect);
+    EXPECT_FALSE(v.modes().bShowSelRect);
     EXPECT_TRUE(v.xorOverlay().empty());
 
     // Inside the box, away from the handles, a press drags the selection.
     press(v, QPoint(105, 115));
-    EXPECT_TRUE(v.m_modes.bMovingSel);
+    EXPECT_TRUE(v.modes().bMovingSel);
     moveTo(v, QPoint(115, 125));
     release(v, QPoint(115, 125));
     EXPECT_FLOAT_EQ(l->m_fX, 130.0f);
-    EXPECT_EQ(v.m_selBounds.left, 110.0f); // recomputed because the box is shown
+    EXPECT_EQ(v.selectionBounds().left, 110.0f); // recomputed because the box is shown
     // On a word outside the box, a press closes the box and starts a rubber band.
     press(v, QPoint(320, 310));
-    EXPECT_FALSE(v.m_modes.bResizeBox);
-    EXPECT_TRUE(v.m_modes.bRubberBand);
+    EXPECT_FALSE(v.modes().bResizeBox);
+    EXPECT_TRUE(v.modes().bRubberBand);
     EXPECT_FALSE(letterAt(v, 1, 0).m_bSelected);
     EXPECT_FALSE(l->m_bSelected);
     release(v, QPoint(320, 310));
@@ -475,7 +475,7 @@ TEST(MouseEditing, ATooSmallResizeIsRefused)
     EXPECT_EQ(letterAt(v, 0, 0).m_fScale, 0.04f);
     EXPECT_EQ(v.m_fResizeRefScale, 0.004f);
     EXPECT_EQ(v.undoDepth(), depth);
-    EXPECT_FALSE(v.m_modes.bResizing);
+    EXPECT_FALSE(v.modes().bResizing);
 }
 
 TEST(MouseEditing, GuideLinesAreAddedPickedDraggedAndDeleted)
@@ -484,7 +484,7 @@ TEST(MouseEditing, GuideLinesAreAddedPickedDraggedAndDeleted)
     CMyView &v = *s.view;
     run(v, cmd::GuideTool);
     click(v, QPoint(40, 300));
-    EXPECT_FALSE(v.m_modes.bGuideTool); // one line per use of the tool
+    EXPECT_FALSE(v.modes().bGuideTool); // one line per use of the tool
     ASSERT_EQ(v.m_arGuides.size(), 1u);
     EXPECT_EQ(v.m_arGuides[0], QPoint(40, 300));
     click(v, QPoint(40, 303), Qt::AltModifier);
@@ -494,14 +494,14 @@ TEST(MouseEditing, GuideLinesAreAddedPickedDraggedAndDeleted)
 
     press(v, QPoint(500, 301)); // within 2 units of both: the first added
     EXPECT_EQ(v.m_nPickedGuide, 0);
-    EXPECT_TRUE(v.m_modes.bGuideDrag);
+    EXPECT_TRUE(v.modes().bGuideDrag);
     EXPECT_EQ(v.m_arGuides[0].y(), -10);
     moveTo(v, QPoint(500, 330));
     moveTo(v, QPoint(510, 350));
     EXPECT_EQ(v.m_fDragGuideY, 350.0f);
     EXPECT_EQ(v.xorOverlay().shapes().size(), 1u);
     release(v, QPoint(510, 350));
-    EXPECT_FALSE(v.m_modes.bGuideDrag);
+    EXPECT_FALSE(v.modes().bGuideDrag);
     EXPECT_EQ(v.m_arGuides[0], QPoint(40, 350));
     EXPECT_TRUE(v.xorOverlay().empty());
     EXPECT_EQ(QColor(s.grab().pixel(500, 350)), guideBlue);
@@ -512,6 +512,6 @@ TEST(MouseEditing, GuideLinesAreAddedPickedDraggedAndDeleted)
     EXPECT_EQ(v.m_arGuides.size(), 2u);
     press(v, QPoint(500, 200)); // far from every line: a rubber band
     EXPECT_EQ(v.m_nPickedGuide, -1);
-    EXPECT_TRUE(v.m_modes.bRubberBand);
+    EXPECT_TRUE(v.modes().bRubberBand);
     release(v, QPoint(500, 200));
 }

@@ -114,8 +114,8 @@ TEST(PageDrawing, MarkerColoursFollowTheLetterState)
         l.m_bHasAlternates = c.alternates;
         l.m_fPairAlternative = c.pair ? 1.0f : 0.0f;
         l.m_bLocked = c.locked;
-        p.view->m_modes.bShowChangeables = c.show;
-        p.view->m_modes.bMovingSel = c.moving;
+        p.view->setMode(&ViewModes::bShowChangeables, c.show);
+        p.view->setMode(&ViewModes::bMovingSel, c.moving);
         const QImage image = p.grab();
         for (const QColor &solid : {green, magenta, orange})
             EXPECT_EQ(p.count(image, 100, 190, 310, solid), solid == c.solidEdge ? 100 : 0) << c.name;
@@ -155,7 +155,7 @@ TEST(PageDrawing, HiddenLettersAndDeletedSecondariesDrawNothing)
         DrawnPage p;
         p.the().m_bSecondarySelected = true;
         EXPECT_GT(p.count(p.grab(), 100, 400, 449, colourFromColorRef(colours::kSelected)), 5);
-        p.view->m_modes.bDotDrag = true;
+        p.view->setMode(&ViewModes::bDotDrag, true);
         EXPECT_EQ(p.count(p.grab(), 100, 400, 449, colourFromColorRef(colours::kSelected)), 0);
     }
 }
@@ -164,18 +164,15 @@ TEST(PageDrawing, SelectionRectangleAndResizeBox)
 {
     DrawnPage p;
     CMyView &v = *p.view;
-    v.m_selBounds.left = 600;
-    v.m_selBounds.top = 300;
-    v.m_selBounds.right = 700;
-    v.m_selBounds.bottom = 400;
-    v.m_modes.bShowSelRect = true;
+    v.setSelectionBounds({.right = 700, .left = 600, .top = 300, .bottom = 400});
+    v.setMode(&ViewModes::bShowSelRect, true);
     QImage image = p.grab();
     EXPECT_GT(p.count(image, 300, 600, 699, colourFromColorRef(colours::kSelected)), 20);
-    EXPECT_EQ(v.m_selClient.left, 600.0f);
-    EXPECT_EQ(v.m_selClient.bottom, 400.0f);
+    EXPECT_EQ(v.selectionClient().left, 600.0f);
+    EXPECT_EQ(v.selectionClient().bottom, 400.0f);
 
-    v.m_modes.bShowSelRect = false;
-    v.m_modes.bResizeBox = true;
+    v.setMode(&ViewModes::bShowSelRect, false);
+    v.setMode(&ViewModes::bResizeBox, true);
     image = p.grab();
     const QColor blue = colourFromColorRef(colours::kResizeBox);
     const QColor black = colourFromColorRef(colours::kResizeHandle);
@@ -185,7 +182,7 @@ TEST(PageDrawing, SelectionRectangleAndResizeBox)
     EXPECT_EQ(QColor(image.pixel(640, 300)), black);
     EXPECT_NE(QColor(image.pixel(639, 296)), black);
 
-    v.m_modes.bResizing = true;
+    v.setMode(&ViewModes::bResizing, true);
     image = p.grab();
     EXPECT_EQ(p.count(image, 295, 640, 659, black), 0);
     EXPECT_GT(p.count(image, 399, 600, 699, blue), 20);
@@ -277,11 +274,8 @@ TEST(PageDrawing, LettersFarOffOrNotANumberAreDrawnSafely)
     }
     p.view->page().push_back(word(std::move(letters)));
     p.view->m_arGuides.push_back(QPoint(0, std::numeric_limits<int>::max()));
-    p.view->m_modes.bShowSelRect = true;
-    p.view->m_selBounds.left = -far;
-    p.view->m_selBounds.right = far;
-    p.view->m_selBounds.top = nan;
-    p.view->m_selBounds.bottom = far;
+    p.view->setMode(&ViewModes::bShowSelRect, true);
+    p.view->setSelectionBounds({.right = far, .left = -far, .top = nan, .bottom = far});
     const QPoint origin(0, 0);
     ASSERT_TRUE(p.view->ZoomInAt(&origin, 1000.0f));
     (void)p.grab();

@@ -97,21 +97,23 @@ TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
     typeWord(v, 100, 100);
     typeWord(v, 300, 100);
     v.page().edit(1).m_arLetters[0]->m_bSelected = true;
-    v.m_bHasSelection = true;
-    v.m_modes.bResizeBox = true;
-    v.m_modes.bDotSelected = true;
+    v.setHasSelection(true);
+    v.setMode(&ViewModes::bResizeBox, true);
+    v.setMode(&ViewModes::bDotSelected, true);
     v.OnEditUndo();
-    EXPECT_FALSE(v.m_bHasSelection);
-    EXPECT_FALSE(v.m_modes.bResizeBox);
-    EXPECT_FALSE(v.m_modes.bDotSelected);
+    EXPECT_FALSE(v.hasSelection());
+    EXPECT_FALSE(v.modes().bResizeBox);
+    EXPECT_FALSE(v.modes().bDotSelected);
 
-    v.m_bHasSelection = true;
-    v.m_modes.bResizeBox = true;
-    v.m_selBounds.left = 42.0f;
+    v.setHasSelection(true);
+    v.setMode(&ViewModes::bResizeBox, true);
+    zenvok::view::LogicalBounds moved = v.selectionBounds();
+    moved.left = 42.0f;
+    v.setSelectionBounds(moved);
     v.OnEditRedo();
-    EXPECT_TRUE(v.m_bHasSelection);
-    EXPECT_TRUE(v.m_modes.bResizeBox);
-    EXPECT_EQ(v.m_selBounds.left, 42.0f);
+    EXPECT_TRUE(v.hasSelection());
+    EXPECT_TRUE(v.modes().bResizeBox);
+    EXPECT_EQ(v.selectionBounds().left, 42.0f);
 
     v.page().edit(0).m_arLetters[0]->m_bSelected = true;
     v.OnEditUndo(); // with nothing to take back it still deselects
@@ -226,7 +228,7 @@ TEST(UndoHistory, OpenedPageIsTheBaseThatUndoReturnsTo)
     EXPECT_FALSE(copied.m_bReserved6);
     EXPECT_EQ(copied.m_nReserved1, 0);
     EXPECT_NE(&copied, s.doc.m_arWords[0]->m_arLetters[0].get());
-    EXPECT_TRUE(v.m_bHasLocked);
+    EXPECT_TRUE(v.hasLockedLetters());
     EXPECT_TRUE(enabled(v, cmd::UnlockLetters));
     EXPECT_TRUE(v.isClean());
     EXPECT_FALSE(s.doc.IsModified());
@@ -248,7 +250,7 @@ TEST(ViewState, OpenedPageWithoutLockedLettersLeavesUnlockDisabled)
     letters.push_back(letter(50, 60, 10, 10));
     opened.push_back(word(std::move(letters)));
     ShownView s(QSize(800, 600), QSize(1200, 900), true, std::move(opened));
-    EXPECT_FALSE(s.view->m_bHasLocked);
+    EXPECT_FALSE(s.view->hasLockedLetters());
     EXPECT_FALSE(enabled(*s.view, cmd::UnlockLetters));
 }
 
@@ -262,7 +264,7 @@ TEST(ViewState, InitialValuesCaptionAndFirstLaunchCounter)
     EXPECT_EQ(v.scale(), 0.04f);
     EXPECT_EQ(v.spaceWidth(), 10.0f);
     EXPECT_TRUE(v.isInitialized());
-    EXPECT_TRUE(v.m_modes.bTypeOnRightClick);
+    EXPECT_TRUE(v.modes().bTypeOnRightClick);
     EXPECT_EQ(v.m_nPickedGuide, -1);
     EXPECT_EQ(v.m_nResizeHandle, -1);
     EXPECT_EQ(zenvok::Settings::GetProfileInt("fnt", "FirstLaunch", 0), 1);

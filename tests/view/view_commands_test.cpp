@@ -123,12 +123,14 @@ TEST(ViewCommands, UpdateStatesFollowTheViewsFlags)
     ShownView s;
     CMyView &v = *s.view;
     typeWord(v, 10, 10);
-    v.m_bHasSelection = true;
-    v.m_modes.bResizeBox = true;
-    v.m_modes.bSymbolTool[3] = true;
-    v.m_modes.bChangeLettersMode = true;
-    v.m_modes.bGuideTool = true;
-    v.m_bHasLocked = true;
+    v.setHasSelection(true);
+    ViewModes modes = v.modes();
+    modes.bResizeBox = true;
+    modes.bSymbolTool[3] = true;
+    modes.bChangeLettersMode = true;
+    modes.bGuideTool = true;
+    v.setModes(modes);
+    v.setHasLockedLetters(true);
     struct Row {
         int id;
         bool enabled;
@@ -145,8 +147,8 @@ TEST(ViewCommands, UpdateStatesFollowTheViewsFlags)
         EXPECT_EQ(ui->enabled(), row.enabled) << row.id;
         EXPECT_EQ(ui->checked(), row.checked) << row.id;
     }
-    v.m_bHasSelection = false;
-    v.m_modes.bDotSelected = true; // a secondary glyph alone: Delete and DeSelectAll only
+    v.setHasSelection(false);
+    v.setMode(&ViewModes::bDotSelected, true); // a secondary glyph alone: Delete and DeSelectAll only
     EXPECT_TRUE(update(v, 32819)->enabled());
     EXPECT_TRUE(update(v, 32844)->enabled());
     EXPECT_FALSE(update(v, 32816)->enabled());
@@ -157,7 +159,7 @@ TEST(ViewCommands, CommandsWithoutAHandlerStayDisabled)
 {
     ShownView s;
     CMyView &v = *s.view;
-    v.m_bHasSelection = true;
+    v.setHasSelection(true);
     CommandRouter router;
     router.setTargets([&] { return CommandRouter::TargetList{&v.commands(), &v.documentCommands()}; });
     EXPECT_TRUE(update(v, cmd::ExportEmfToFolder)->enabled());

@@ -52,10 +52,10 @@ TEST(ZoomView, RightPressAtZoomTwoWithScrolling)
     rightClick(v, QPoint(101, 51));
     EXPECT_EQ(v.m_fInsertX, 200.0f); // 401 x 1200 / 2400
     EXPECT_EQ(v.m_fInsertY, 75.0f);  // 151 x 900 / 1800, truncated
-    v.m_modes.bGuideTool = true;
+    v.setMode(&ViewModes::bGuideTool, true);
     v.m_nPickedGuide = 2;
     rightClick(v, QPoint(0, 0));
-    EXPECT_FALSE(v.m_modes.bGuideTool);
+    EXPECT_FALSE(v.modes().bGuideTool);
     EXPECT_EQ(v.m_nPickedGuide, -1);
 }
 
