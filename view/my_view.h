@@ -153,14 +153,35 @@ public:
     bool isInitialized() const { return m_bInitialized; }
     bool hasLockedLetters() const { return m_bHasLocked; }
     const ViewModes &modes() const { return m_modes; }
+    // The guide lines (page units), and the gesture and cursor state as the last event left it.
+    const std::vector<QPoint> &guides() const { return m_arGuides; }
+    int pickedGuide() const { return m_nPickedGuide; }
+    float dragGuideY() const { return m_fDragGuideY; }
+    QPoint lastClick() const { return m_ptLastClick; }
+    QPoint panAnchor() const { return m_ptPanAnchor; }
+    QPoint resizeAnchor() const { return m_ptResizeAnchor; }
+    int resizeHandle() const { return m_nResizeHandle; }
+    float resizeRefScale() const { return m_fResizeRefScale; }
+    const zenvok::view::ClientBounds &secondaryDragClient() const { return m_dotClient; }
+    bool rightClickHandled() const { return m_bRightClickHandled; }
+    int firstDrawCountdown() const { return m_nFirstDrawCountdown; }
+    const QCursor &stampCursor() const { return m_hCurStamp; }
+    const QCursor &defaultCursor() const { return m_hCurDefault; }
+    const QCursor &zoomInCursor() const { return m_hCurZoomIn; }
+    const QCursor &zoomOutCursor() const { return m_hCurZoomOut; }
     // Tests set the view up as the commands and gestures would have left it.
     void setModes(const ViewModes &modes) { m_modes = modes; }
     void setMode(bool ViewModes::*flag, bool on) { m_modes.*flag = on; }
     void setHasSelection(bool has) { m_bHasSelection = has; }
     void setHasLockedLetters(bool has) { m_bHasLocked = has; }
     void setSelectionBounds(const zenvok::view::LogicalBounds &bounds) { m_selBounds = bounds; }
+    void setLastClick(QPoint client) { m_ptLastClick = client; }
+    void setPickedGuide(int guide) { m_nPickedGuide = guide; }
+    void appendGuide(QPoint guide) { m_arGuides.push_back(guide); }
+    void setResizeRefScale(float scale) { m_fResizeRefScale = scale; }
 
-    // ---- members, in declaration order ----
+private:
+    // ---- guide lines, cursors and the gesture under way ----
     QPoint m_ptPanAnchor{0, 0};
     QCursor m_hCurStamp;
     QCursor m_hCurDefault;
@@ -183,8 +204,6 @@ public:
     zenvok::view::LogicalBounds m_dotBounds;
     zenvok::view::ClientBounds m_dotClient;
     QPoint m_ptDotAnchor{0, 0};
-
-private:
     // ---- the page, its undo history and its scale ----
     Page m_arWords;
     std::vector<std::unique_ptr<PageSnapshot>> m_arUndo;

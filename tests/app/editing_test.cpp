@@ -48,7 +48,7 @@ TEST_F(AppTest, SymbolButtonsStampAndPickedWordsShowTheirSize)
     fourth->trigger();
     EXPECT_TRUE(view->modes().bSymbolTool[3]);
     EXPECT_TRUE(fourth->isChecked());
-    EXPECT_EQ(view->viewport()->cursor().shape(), view->m_hCurStamp.shape());
+    EXPECT_EQ(view->viewport()->cursor().shape(), view->stampCursor().shape());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     ASSERT_EQ(view->page().size(), 1u);
     EXPECT_EQ(view->page()[0]->m_arLetters[0]->m_nGlyph, 10004);

@@ -156,7 +156,7 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
                         static_cast<int>(first.m_fY + first.m_metrics.m_height / 2));
 
     view->setMode(&ViewModes::bEditWordMode, true);
-    view->m_ptLastClick = inside;
+    view->setLastClick(inside);
     QString shown;
     onNextModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<TextEntryDialog *>(modal);
@@ -187,8 +187,8 @@ TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
     ASSERT_EQ(view->page().size(), 1u);
     const Letter &letter = *view->page()[0]->m_arLetters[0];
     view->setMode(&ViewModes::bEditWordMode, true);
-    view->m_ptLastClick = QPoint(static_cast<int>(letter.m_fX + letter.m_metrics.m_width / 2),
-                                 static_cast<int>(letter.m_fY + letter.m_metrics.m_height / 2));
+    view->setLastClick(QPoint(static_cast<int>(letter.m_fX + letter.m_metrics.m_width / 2),
+                              static_cast<int>(letter.m_fY + letter.m_metrics.m_height / 2)));
     // Saved and clean before the edit.
     view->setClean(true);
     frame->activeDocument()->SetModifiedFlag(false);

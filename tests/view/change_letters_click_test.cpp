@@ -163,12 +163,12 @@ TEST(ChangeLettersClick, OutsideTheModeOnlyTheInsertionPointAndGuidesChange)
     v.setMode(&ViewModes::bChangeLettersMode, false);
     for (const QPoint at : {QPoint(110, 115), QPoint(120, 125), QPoint(310, 305)}) {
         v.setMode(&ViewModes::bGuideTool, true);
-        v.m_nPickedGuide = 2;
+        v.setPickedGuide(2);
         t.click(at);
         EXPECT_EQ(v.m_fInsertX, static_cast<float>(at.x()));
         EXPECT_EQ(v.m_fInsertY, static_cast<float>(at.y()));
         EXPECT_FALSE(v.modes().bGuideTool);
-        EXPECT_EQ(v.m_nPickedGuide, -1);
+        EXPECT_EQ(v.pickedGuide(), -1);
     }
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 220);
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 4273);
@@ -191,7 +191,7 @@ TEST(ChangeLettersClick, RightPressThatCancelsAZoomBoxDragDoesNothingElse)
     EXPECT_FALSE(v.m_bCapturing);
     EXPECT_EQ(v.m_nZoomTool, CZoomView::ZoomBoxTool);
     EXPECT_FALSE(v.modes().bGuideTool);
-    EXPECT_FALSE(v.m_bRightClickHandled);
+    EXPECT_FALSE(v.rightClickHandled());
     EXPECT_TRUE(v.modes().bTypeOnRightClick);
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 220);
     EXPECT_EQ(t.snapshotsTaken(), 0);
@@ -260,9 +260,9 @@ TEST(ChangeLettersClick, SecondaryGlyphBeforeALaterLetterBox)
     b.add(0, 240, 130, 60, 40);
     LettersView t(std::move(b.page));
     t.press(QPoint(260, 145));
-    EXPECT_TRUE(t.v().m_bRightClickHandled);
+    EXPECT_TRUE(t.v().rightClickHandled());
     t.release(QPoint(260, 145));
-    EXPECT_FALSE(t.v().m_bRightClickHandled);
+    EXPECT_FALSE(t.v().rightClickHandled());
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 260);
     EXPECT_EQ(t.snapshotsTaken(), 1);
     EXPECT_TRUE(t.s.doc.IsModified());
@@ -300,7 +300,7 @@ TEST(ChangeLettersClick, FreeMarkSteps)
         withMark(b.add(0, 600, 100, 40, 30, kNoGlyph), row.mark, 300, 300).m_nPen = kPen10;
         LettersView t(std::move(b.page));
         t.press(QPoint(310, 310));
-        EXPECT_TRUE(t.v().m_bRightClickHandled);
+        EXPECT_TRUE(t.v().rightClickHandled());
         EXPECT_FALSE(t.v().modes().bTypeOnRightClick);
         t.v().setMode(&ViewModes::bTypeOnRightClick, true); // the flag alone keeps the release from typing
         t.release(QPoint(310, 310));
@@ -362,7 +362,7 @@ TEST(ChangeLettersClick, CtrlWithoutAPairOnlyTurnsTypingOff)
 
     t.press(QPoint(110, 115), Qt::ControlModifier); // on the letter and its mark
     EXPECT_FALSE(t.v().modes().bTypeOnRightClick);
-    EXPECT_FALSE(t.v().m_bRightClickHandled);
+    EXPECT_FALSE(t.v().rightClickHandled());
     t.release(QPoint(110, 115), Qt::ControlModifier);
     EXPECT_EQ(t.prompt.asked, 1); // typing is off: no text box
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 220);
@@ -414,7 +414,7 @@ TEST(ChangeLettersClick, Pen10PairToggleAndShapeStep)
     auto at = pointOnLetter(w(), 1);
     ASSERT_TRUE(at);
     t.press(*at, Qt::ControlModifier);
-    EXPECT_TRUE(v.m_bRightClickHandled);
+    EXPECT_TRUE(v.rightClickHandled());
     t.release(*at, Qt::ControlModifier);
     EXPECT_EQ(glyphsOf(w()), (std::vector<GlyphId>{3837, 4330, 3269}));
     EXPECT_EQ(t.snapshotsTaken(), 1);

@@ -295,7 +295,7 @@ TEST(EditCommands, TheResizeBoxTakesTheLastFreeLettersScale)
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
     EXPECT_TRUE(v.modes().bResizeBox);
-    EXPECT_EQ(v.m_fResizeRefScale, 0.07f); // the last free letter, though not selected
+    EXPECT_EQ(v.resizeRefScale(), 0.07f); // the last free letter, though not selected
     const QImage image = s.grab();
     int blue = 0;
     for (int x = 100; x < 140; ++x)
@@ -303,8 +303,8 @@ TEST(EditCommands, TheResizeBoxTakesTheLastFreeLettersScale)
     EXPECT_GT(blue, 5); // the dotted blue box along the top edge
     letterAt(v, 1, 0).m_bLocked = true;
     run(v, cmd::ResizeSelectedWords);
-    EXPECT_EQ(v.m_fResizeRefScale, 0.05f);
+    EXPECT_EQ(v.resizeRefScale(), 0.05f);
     letterAt(v, 0, 0).m_bLocked = true;
     run(v, cmd::ResizeSelectedWords);
-    EXPECT_EQ(v.m_fResizeRefScale, 500.0f);
+    EXPECT_EQ(v.resizeRefScale(), 500.0f);
 }

@@ -44,7 +44,7 @@ TEST(MouseEditing, PickingAWordSelectsItTakesItsScaleAndCommitsAZeroMove)
     EXPECT_TRUE(letterAt(v, 1, 1).m_bSecondarySelected);
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     EXPECT_TRUE(v.hasSelection());
-    EXPECT_EQ(v.m_ptLastClick, QPoint(70, 110));
+    EXPECT_EQ(v.lastClick(), QPoint(70, 110));
     EXPECT_EQ(v.scale(), 0.045f);
     EXPECT_EQ(s.frame.selection, 3);
     EXPECT_EQ(v.selectionBounds().left, 60.0f);
@@ -176,7 +176,7 @@ TEST(MouseEditing, CtrlPressOnlyArmsAPanThatScrollsOnceZoomedIn)
     press(v, QPoint(120, 110), Qt::ControlModifier);
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     EXPECT_TRUE(v.modes().bPanning);
-    EXPECT_EQ(v.m_ptPanAnchor, QPoint(120, 110));
+    EXPECT_EQ(v.panAnchor(), QPoint(120, 110));
     moveTo(v, QPoint(100, 100), Qt::ControlModifier);
     EXPECT_EQ(v.horizontalScrollBar()->value(), 0); // zoom 1.0 does not pan
     release(v, QPoint(100, 100), Qt::ControlModifier);
@@ -236,8 +236,8 @@ TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
 
     click(v, QPoint(500, 400), Qt::AltModifier); // Alt adds a guide line and stamps nothing
     EXPECT_EQ(v.page().size(), 3u);
-    ASSERT_EQ(v.m_arGuides.size(), 1u);
-    EXPECT_EQ(v.m_arGuides[0].y(), 400);
+    ASSERT_EQ(v.guides().size(), 1u);
+    EXPECT_EQ(v.guides()[0].y(), 400);
 
     zenvok::Settings::WriteProfileInt("font_name", "Font_n", 0);
     run(v, cmd::SymbolToolFirst + 17); // reachable only as a command: stamps nothing
@@ -259,14 +259,14 @@ TEST(MouseEditing, ToolsModesAndTheirCursors)
     run(v, cmd::SymbolToolFirst + 2);
     EXPECT_TRUE(v.modes().bSymbolTool[2]);
     EXPECT_FALSE(v.modes().bSymbolTool[6]);
-    EXPECT_EQ(shape(), v.m_hCurStamp.shape());
-    EXPECT_EQ(v.horizontalScrollBar()->cursor().shape(), v.m_hCurStamp.shape());
+    EXPECT_EQ(shape(), v.stampCursor().shape());
+    EXPECT_EQ(v.horizontalScrollBar()->cursor().shape(), v.stampCursor().shape());
     v.m_nZoomTool = CZoomView::ZoomBoxTool; // as the frame's zoom command sets it
     moveTo(v, QPoint(50, 50));
-    EXPECT_EQ(shape(), v.m_hCurZoomIn.shape());
+    EXPECT_EQ(shape(), v.zoomInCursor().shape());
     v.m_nZoomTool = CZoomView::ZoomOutTool;
     moveTo(v, QPoint(51, 50));
-    EXPECT_EQ(shape(), v.m_hCurZoomOut.shape());
+    EXPECT_EQ(shape(), v.zoomOutCursor().shape());
     v.m_nZoomTool = CZoomView::NoZoomTool;
     run(v, cmd::SymbolToolFirst + 2);
     EXPECT_FALSE(std::any_of(v.modes().bSymbolTool.begin(), v.modes().bSymbolTool.end(), [](bool on) { return on; }));
@@ -275,7 +275,7 @@ TEST(MouseEditing, ToolsModesAndTheirCursors)
     EXPECT_EQ(shape(), Qt::WaitCursor);
     v.setMode(&ViewModes::bExportBusy, false);
     run(v, cmd::SymbolToolFirst + 18);
-    EXPECT_EQ(shape(), v.m_hCurDefault.shape());
+    EXPECT_EQ(shape(), v.defaultCursor().shape());
 
     run(v, cmd::EditWordMode);
     EXPECT_TRUE(v.modes().bEditWordMode);
@@ -302,7 +302,7 @@ TEST(MouseEditing, AZoomToolTakesPlainClicks)
     click(v, QPoint(120, 110));
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     click(v, QPoint(120, 300), Qt::AltModifier);
-    EXPECT_EQ(v.m_arGuides.size(), 1u);
+    EXPECT_EQ(v.guides().size(), 1u);
 }
 
 TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
@@ -325,7 +325,7 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     EXPECT_TRUE(v.modes().bDotSelected);
     EXPECT_FALSE(v.hasSelection());
     moveTo(v, QPoint(140, 80));
-    EXPECT_EQ(v.m_dotClient.left, 130.0f);
+    EXPECT_EQ(v.secondaryDragClient().left, 130.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
     release(v, QPoint(140, 80));
     EXPECT_EQ(l->m_fSecondaryX, 130.0f);
@@ -410,13 +410,13 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
     ASSERT_TRUE(v.modes().bResizeBox);
-    EXPECT_EQ(v.m_fResizeRefScale, 0.04f);
+    EXPECT_EQ(v.resizeRefScale(), 0.04f);
     const int depth = v.undoDepth();
 
     press(v, QPoint(100, 98)); // on the top handle
     EXPECT_TRUE(v.modes().bResizing);
-    EXPECT_EQ(v.m_nResizeHandle, 1);
-    EXPECT_EQ(v.m_ptResizeAnchor, QPoint(60, 100));
+    EXPECT_EQ(v.resizeHandle(), 1);
+    EXPECT_EQ(v.resizeAnchor(), QPoint(60, 100));
     moveTo(v, QPoint(140, 98)); // left edge to 140 - 40: half the width
     EXPECT_EQ(v.selectionClient().left, 100.0f);
     EXPECT_EQ(v.selectionClient().top, 110.0f);
@@ -432,7 +432,7 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     EXPECT_FLOAT_EQ(letterAt(v, 0, 1).m_fX, 100.0f);
     EXPECT_FLOAT_EQ(letterAt(v, 0, 1).m_fY, 110.0f);
     EXPECT_EQ(letterAt(v, 1, 0).m_fScale, 0.04f);
-    EXPECT_FLOAT_EQ(v.m_fResizeRefScale, 0.02f);
+    EXPECT_FLOAT_EQ(v.resizeRefScale(), 0.02f);
     EXPECT_FLOAT_EQ(v.scale(), 0.02f);
     EXPECT_EQ(s.frame.selection, 1);
     EXPECT_EQ(v.undoDepth(), depth + 1);
@@ -466,14 +466,14 @@ TEST(MouseEditing, ATooSmallResizeIsRefused)
     addWord(v, {QRectF(100, 100, 40, 20)});
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
-    v.m_fResizeRefScale = 0.004f;
+    v.setResizeRefScale(0.004f);
     const int depth = v.undoDepth();
     press(v, QPoint(120, 120)); // bottom handle
-    EXPECT_EQ(v.m_nResizeHandle, 2);
+    EXPECT_EQ(v.resizeHandle(), 2);
     moveTo(v, QPoint(156, 120)); // a fifth of the width
     release(v, QPoint(156, 120));
     EXPECT_EQ(letterAt(v, 0, 0).m_fScale, 0.04f);
-    EXPECT_EQ(v.m_fResizeRefScale, 0.004f);
+    EXPECT_EQ(v.resizeRefScale(), 0.004f);
     EXPECT_EQ(v.undoDepth(), depth);
     EXPECT_FALSE(v.modes().bResizing);
 }
@@ -485,33 +485,33 @@ TEST(MouseEditing, GuideLinesAreAddedPickedDraggedAndDeleted)
     run(v, cmd::GuideTool);
     click(v, QPoint(40, 300));
     EXPECT_FALSE(v.modes().bGuideTool); // one line per use of the tool
-    ASSERT_EQ(v.m_arGuides.size(), 1u);
-    EXPECT_EQ(v.m_arGuides[0], QPoint(40, 300));
+    ASSERT_EQ(v.guides().size(), 1u);
+    EXPECT_EQ(v.guides()[0], QPoint(40, 300));
     click(v, QPoint(40, 303), Qt::AltModifier);
-    ASSERT_EQ(v.m_arGuides.size(), 2u);
+    ASSERT_EQ(v.guides().size(), 2u);
     const QColor guideBlue(0, 0, 255);
     EXPECT_EQ(QColor(s.grab().pixel(500, 300)), guideBlue);
 
     press(v, QPoint(500, 301)); // within 2 units of both: the first added
-    EXPECT_EQ(v.m_nPickedGuide, 0);
+    EXPECT_EQ(v.pickedGuide(), 0);
     EXPECT_TRUE(v.modes().bGuideDrag);
-    EXPECT_EQ(v.m_arGuides[0].y(), -10);
+    EXPECT_EQ(v.guides()[0].y(), -10);
     moveTo(v, QPoint(500, 330));
     moveTo(v, QPoint(510, 350));
-    EXPECT_EQ(v.m_fDragGuideY, 350.0f);
+    EXPECT_EQ(v.dragGuideY(), 350.0f);
     EXPECT_EQ(v.xorOverlay().shapes().size(), 1u);
     release(v, QPoint(510, 350));
     EXPECT_FALSE(v.modes().bGuideDrag);
-    EXPECT_EQ(v.m_arGuides[0], QPoint(40, 350));
+    EXPECT_EQ(v.guides()[0], QPoint(40, 350));
     EXPECT_TRUE(v.xorOverlay().empty());
     EXPECT_EQ(QColor(s.grab().pixel(500, 350)), guideBlue);
 
     // The pick stays until the next press: Delete takes the line off the page.
     QTest::keyClick(&v, Qt::Key_Delete);
-    EXPECT_EQ(v.m_arGuides[0].y(), -5000);
-    EXPECT_EQ(v.m_arGuides.size(), 2u);
+    EXPECT_EQ(v.guides()[0].y(), -5000);
+    EXPECT_EQ(v.guides().size(), 2u);
     press(v, QPoint(500, 200)); // far from every line: a rubber band
-    EXPECT_EQ(v.m_nPickedGuide, -1);
+    EXPECT_EQ(v.pickedGuide(), -1);
     EXPECT_TRUE(v.modes().bRubberBand);
     release(v, QPoint(500, 200));
 }

@@ -193,7 +193,7 @@ TEST(PageDrawing, GuideLinesSpanTheVisiblePage)
     const QColor blue = colourFromColorRef(colours::kGuide);
     {
         DrawnPage p(QSize(1000, 900), QSize(1200, 900));
-        p.view->m_arGuides.push_back(QPoint(0, 400));
+        p.view->appendGuide(QPoint(0, 400));
         const QPoint origin(0, 0);
         ASSERT_TRUE(p.view->ZoomInAt(&origin, 2.0f));
         ASSERT_EQ(p.view->GetScrollPosition(), QPoint(0, 0));
@@ -206,7 +206,7 @@ TEST(PageDrawing, GuideLinesSpanTheVisiblePage)
     }
     {
         DrawnPage p(QSize(800, 700), QSize(700, 600)); // centred: the page spans client 50 to 749
-        p.view->m_arGuides.push_back(QPoint(0, 100));
+        p.view->appendGuide(QPoint(0, 100));
         const QImage image = p.grab();
         EXPECT_EQ(p.count(image, 150, 0, 799, blue), 700);
         EXPECT_EQ(QColor(image.pixel(50, 150)), blue);
@@ -223,7 +223,7 @@ TEST(PageDrawing, FirstDrawsSizeThePage)
     } cases[] = {{QSize(1, 1), false}, {QSize(800, 400), false}, {QSize(1200, 900), true}};
     for (const Case &c : cases) {
         ShownView s(QSize(700, 500), c.remembered);
-        EXPECT_EQ(s.view->m_nFirstDrawCountdown, 0);
+        EXPECT_EQ(s.view->firstDrawCountdown(), 0);
         const QSize client = s.view->clientSize();
         if (c.usesRemembered) {
             EXPECT_EQ(s.view->m_totalLog, c.remembered);
@@ -273,7 +273,7 @@ TEST(PageDrawing, LettersFarOffOrNotANumberAreDrawnSafely)
         letters.back()->m_fSecondaryScale = 0.05f;
     }
     p.view->page().push_back(word(std::move(letters)));
-    p.view->m_arGuides.push_back(QPoint(0, std::numeric_limits<int>::max()));
+    p.view->appendGuide(QPoint(0, std::numeric_limits<int>::max()));
     p.view->setMode(&ViewModes::bShowSelRect, true);
     p.view->setSelectionBounds({.right = far, .left = -far, .top = nan, .bottom = far});
     const QPoint origin(0, 0);

@@ -265,8 +265,8 @@ TEST(ViewState, InitialValuesCaptionAndFirstLaunchCounter)
     EXPECT_EQ(v.spaceWidth(), 10.0f);
     EXPECT_TRUE(v.isInitialized());
     EXPECT_TRUE(v.modes().bTypeOnRightClick);
-    EXPECT_EQ(v.m_nPickedGuide, -1);
-    EXPECT_EQ(v.m_nResizeHandle, -1);
+    EXPECT_EQ(v.pickedGuide(), -1);
+    EXPECT_EQ(v.resizeHandle(), -1);
     EXPECT_EQ(zenvok::Settings::GetProfileInt("fnt", "FirstLaunch", 0), 1);
 
     for (const int expected : {2, 3, 3, 3}) {

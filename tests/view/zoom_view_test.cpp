@@ -53,10 +53,10 @@ TEST(ZoomView, RightPressAtZoomTwoWithScrolling)
     EXPECT_EQ(v.m_fInsertX, 200.0f); // 401 x 1200 / 2400
     EXPECT_EQ(v.m_fInsertY, 75.0f);  // 151 x 900 / 1800, truncated
     v.setMode(&ViewModes::bGuideTool, true);
-    v.m_nPickedGuide = 2;
+    v.setPickedGuide(2);
     rightClick(v, QPoint(0, 0));
     EXPECT_FALSE(v.modes().bGuideTool);
-    EXPECT_EQ(v.m_nPickedGuide, -1);
+    EXPECT_EQ(v.pickedGuide(), -1);
 }
 
 TEST(ZoomView, ZoomOutIsRefusedBelowOne)
