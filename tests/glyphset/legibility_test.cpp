@@ -36,7 +36,7 @@ constexpr Ceiling kCeilings[10] = {
     {0, 35, 1, 7, 0},       // pen 7
     {25, 0, 0, 2, 0},       // pen 8
     {0, 0, 0, 51, 0},       // pen 9
-    {207, 0, 0, 70, 0},     // pen 10
+    {150, 0, 0, 70, 0},     // pen 10
 };
 
 class Legibility : public glyphset::GlyphSetPens {};

@@ -58,8 +58,8 @@ constexpr double kMarkReach = 0.25;
 // The most kashida strokes added to a lengthened pen-10 drawing.
 constexpr int kMostKashidas = 10;
 
-// The height of pen 10's dot in value units (71 coefficients at factor 8).
-constexpr double kPen10DotHeight = 568;
+// The height of pen 10's dot in value units (67 coefficients at factor 8).
+constexpr double kPen10DotHeight = 536;
 
 // The join overlap of pens 1 to 9 in value units (the entry x of start and middle forms).
 double joinOverlap(int pen)
