@@ -199,8 +199,8 @@ CommandRouter::TargetList CMainFrame::routeTargets() const
     CommandRouter::TargetList targets;
     if (CChildFrame *child = activeChild()) {
         if (CMyView *view = child->view()) {
-            targets.push_back(&view->commands());
-            targets.push_back(&view->documentCommands());
+            targets.push_back(&view->Commands());
+            targets.push_back(&view->DocumentCommands());
         }
         targets.push_back(&child->frameCommands());
     }
@@ -726,14 +726,14 @@ void CMainFrame::OnUpdateApplicationLook(CmdUI &ui, unsigned id) const
 void CMainFrame::OnTypeMode()
 {
     if (CMyView *view = activeView())
-        view->toggleTypeOnRightClick();
+        view->ToggleTypeOnRightClick();
 }
 
 void CMainFrame::OnUpdateTypeMode(CmdUI &ui) const
 {
     CMyView *view = activeView();
     ui.Enable(view != nullptr);
-    ui.SetCheck(view && view->typesOnRightClick());
+    ui.SetCheck(view && view->TypesOnRightClick());
 }
 
 void CMainFrame::OnZoomIn()

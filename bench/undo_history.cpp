@@ -96,7 +96,7 @@ void BM_TypeManuscriptLineByLine(benchmark::State &state)
             page->typeManuscript();
             state.PauseTiming();
             peak = residentBytes("VmHWM:") - before;
-            entries = page->view.undoDepth();
+            entries = page->view.UndoDepth();
             letters = letterCount(page->view);
         }
         state.ResumeTiming();

@@ -103,7 +103,7 @@ void BM_SelectionDragCommit(benchmark::State &state)
         QApplication::processEvents();
     }
     state.counters["letters"] = kLetters;
-    state.counters["snapshots"] = setup.view.undoDepth();
+    state.counters["snapshots"] = setup.view.UndoDepth();
 }
 
 BENCHMARK(BM_SelectionDragMove)->Unit(benchmark::kMillisecond);

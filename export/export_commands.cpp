@@ -26,12 +26,12 @@ namespace cmd = zenvok::view::cmd;
 
 view::LogicalBounds logicalBounds(const CMyView &v)
 {
-    return v.selectionBounds();
+    return v.SelectionBounds();
 }
 
 Extent selectionExtent(const CMyView &v)
 {
-    return boundsExtent(v.selectionClient(), v.axisX(), v.axisY());
+    return boundsExtent(v.SelectionClient(), v.axisX(), v.axisY());
 }
 
 const QString kNothingToExport =
@@ -62,12 +62,12 @@ class BusyView {
 public:
     explicit BusyView(CMyView &view) : m_view(view)
     {
-        m_view.setExportBusy(true);
+        m_view.SetExportBusy(true);
         m_view.OnSetCursor();
     }
     ~BusyView()
     {
-        m_view.setExportBusy(false);
+        m_view.SetExportBusy(false);
         m_view.OnSetCursor();
     }
     BusyView(const BusyView &) = delete;
@@ -178,7 +178,7 @@ void ExportCommands::writeIntoExportFolder(const QString &name, const FileWriter
 void ExportCommands::exportEmfToFolder()
 {
     guarded([this] {
-        if (!m_view.hasSelection())
+        if (!m_view.HasSelection())
             return;
         const QByteArray emf = recordSelectionForFolder(planSelectionForFolder());
         writeIntoExportFolder(QStringLiteral("selection.emf"), [&emf](const QString &path, QString *error) {
@@ -190,7 +190,7 @@ void ExportCommands::exportEmfToFolder()
 void ExportCommands::exportPngToFolder()
 {
     guarded([this] {
-        if (!m_view.hasSelection())
+        if (!m_view.HasSelection())
             return;
         const auto plan = planSelectionForFolder();
         const QImage image = rasteriseMetafile(recordSelectionForFolder(plan));
@@ -365,7 +365,7 @@ ExportCommands::Conversion ExportCommands::conversionTo(Converted format) const
 void ExportCommands::convertSelectionToFolder(Converted format)
 {
     guarded([this, format] {
-        if (!m_view.hasSelection())
+        if (!m_view.HasSelection())
             return;
         Conversion c = conversionTo(format);
         c.set = LetterSet::Selection;
@@ -441,7 +441,7 @@ std::shared_ptr<ExportCommands> installExportCommands(CMyView &view, ViewFrame *
         return frame ? frame->glyphImages() : static_cast<const GlyphImageSource *>(nullptr);
     };
     auto commands = std::make_shared<ExportCommands>(view, std::move(images), std::move(ui), std::move(env));
-    auto &t = view.commands();
+    auto &t = view.Commands();
     const auto bind = [&t, commands](CommandId id, void (ExportCommands::*run)()) {
         t.on(id, [commands, run] { ((*commands).*run)(); });
     };

@@ -72,7 +72,7 @@ struct PageLetter {
 // Runs a command of the view's table as a menu or key would.
 inline void run(CMyView &view, zenvok::CommandId id)
 {
-    if (const auto *handler = view.commands().handler(id))
+    if (const auto *handler = view.Commands().handler(id))
         (*handler)();
 }
 

@@ -106,7 +106,7 @@ struct ShownView {
             doc.m_bJustOpened = true;
         }
         view = std::make_unique<CMyView>(&doc, &frame);
-        view->setMetricsLookup(&fakeMetrics);
+        view->SetMetricsLookup(&fakeMetrics);
         view->resize(window);
         view->OnInitialUpdate();
         view->show();

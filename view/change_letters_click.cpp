@@ -29,7 +29,7 @@ void requireIndicesLeadBack(const Page &page, const Letter &letter)
 
 } // namespace
 
-void CMyView::changeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
+void CMyView::ChangeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
 {
     // The click in page units, as the insertion point takes it.
     const float x = static_cast<float>(zenvok::view::clientToLogical(point.x(), axisX()));

@@ -32,7 +32,7 @@ CMyView::CMyView(CMyDoc *document, ViewFrame *frame, QWidget *parent)
 {
     if (m_pDocument)
         m_pDocument->attachView(this);
-    buildCommandTable();
+    BuildCommandTable();
 }
 
 CMyView::~CMyView()
@@ -102,12 +102,12 @@ void CMyView::UpdateScaleFromToolbar()
 
 // ---- undo history ----
 
-int CMyView::undoDepth() const
+int CMyView::UndoDepth() const
 {
     return std::max(0, static_cast<int>(m_arUndo.size()) - 1);
 }
 
-void CMyView::markChanged()
+void CMyView::MarkChanged()
 {
     CMyDoc *document = m_pFrame ? m_pFrame->activeDocument() : nullptr;
     if (!document)
@@ -120,7 +120,7 @@ void CMyView::markChanged()
 void CMyView::PushUndoSnapshot()
 {
     m_bNudgeOnTop = false;
-    markChanged();
+    MarkChanged();
     m_arRedo.clear();
     auto snapshot = std::make_unique<PageSnapshot>();
     snapshot->m_arWords = shareWithHistory(m_arWords);
@@ -137,11 +137,11 @@ void CMyView::RecordNudge()
         return;
     }
     // The run goes on: its snapshot takes the page as it stands now.
-    markChanged();
+    MarkChanged();
     m_arUndo.back()->m_arWords = shareWithHistory(m_arWords);
 }
 
-void CMyView::replacePageWith(const PageSnapshot &snapshot)
+void CMyView::ReplacePageWith(const PageSnapshot &snapshot)
 {
     // The snapshot's words took the history's copy rule when they went in.
     m_arWords = snapshot.m_arWords;
@@ -151,14 +151,14 @@ void CMyView::OnEditUndo()
 {
     m_bNudgeOnTop = false;
     OnDeselectAll();
-    if (undoDepth() == 0)
+    if (UndoDepth() == 0)
         return;
     m_arWords.clear();
     m_arRedo.push_back(std::move(m_arUndo.back()));
     m_arUndo.pop_back();
-    replacePageWith(*m_arUndo.back());
+    ReplacePageWith(*m_arUndo.back());
     // The page differs from what was saved: it can be saved, and closing warns.
-    markChanged();
+    MarkChanged();
     InvalidateAll();
 }
 
@@ -170,23 +170,23 @@ void CMyView::OnEditRedo()
     m_arWords.clear();
     m_arUndo.push_back(std::move(m_arRedo.back()));
     m_arRedo.pop_back();
-    replacePageWith(*m_arUndo.back());
-    markChanged();
+    ReplacePageWith(*m_arUndo.back());
+    MarkChanged();
     InvalidateAll();
 }
 
 // ---- selection and bounds ----
 
-void CMyView::refreshClientBounds()
+void CMyView::RefreshClientBounds()
 {
-    m_selClient = toClient(selectionBounds(), axisX(), axisY());
+    m_selClient = toClient(SelectionBounds(), axisX(), axisY());
 }
 
-void CMyView::storeSelectionBounds(const LogicalBounds &bounds, bool counted)
+void CMyView::StoreSelectionBounds(const LogicalBounds &bounds, bool counted)
 {
     m_selBounds = bounds;
     if (counted)
-        refreshClientBounds();
+        RefreshClientBounds();
 }
 
 void CMyView::ClearSelection()
@@ -200,13 +200,13 @@ void CMyView::ClearSelection()
 void CMyView::ComputeAllBounds()
 {
     LogicalBounds bounds;
-    storeSelectionBounds(bounds, computeAllBounds(m_arWords, m_metricsLookup, bounds));
+    StoreSelectionBounds(bounds, computeAllBounds(m_arWords, m_metricsLookup, bounds));
 }
 
 void CMyView::ComputeSelectionBounds()
 {
     LogicalBounds bounds;
-    storeSelectionBounds(bounds, computeSelectionBounds(m_arWords, m_metricsLookup, bounds));
+    StoreSelectionBounds(bounds, computeSelectionBounds(m_arWords, m_metricsLookup, bounds));
 }
 
 void CMyView::ComputeSelectedWordsBounds()
@@ -214,13 +214,13 @@ void CMyView::ComputeSelectedWordsBounds()
     if (!m_bHasSelection)
         return;
     LogicalBounds bounds;
-    storeSelectionBounds(bounds, computeSelectedWordsBounds(m_arWords, m_metricsLookup, bounds));
+    StoreSelectionBounds(bounds, computeSelectedWordsBounds(m_arWords, m_metricsLookup, bounds));
 }
 
 void CMyView::OnZoomChanged()
 {
     if (m_bHasSelection)
-        refreshClientBounds();
+        RefreshClientBounds();
 }
 
 // ---- mouse and context menu ----
@@ -232,7 +232,7 @@ void CMyView::OnRButtonDown(Qt::KeyboardModifiers flags, QPoint point)
     m_nPickedGuide = -1;
     if (m_nZoomTool != NoZoomTool) // a zoom-box drag was cancelled; the tool stays
         return;
-    changeLettersClick(flags, point);
+    ChangeLettersClick(flags, point);
 }
 
 void CMyView::contextMenuEvent(QContextMenuEvent *event)

@@ -40,9 +40,9 @@ public:
     void OnInitialUpdate();
 
     // The view's own command target and the target of its document (Save, Save As).
-    const zenvok::CommandTable &commands() const { return m_commands; }
-    zenvok::CommandTable &commands() { return m_commands; }
-    const zenvok::CommandTable &documentCommands() const { return m_documentCommands; }
+    const zenvok::CommandTable &Commands() const { return m_commands; }
+    zenvok::CommandTable &Commands() { return m_commands; }
+    const zenvok::CommandTable &DocumentCommands() const { return m_documentCommands; }
 
     // ---- page, undo history, selection ----
     void UpdateScaleFromToolbar();
@@ -90,8 +90,8 @@ public:
     void ComputeSelectionBounds();
     void ComputeSelectedWordsBounds();
     // The selection's bounds in page units, and in client pixels as last drawn.
-    const zenvok::view::LogicalBounds &selectionBounds() const { return m_selBounds; }
-    const zenvok::view::ClientBounds &selectionClient() const { return m_selClient; }
+    const zenvok::view::LogicalBounds &SelectionBounds() const { return m_selBounds; }
+    const zenvok::view::ClientBounds &SelectionClient() const { return m_selClient; }
     void OnZoomChanged() override;
 
     static GlyphMetrics GetGlyphMetrics(GlyphId glyph, float scale);
@@ -99,17 +99,17 @@ public:
     static QString LetterToText(int code);
     // The metrics used for secondary glyphs in drawing and bounds (the program's
     // table unless replaced, as tests do with a table of their own).
-    void setMetricsLookup(zenvok::view::MetricsLookup lookup) { m_metricsLookup = lookup; }
+    void SetMetricsLookup(zenvok::view::MetricsLookup lookup) { m_metricsLookup = lookup; }
 
     // Number of undo snapshots that Undo can still take back.
-    int undoDepth() const;
+    int UndoDepth() const;
 
     // ---- what the frame and the exports read and set ----
-    bool hasSelection() const { return m_bHasSelection; }
-    bool typesOnRightClick() const { return m_modes.bTypeOnRightClick; }
-    void toggleTypeOnRightClick() { m_modes.bTypeOnRightClick = !m_modes.bTypeOnRightClick; }
+    bool HasSelection() const { return m_bHasSelection; }
+    bool TypesOnRightClick() const { return m_modes.bTypeOnRightClick; }
+    void ToggleTypeOnRightClick() { m_modes.bTypeOnRightClick = !m_modes.bTypeOnRightClick; }
     // While an export runs the cursor shows that the view is busy.
-    void setExportBusy(bool busy) { m_modes.bExportBusy = busy; }
+    void SetExportBusy(bool busy) { m_modes.bExportBusy = busy; }
 
     // ---- the typesetting engines, working on this view ----
     // pen 0 to 8; the text is never empty.
@@ -148,37 +148,37 @@ public:
     void setClean(bool clean) override { m_bClean = clean; }
 
     // ---- what the tests read back ----
-    const std::vector<std::unique_ptr<PageSnapshot>> &undoSnapshots() const { return m_arUndo; }
-    const std::vector<std::unique_ptr<PageSnapshot>> &redoSnapshots() const { return m_arRedo; }
-    bool isInitialized() const { return m_bInitialized; }
-    bool hasLockedLetters() const { return m_bHasLocked; }
-    const ViewModes &modes() const { return m_modes; }
+    const std::vector<std::unique_ptr<PageSnapshot>> &UndoSnapshots() const { return m_arUndo; }
+    const std::vector<std::unique_ptr<PageSnapshot>> &RedoSnapshots() const { return m_arRedo; }
+    bool IsInitialized() const { return m_bInitialized; }
+    bool HasLockedLetters() const { return m_bHasLocked; }
+    const ViewModes &Modes() const { return m_modes; }
     // The guide lines (page units), and the gesture and cursor state as the last event left it.
-    const std::vector<QPoint> &guides() const { return m_arGuides; }
-    int pickedGuide() const { return m_nPickedGuide; }
-    float dragGuideY() const { return m_fDragGuideY; }
-    QPoint lastClick() const { return m_ptLastClick; }
-    QPoint panAnchor() const { return m_ptPanAnchor; }
-    QPoint resizeAnchor() const { return m_ptResizeAnchor; }
-    int resizeHandle() const { return m_nResizeHandle; }
-    float resizeRefScale() const { return m_fResizeRefScale; }
-    const zenvok::view::ClientBounds &secondaryDragClient() const { return m_dotClient; }
-    bool rightClickHandled() const { return m_bRightClickHandled; }
-    int firstDrawCountdown() const { return m_nFirstDrawCountdown; }
-    const QCursor &stampCursor() const { return m_hCurStamp; }
-    const QCursor &defaultCursor() const { return m_hCurDefault; }
-    const QCursor &zoomInCursor() const { return m_hCurZoomIn; }
-    const QCursor &zoomOutCursor() const { return m_hCurZoomOut; }
+    const std::vector<QPoint> &Guides() const { return m_arGuides; }
+    int PickedGuide() const { return m_nPickedGuide; }
+    float DragGuideY() const { return m_fDragGuideY; }
+    QPoint LastClick() const { return m_ptLastClick; }
+    QPoint PanAnchor() const { return m_ptPanAnchor; }
+    QPoint ResizeAnchor() const { return m_ptResizeAnchor; }
+    int ResizeHandle() const { return m_nResizeHandle; }
+    float ResizeRefScale() const { return m_fResizeRefScale; }
+    const zenvok::view::ClientBounds &SecondaryDragClient() const { return m_dotClient; }
+    bool RightClickHandled() const { return m_bRightClickHandled; }
+    int FirstDrawCountdown() const { return m_nFirstDrawCountdown; }
+    const QCursor &StampCursor() const { return m_hCurStamp; }
+    const QCursor &DefaultCursor() const { return m_hCurDefault; }
+    const QCursor &ZoomInCursor() const { return m_hCurZoomIn; }
+    const QCursor &ZoomOutCursor() const { return m_hCurZoomOut; }
     // Tests set the view up as the commands and gestures would have left it.
-    void setModes(const ViewModes &modes) { m_modes = modes; }
-    void setMode(bool ViewModes::*flag, bool on) { m_modes.*flag = on; }
-    void setHasSelection(bool has) { m_bHasSelection = has; }
-    void setHasLockedLetters(bool has) { m_bHasLocked = has; }
-    void setSelectionBounds(const zenvok::view::LogicalBounds &bounds) { m_selBounds = bounds; }
-    void setLastClick(QPoint client) { m_ptLastClick = client; }
-    void setPickedGuide(int guide) { m_nPickedGuide = guide; }
-    void appendGuide(QPoint guide) { m_arGuides.push_back(guide); }
-    void setResizeRefScale(float scale) { m_fResizeRefScale = scale; }
+    void SetModes(const ViewModes &modes) { m_modes = modes; }
+    void SetMode(bool ViewModes::*flag, bool on) { m_modes.*flag = on; }
+    void SetHasSelection(bool has) { m_bHasSelection = has; }
+    void SetHasLockedLetters(bool has) { m_bHasLocked = has; }
+    void SetSelectionBounds(const zenvok::view::LogicalBounds &bounds) { m_selBounds = bounds; }
+    void SetLastClick(QPoint client) { m_ptLastClick = client; }
+    void SetPickedGuide(int guide) { m_nPickedGuide = guide; }
+    void AppendGuide(QPoint guide) { m_arGuides.push_back(guide); }
+    void SetResizeRefScale(float scale) { m_fResizeRefScale = scale; }
 
 private:
     // ---- guide lines, cursors and the gesture under way ----
@@ -237,52 +237,52 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void buildCommandTable();
-    void refreshClientBounds();
+    void BuildCommandTable();
+    void RefreshClientBounds();
     // Bounds just computed over the page; the client rectangle follows them
     // only when some letter counted.
-    void storeSelectionBounds(const zenvok::view::LogicalBounds &bounds, bool counted);
-    void replacePageWith(const PageSnapshot &snapshot);
-    void markChanged();
+    void StoreSelectionBounds(const zenvok::view::LogicalBounds &bounds, bool counted);
+    void ReplacePageWith(const PageSnapshot &snapshot);
+    void MarkChanged();
     // After an edit that took the selected letters away (lock, delete, cut):
     // nothing stays selected, the page goes into the undo history and is repainted.
-    void endSelectionEdit();
+    void EndSelectionEdit();
     // The Change Letters part of a right press (view/change_letters_click.cpp).
-    void changeLettersClick(Qt::KeyboardModifiers flags, QPoint point);
+    void ChangeLettersClick(Qt::KeyboardModifiers flags, QPoint point);
 
     // ---- mouse gestures ----
-    QPoint logicalClick(QPoint client) const;
-    void captureMouse();
-    bool insideSelectionClient(QPoint point) const;
-    void invalidateWithMargin(const zenvok::view::ClientBounds &bounds);
+    QPoint LogicalClick(QPoint client) const;
+    void CaptureMouse();
+    bool InsideSelectionClient(QPoint point) const;
+    void InvalidateWithMargin(const zenvok::view::ClientBounds &bounds);
     // Draws a rectangle in exclusive-or fashion, or erases it when drawn again.
-    void xorRectangle(const zenvok::view::ClientBounds &bounds, uint32_t colorRef);
-    void showScaleBand(float scale);
-    Page *clipboard() const;
+    void XorRectangle(const zenvok::view::ClientBounds &bounds, uint32_t colorRef);
+    void ShowScaleBand(float scale);
+    Page *Clipboard() const;
 
-    bool stampSymbol();
-    void shiftToggleWord(int wordPos, int letterPos);
+    bool StampSymbol();
+    void ShiftToggleWord(int wordPos, int letterPos);
     // A press that starts moving the selection: shown, anchored at the press, mouse captured.
-    void beginSelectionMove(QPoint point);
-    void startSelectionDrag(QPoint point);
-    bool pickSecondary(QPoint point);
-    void pickWord(int wordPos, int letterPos, bool shift, QPoint point);
-    void startRubberBand(QPoint point);
-    void cleanUpDrag();
-    void commitSecondaryDrag(QPoint release);
-    void commitSelectionMove(QPoint release);
-    void commitRubberBand(QPoint release);
+    void BeginSelectionMove(QPoint point);
+    void StartSelectionDrag(QPoint point);
+    bool PickSecondary(QPoint point);
+    void PickWord(int wordPos, int letterPos, bool shift, QPoint point);
+    void StartRubberBand(QPoint point);
+    void CleanUpDrag();
+    void CommitSecondaryDrag(QPoint release);
+    void CommitSelectionMove(QPoint release);
+    void CommitRubberBand(QPoint release);
 
     // Resize box (view/my_view_resize.cpp).
-    void pressResizeBox(QPoint point);
-    void resizeFeedback(QPoint point);
-    void commitResize();
+    void PressResizeBox(QPoint point);
+    void ResizeFeedback(QPoint point);
+    void CommitResize();
 
     // Guide lines (view/my_view_guides.cpp).
-    void addGuide(QPoint point);
-    void pickGuide(QPoint point);
-    void guideFeedback(QPoint point);
-    void dropGuide(QPoint point);
+    void AddGuide(QPoint point);
+    void PickGuide(QPoint point);
+    void GuideFeedback(QPoint point);
+    void DropGuide(QPoint point);
 
     CMyDoc *m_pDocument = nullptr;
     ViewFrame *m_pFrame = nullptr;

@@ -8,24 +8,24 @@
 
 using namespace zenvok::view;
 
-Page *CMyView::clipboard() const
+Page *CMyView::Clipboard() const
 {
     return m_pFrame ? m_pFrame->clipboard() : nullptr;
 }
 
 void CMyView::OnEditCut()
 {
-    Page *board = clipboard();
+    Page *board = Clipboard();
     if (!m_bHasSelection || !board)
         return;
     if (copySelectionToClipboard(m_arWords, *board, true) == 0)
         return;
-    endSelectionEdit();
+    EndSelectionEdit();
 }
 
 void CMyView::OnEditCopy()
 {
-    Page *board = clipboard();
+    Page *board = Clipboard();
     if (!m_bHasSelection || !board)
         return;
     copySelectionToClipboard(m_arWords, *board, false);
@@ -33,7 +33,7 @@ void CMyView::OnEditCopy()
 
 void CMyView::OnEditPaste()
 {
-    const Page *board = clipboard();
+    const Page *board = Clipboard();
     if (!board || board->empty())
         return;
     pasteClipboard(m_arWords, *board);
@@ -50,6 +50,6 @@ void CMyView::OnEditPaste()
 void CMyView::OnUpdateEditPaste(zenvok::CmdUI &ui) const
 {
     ui.SetCheck(0);
-    const Page *board = clipboard();
+    const Page *board = Clipboard();
     ui.Enable(board && !board->empty());
 }

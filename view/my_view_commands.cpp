@@ -11,7 +11,7 @@ namespace cmd = zenvok::view::cmd;
 void CMyView::OnUpdateEditUndo(CmdUI &ui) const
 {
     ui.SetCheck(0);
-    ui.Enable(undoDepth() > 0);
+    ui.Enable(UndoDepth() > 0);
 }
 
 void CMyView::OnUpdateEditRedo(CmdUI &ui) const
@@ -32,7 +32,7 @@ void CMyView::OnUpdateNeedSelection(CmdUI &ui) const
     ui.Enable(m_bHasSelection);
 }
 
-void CMyView::buildCommandTable()
+void CMyView::BuildCommandTable()
 {
     auto &t = m_commands;
     // A run of arrow-key moves is one undo step only until the next command.

@@ -52,7 +52,7 @@ void CMyView::OnDraw(QPainter &painter)
     state.showChangeables = m_modes.bShowChangeables;
     state.showSelRect = m_modes.bShowSelRect;
     state.dotDrag = m_modes.bDotDrag;
-    state.selection = selectionBounds();
+    state.selection = SelectionBounds();
     state.guides = &m_arGuides;
 
     m_glyphPictures.beginPaint(m_pFrame ? m_pFrame->glyphImages() : nullptr);

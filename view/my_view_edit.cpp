@@ -21,7 +21,7 @@ void CMyView::OnResizeSelectedWords()
         return;
     m_modes.bResizeBox = true;
     ComputeSelectionBounds();
-    invalidateWithMargin(selectionClient());
+    InvalidateWithMargin(SelectionClient());
     m_fResizeRefScale = resizeReferenceScale(m_arWords);
 }
 
@@ -31,7 +31,7 @@ void CMyView::OnLockLetters()
         return;
     m_bHasLocked = true;
     lockSelectedLetters(m_arWords);
-    endSelectionEdit();
+    EndSelectionEdit();
 }
 
 void CMyView::OnUnlockLetters()
@@ -52,10 +52,10 @@ void CMyView::OnDeleteLetters()
         deleteSelectedSecondaries(m_arWords, true);
     else
         return;
-    endSelectionEdit();
+    EndSelectionEdit();
 }
 
-void CMyView::endSelectionEdit()
+void CMyView::EndSelectionEdit()
 {
     m_bHasSelection = false;
     m_modes.bDotSelected = false;
@@ -67,7 +67,7 @@ void CMyView::endSelectionEdit()
 void CMyView::OnSelectAll()
 {
     LogicalBounds bounds;
-    storeSelectionBounds(bounds, selectAllWords(m_arWords, m_metricsLookup, bounds));
+    StoreSelectionBounds(bounds, selectAllWords(m_arWords, m_metricsLookup, bounds));
     m_bHasSelection = true;
     m_modes.bDotSelected = false;
     InvalidateAll();
@@ -107,7 +107,7 @@ void CMyView::OnKeyDown(int key, Qt::KeyboardModifiers flags)
                 deleteSelectedLetters(m_arWords);
             else
                 deleteSelectedSecondaries(m_arWords, false);
-            endSelectionEdit();
+            EndSelectionEdit();
         } else if (m_nPickedGuide >= 0 && m_nPickedGuide < static_cast<int>(m_arGuides.size())) {
             m_arGuides[static_cast<size_t>(m_nPickedGuide)].setY(kDeletedGuideY);
             InvalidateAll();

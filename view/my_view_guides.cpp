@@ -14,14 +14,14 @@ constexpr int kDraggedGuideY = -10; // out of the page drawing while it is dragg
 
 } // namespace
 
-void CMyView::addGuide(QPoint point)
+void CMyView::AddGuide(QPoint point)
 {
-    m_ptLastClick = logicalClick(point);
+    m_ptLastClick = LogicalClick(point);
     m_arGuides.push_back(m_ptLastClick);
     InvalidateAll();
 }
 
-void CMyView::pickGuide(QPoint point)
+void CMyView::PickGuide(QPoint point)
 {
     const int guide = guideNear(m_arGuides, m_ptLastClick.y());
     if (guide < 0)
@@ -37,7 +37,7 @@ void CMyView::pickGuide(QPoint point)
     InvalidateAll();
 }
 
-void CMyView::guideFeedback(QPoint point)
+void CMyView::GuideFeedback(QPoint point)
 {
     const auto line = [this] {
         XorShape shape;
@@ -55,7 +55,7 @@ void CMyView::guideFeedback(QPoint point)
     m_bGuideFirstMove = false;
 }
 
-void CMyView::dropGuide(QPoint point)
+void CMyView::DropGuide(QPoint point)
 {
     if (m_nDragGuide >= 0 && m_nDragGuide < static_cast<int>(m_arGuides.size()))
         m_arGuides[static_cast<size_t>(m_nDragGuide)].setY(clientToLogical(point.y(), axisY()));

@@ -34,30 +34,30 @@ float difference(int b, int a)
 
 // ---- small helpers ----
 
-QPoint CMyView::logicalClick(QPoint client) const
+QPoint CMyView::LogicalClick(QPoint client) const
 {
     return QPoint(clientToLogical(client.x(), axisX()), clientToLogical(client.y(), axisY()));
 }
 
-void CMyView::captureMouse()
+void CMyView::CaptureMouse()
 {
     SetCapture();
     m_modes.bDragging = true;
 }
 
-bool CMyView::insideSelectionClient(QPoint point) const
+bool CMyView::InsideSelectionClient(QPoint point) const
 {
     const float x = static_cast<float>(point.x());
     const float y = static_cast<float>(point.y());
     return m_selClient.left < x && x < m_selClient.right && m_selClient.top < y && y < m_selClient.bottom;
 }
 
-void CMyView::invalidateWithMargin(const ClientBounds &bounds)
+void CMyView::InvalidateWithMargin(const ClientBounds &bounds)
 {
     viewport()->update(invalidationRect(bounds));
 }
 
-void CMyView::xorRectangle(const ClientBounds &bounds, uint32_t colorRef)
+void CMyView::XorRectangle(const ClientBounds &bounds, uint32_t colorRef)
 {
     // As the platform's Rectangle outlines it: right and bottom lie just outside.
     const int left = truncateToInt(bounds.left);
@@ -74,7 +74,7 @@ void CMyView::xorRectangle(const ClientBounds &bounds, uint32_t colorRef)
     toggleXorShape(shape);
 }
 
-void CMyView::showScaleBand(float scale)
+void CMyView::ShowScaleBand(float scale)
 {
     if (m_pFrame)
         m_pFrame->selectScaleItem(scaleBandItem(scale));
@@ -97,18 +97,18 @@ void CMyView::OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point)
         return;
     }
     if ((flags & Qt::AltModifier) || m_modes.bGuideTool) {
-        addGuide(point);
+        AddGuide(point);
         return;
     }
     if (m_nZoomTool != NoZoomTool)
         return;
 
-    m_ptLastClick = logicalClick(point);
+    m_ptLastClick = LogicalClick(point);
     m_ptDown = m_ptLastClick;
-    if (stampSymbol())
+    if (StampSymbol())
         return;
     if (m_modes.bResizeBox) {
-        pressResizeBox(point);
+        PressResizeBox(point);
         return;
     }
 
@@ -116,26 +116,26 @@ void CMyView::OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point)
     const float y = static_cast<float>(m_ptLastClick.y());
     const WordHit hit = findWordHit(m_arWords, x, y);
     const bool shift = (flags & Qt::ShiftModifier) != 0;
-    if (m_bHasSelection && insideSelectionClient(point)) {
+    if (m_bHasSelection && InsideSelectionClient(point)) {
         if (shift)
-            shiftToggleWord(hit.word, hit.letter);
+            ShiftToggleWord(hit.word, hit.letter);
         else
-            startSelectionDrag(point);
+            StartSelectionDrag(point);
         return;
     }
-    if (pickSecondary(point))
+    if (PickSecondary(point))
         return;
     if (hit.hit()) {
-        pickWord(hit.word, hit.letter, shift, point);
+        PickWord(hit.word, hit.letter, shift, point);
         return;
     }
-    pickGuide(point);
+    PickGuide(point);
     if (m_modes.bGuideDrag)
         return;
-    startRubberBand(point);
+    StartRubberBand(point);
 }
 
-bool CMyView::stampSymbol()
+bool CMyView::StampSymbol()
 {
     const auto first = std::find(m_modes.bSymbolTool.begin(), m_modes.bSymbolTool.begin() + kSymbolStampTools, true);
     if (first == m_modes.bSymbolTool.begin() + kSymbolStampTools)
@@ -156,7 +156,7 @@ GlyphId CMyView::StampedSymbol(int tool)
     return stampGlyph(tool, secondSet);
 }
 
-void CMyView::shiftToggleWord(int wordPos, int letterPos)
+void CMyView::ShiftToggleWord(int wordPos, int letterPos)
 {
     if (wordPos < 0 || wordPos >= static_cast<int>(m_arWords.size()) || !m_arWords[static_cast<size_t>(wordPos)])
         return;
@@ -174,24 +174,24 @@ void CMyView::shiftToggleWord(int wordPos, int letterPos)
     InvalidateAll();
 }
 
-void CMyView::beginSelectionMove(QPoint point)
+void CMyView::BeginSelectionMove(QPoint point)
 {
     m_modes.bMovingSel = true;
     m_bHasSelection = true;
     m_modes.bShowSelRect = true;
     m_ptMoveAnchor = point;
-    captureMouse();
+    CaptureMouse();
 }
 
-void CMyView::startSelectionDrag(QPoint point)
+void CMyView::StartSelectionDrag(QPoint point)
 {
-    beginSelectionMove(point);
+    BeginSelectionMove(point);
     ComputeSelectedWordsBounds();
-    refreshClientBounds();
-    invalidateWithMargin(selectionClient());
+    RefreshClientBounds();
+    InvalidateWithMargin(SelectionClient());
 }
 
-bool CMyView::pickSecondary(QPoint point)
+bool CMyView::PickSecondary(QPoint point)
 {
     const ZoomAxis x = axisX();
     const ZoomAxis y = axisY();
@@ -208,16 +208,16 @@ bool CMyView::pickSecondary(QPoint point)
         m_dotBounds.top = letter.m_fSecondaryY;
         m_modes.bDotDrag = true;
         m_modes.bDotSelected = true;
-        captureMouse();
+        CaptureMouse();
         m_ptDotAnchor = point;
         m_dotClient = toClient(m_dotBounds, x, y);
     }
     if (m_modes.bDotSelected)
-        invalidateWithMargin(selectionClient());
+        InvalidateWithMargin(SelectionClient());
     return !picks.empty();
 }
 
-void CMyView::pickWord(int wordPos, int letterPos, bool shift, QPoint point)
+void CMyView::PickWord(int wordPos, int letterPos, bool shift, QPoint point)
 {
     if (wordPos < 0 || wordPos >= static_cast<int>(m_arWords.size()) || !m_arWords[static_cast<size_t>(wordPos)])
         return;
@@ -238,16 +238,16 @@ void CMyView::pickWord(int wordPos, int letterPos, bool shift, QPoint point)
             letter->m_bSecondarySelected = true;
     }
     m_fScale = hitLetter.m_fScale;
-    showScaleBand(m_fScale);
+    ShowScaleBand(m_fScale);
     ComputeSelectionBounds();
-    beginSelectionMove(point);
+    BeginSelectionMove(point);
 }
 
-void CMyView::startRubberBand(QPoint point)
+void CMyView::StartRubberBand(QPoint point)
 {
     OnDeselectAll();
     m_modes.bRubberBand = true;
-    captureMouse();
+    CaptureMouse();
     QPoint logical = point;
     ClientToLogical(&logical);
     m_rectZoomBox = {logical.x(), logical.y(), logical.x(), logical.y()};
@@ -271,11 +271,11 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         return;
     }
     if (m_modes.bResizing && m_modes.bDragging)
-        resizeFeedback(point);
+        ResizeFeedback(point);
 
     if (m_modes.bDotDrag && m_modes.bDragging) {
         ClientBounds box = m_dotClient;
-        xorRectangle(box, colours::kSelected);
+        XorRectangle(box, colours::kSelected);
         const float dx = difference(point.x(), m_ptDotAnchor.x());
         const float dy = difference(point.y(), m_ptDotAnchor.y());
         box.left += dx;
@@ -283,12 +283,12 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         box.top += dy;
         box.bottom += dy;
         m_dotClient = box;
-        xorRectangle(box, colours::kSelected);
+        XorRectangle(box, colours::kSelected);
         m_ptDotAnchor = point;
     } else if (m_modes.bMovingSel && m_modes.bDragging) {
         m_modes.bShowSelRect = true;
-        ClientBounds box = selectionClient();
-        xorRectangle(box, colours::kSelected);
+        ClientBounds box = SelectionClient();
+        XorRectangle(box, colours::kSelected);
         const float dx = difference(point.x(), m_ptMoveAnchor.x());
         const float dy = difference(point.y(), m_ptMoveAnchor.y());
         box.left += dx;
@@ -296,13 +296,13 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         box.top += dy;
         box.bottom += dy;
         m_selClient = box;
-        xorRectangle(box, colours::kSelected);
+        XorRectangle(box, colours::kSelected);
         m_ptMoveAnchor = point;
     } else if (m_modes.bGuideDrag) {
-        guideFeedback(point);
+        GuideFeedback(point);
     } else if (m_modes.bRubberBand) {
         if (!m_modes.bDragging) {
-            cleanUpDrag();
+            CleanUpDrag();
             return;
         }
         DrawDragFrame(m_rectZoomBox);
@@ -317,10 +317,10 @@ void CMyView::OnMouseMove(Qt::KeyboardModifiers flags, QPoint point)
         m_modes.bDragging = false;
     if (m_modes.bDragging)
         return;
-    cleanUpDrag();
+    CleanUpDrag();
 }
 
-void CMyView::cleanUpDrag()
+void CMyView::CleanUpDrag()
 {
     for (bool *flag : {&m_modes.bRubberBand, &m_modes.bMovingSel, &m_modes.bShowSelRect, &m_modes.bDotDrag, &m_modes.bResizing}) {
         if (!*flag)
@@ -335,40 +335,40 @@ void CMyView::cleanUpDrag()
 void CMyView::OnLButtonUp(Qt::KeyboardModifiers flags, QPoint point)
 {
     CZoomView::OnLButtonUp(flags, point);
-    const QPoint release = logicalClick(point);
+    const QPoint release = LogicalClick(point);
     m_modes.bPanning = false;
     m_modes.bGuideTool = false; // the guide tool adds one line
     if (m_modes.bGuideDrag)
-        dropGuide(point);
+        DropGuide(point);
     if (m_modes.bResizing)
-        commitResize();
+        CommitResize();
     else if (m_modes.bDotDrag)
-        commitSecondaryDrag(release);
+        CommitSecondaryDrag(release);
     else if (m_modes.bMovingSel)
-        commitSelectionMove(release);
+        CommitSelectionMove(release);
     else if (m_modes.bRubberBand)
-        commitRubberBand(release);
+        CommitRubberBand(release);
 }
 
-void CMyView::commitSecondaryDrag(QPoint release)
+void CMyView::CommitSecondaryDrag(QPoint release)
 {
     m_modes.bDotDrag = false;
     ReleaseCapture();
-    invalidateWithMargin(toClient(m_dotBounds, axisX(), axisY()));
+    InvalidateWithMargin(toClient(m_dotBounds, axisX(), axisY()));
     moveSelectedSecondaries(m_arWords, difference(release.x(), m_ptDown.x()), difference(release.y(), m_ptDown.y()));
-    invalidateWithMargin(m_dotClient);
+    InvalidateWithMargin(m_dotClient);
     dropXorFeedback();
     PushUndoSnapshot();
 }
 
-void CMyView::commitSelectionMove(QPoint release)
+void CMyView::CommitSelectionMove(QPoint release)
 {
     m_modes.bShowSelRect = false;
     m_modes.bMovingSel = false;
     ReleaseCapture();
-    invalidateWithMargin(toClient(selectionBounds(), axisX(), axisY()));
+    InvalidateWithMargin(toClient(SelectionBounds(), axisX(), axisY()));
     moveSelectedLetters(m_arWords, difference(release.x(), m_ptDown.x()), difference(release.y(), m_ptDown.y()));
-    const QRect moved = invalidationRect(selectionClient());
+    const QRect moved = invalidationRect(SelectionClient());
     if (m_modes.bResizeBox)
         ComputeSelectionBounds();
     viewport()->update(moved);
@@ -376,7 +376,7 @@ void CMyView::commitSelectionMove(QPoint release)
     PushUndoSnapshot();
 }
 
-void CMyView::commitRubberBand(QPoint release)
+void CMyView::CommitRubberBand(QPoint release)
 {
     m_modes.bRubberBand = false;
     ReleaseCapture();
@@ -390,8 +390,8 @@ void CMyView::commitRubberBand(QPoint release)
     selectWordsInBand(m_arWords, m_metricsLookup, left, top, right, bottom, bounds, [this](const LogicalBounds &b) {
         m_selBounds = b;
         m_bHasSelection = true;
-        refreshClientBounds();
-        invalidateWithMargin(selectionClient());
+        RefreshClientBounds();
+        InvalidateWithMargin(SelectionClient());
     });
     m_selBounds = bounds;
 }

@@ -8,51 +8,51 @@
 
 using namespace zenvok::view;
 
-void CMyView::pressResizeBox(QPoint point)
+void CMyView::PressResizeBox(QPoint point)
 {
     m_nResizeHandle = NoResizeHandle;
-    const ClientBounds box = selectionClient();
+    const ClientBounds box = SelectionClient();
     const int handle = resizeHandleAt(box, point);
     if (handle != NoResizeHandle) {
         m_nResizeHandle = handle;
         m_modes.bResizing = true;
-        captureMouse();
+        CaptureMouse();
         const float edge = handle == TopResizeHandle ? box.top : box.bottom;
         m_ptResizeAnchor = QPoint(truncateToInt(box.left), truncateToInt(edge));
-        invalidateWithMargin(box);
+        InvalidateWithMargin(box);
         return;
     }
-    if (insideSelectionClient(point)) {
+    if (InsideSelectionClient(point)) {
         ComputeSelectedWordsBounds();
-        beginSelectionMove(point);
-        refreshClientBounds();
-        invalidateWithMargin(selectionClient());
+        BeginSelectionMove(point);
+        RefreshClientBounds();
+        InvalidateWithMargin(SelectionClient());
         return;
     }
-    startRubberBand(point);
+    StartRubberBand(point);
     m_nResizeHandle = NoResizeHandle;
     m_modes.bShowSelRect = false;
 }
 
-void CMyView::resizeFeedback(QPoint point)
+void CMyView::ResizeFeedback(QPoint point)
 {
     m_modes.bShowSelRect = true;
-    ClientBounds box = selectionClient();
-    xorRectangle(box, colours::kResizeBox);
+    ClientBounds box = SelectionClient();
+    XorRectangle(box, colours::kResizeBox);
     reshapeResizeBox(box, m_ptResizeAnchor, m_nResizeHandle, point.x());
     m_selClient = box;
-    xorRectangle(box, colours::kResizeBox);
+    XorRectangle(box, colours::kResizeBox);
 }
 
-void CMyView::commitResize()
+void CMyView::CommitResize()
 {
     ReleaseCapture();
     m_modes.bResizing = false;
     ResizeRequest request;
-    request.box = selectionClient();
+    request.box = SelectionClient();
     request.x = axisX();
     request.y = axisY();
-    request.before = selectionBounds();
+    request.before = SelectionBounds();
     request.handle = m_nResizeHandle;
     request.referenceScale = m_fResizeRefScale;
     const ResizeResult result = resizeSelection(m_arWords, m_metricsLookup, request);
@@ -62,7 +62,7 @@ void CMyView::commitResize()
     }
     m_fResizeRefScale = result.referenceScale;
     m_fScale = result.largestScale;
-    showScaleBand(m_fScale);
+    ShowScaleBand(m_fScale);
     m_nResizeHandle = NoResizeHandle;
     ComputeSelectionBounds();
     PushUndoSnapshot();

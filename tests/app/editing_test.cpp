@@ -46,14 +46,14 @@ TEST_F(AppTest, SymbolButtonsStampAndPickedWordsShowTheirSize)
     ASSERT_NE(fourth, nullptr);
     ASSERT_TRUE(fourth->isEnabled());
     fourth->trigger();
-    EXPECT_TRUE(view->modes().bSymbolTool[3]);
+    EXPECT_TRUE(view->Modes().bSymbolTool[3]);
     EXPECT_TRUE(fourth->isChecked());
-    EXPECT_EQ(view->viewport()->cursor().shape(), view->stampCursor().shape());
+    EXPECT_EQ(view->viewport()->cursor().shape(), view->StampCursor().shape());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 200));
     ASSERT_EQ(view->page().size(), 1u);
     EXPECT_EQ(view->page()[0]->m_arLetters[0]->m_nGlyph, 10004);
     fourth->trigger();
-    EXPECT_FALSE(view->modes().bSymbolTool[3]);
+    EXPECT_FALSE(view->Modes().bSymbolTool[3]);
 
     addLetter(view, 100, 100, 0.065f);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(120, 110));
@@ -79,7 +79,7 @@ TEST_F(AppTest, CopiedWordsPasteIntoAnotherDocument)
     first->setFocus();
     frame->router().updateCommands();
     QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_TRUE(first->hasSelection());
+    EXPECT_TRUE(first->HasSelection());
     frame->router().updateCommands();
     QTest::keyClick(first, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(frame->m_arClipboard.size(), 2u);

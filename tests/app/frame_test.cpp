@@ -219,9 +219,9 @@ TEST_F(AppTest, AcceleratorsWorkOnlyWithADocument)
     ASSERT_NE(view, nullptr);
     frame->activateWindow();
     view->setFocus();
-    EXPECT_TRUE(view->modes().bTypeOnRightClick);
+    EXPECT_TRUE(view->Modes().bTypeOnRightClick);
     QTest::keyClick(view, Qt::Key_A, Qt::AltModifier); // type mode off
-    EXPECT_FALSE(view->modes().bTypeOnRightClick);
+    EXPECT_FALSE(view->Modes().bTypeOnRightClick);
     QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(frame->childFrames().size(), 2);
 }
@@ -451,7 +451,7 @@ TEST_F(AppTest, ZoomToolsToggleAndSwitch)
     router.execute(ID_ZOOM_OUT);
     EXPECT_EQ(view->m_nZoomTool, 0);
     router.execute(ID_TYPE_MODE);
-    EXPECT_FALSE(view->modes().bTypeOnRightClick);
+    EXPECT_FALSE(view->Modes().bTypeOnRightClick);
     EXPECT_FALSE(router.query(ID_TYPE_MODE).checked());
     router.execute(ID_TYPE_MODE);
     EXPECT_TRUE(router.query(ID_TYPE_MODE).checked());

@@ -54,7 +54,7 @@ TEST_F(AppTest, RightClickTypesWithPenOneAndPenTen)
     CMainFrame *frame = start(3);
     CMyView *view = frame->activeView();
     ASSERT_NE(view, nullptr);
-    const int undoBefore = view->undoDepth();
+    const int undoBefore = view->UndoDepth();
 
     const QPoint click(400, 150);
     const Typed first = typeAt(view, click, kText, 0);
@@ -72,7 +72,7 @@ TEST_F(AppTest, RightClickTypesWithPenOneAndPenTen)
                 EXPECT_TRUE(letter->m_nGlyph >= 1 && letter->m_nGlyph <= 2179) << letter->m_nGlyph;
             }
         }
-    EXPECT_EQ(view->undoDepth(), undoBefore + 1);
+    EXPECT_EQ(view->UndoDepth(), undoBefore + 1);
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("font_name"), QStringLiteral("Font_n"), -1), 0);
     EXPECT_EQ(zenvok::Settings::GetProfileString(QStringLiteral("last_typebox_value"), QStringLiteral("typebox_value")),
               kText);
@@ -87,7 +87,7 @@ TEST_F(AppTest, RightClickTypesWithPenOneAndPenTen)
                 EXPECT_TRUE(letter->m_nGlyph >= 3000 && letter->m_nGlyph <= 4333) << letter->m_nGlyph;
             }
         }
-    EXPECT_EQ(view->undoDepth(), undoBefore + 2);
+    EXPECT_EQ(view->UndoDepth(), undoBefore + 2);
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("font_name"), QStringLiteral("Font_n"), -1), 9);
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("font_id"), QStringLiteral("Font_q"), -1), 9);
 }
@@ -106,7 +106,7 @@ TEST_F(AppTest, DialogOpensWithTheLastTextAndCancelChangesNothing)
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(300, 100));
     EXPECT_EQ(prefilled, QStringLiteral("قبلی"));
     EXPECT_TRUE(view->page().empty());
-    EXPECT_EQ(view->undoDepth(), 0);
+    EXPECT_EQ(view->UndoDepth(), 0);
 }
 
 TEST_F(AppTest, NoDialogWhileTypingIsOff)
@@ -155,8 +155,8 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
     const QPoint inside(static_cast<int>(first.m_fX + first.m_metrics.m_width / 2),
                         static_cast<int>(first.m_fY + first.m_metrics.m_height / 2));
 
-    view->setMode(&ViewModes::bEditWordMode, true);
-    view->setLastClick(inside);
+    view->SetMode(&ViewModes::bEditWordMode, true);
+    view->SetLastClick(inside);
     QString shown;
     onNextModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<TextEntryDialog *>(modal);
@@ -165,7 +165,7 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
         dialog->textEdit()->setPlainText(QStringLiteral("سب"));
         dialog->accept();
     });
-    const int undoBefore = view->undoDepth();
+    const int undoBefore = view->UndoDepth();
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
     EXPECT_EQ(shown, QStringLiteral("بس"));
     ASSERT_EQ(view->page().size(), 2u);
@@ -175,7 +175,7 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
     }
     for (const auto &letter : view->page()[1]->m_arLetters)
         EXPECT_EQ(letter->m_nPen, 4);
-    EXPECT_EQ(view->undoDepth(), undoBefore + 1);
+    EXPECT_EQ(view->UndoDepth(), undoBefore + 1);
 }
 
 TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
@@ -186,13 +186,13 @@ TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
     typeAt(view, QPoint(600, 200), QStringLiteral("ب"), 0);
     ASSERT_EQ(view->page().size(), 1u);
     const Letter &letter = *view->page()[0]->m_arLetters[0];
-    view->setMode(&ViewModes::bEditWordMode, true);
-    view->setLastClick(QPoint(static_cast<int>(letter.m_fX + letter.m_metrics.m_width / 2),
+    view->SetMode(&ViewModes::bEditWordMode, true);
+    view->SetLastClick(QPoint(static_cast<int>(letter.m_fX + letter.m_metrics.m_width / 2),
                               static_cast<int>(letter.m_fY + letter.m_metrics.m_height / 2)));
     // Saved and clean before the edit.
     view->setClean(true);
     frame->activeDocument()->SetModifiedFlag(false);
-    const int undoBefore = view->undoDepth();
+    const int undoBefore = view->UndoDepth();
     onNextModal([](QWidget *modal) {
         auto *dialog = qobject_cast<TextEntryDialog *>(modal);
         dialog->textEdit()->clear();
@@ -200,7 +200,7 @@ TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
     });
     QTest::mouseClick(view->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(50, 50));
     EXPECT_TRUE(view->page()[0]->m_arLetters[0]->m_bDeleted);
-    EXPECT_EQ(view->undoDepth(), undoBefore + 1);
+    EXPECT_EQ(view->UndoDepth(), undoBefore + 1);
     EXPECT_FALSE(view->isClean());
     EXPECT_TRUE(frame->activeDocument()->IsModified());
 }

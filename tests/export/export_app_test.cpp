@@ -150,7 +150,7 @@ TEST_F(AppTest, ConverterRunsBehindAProgressDialogWhoseCancelStopsIt)
             QTest::mouseClick(cancel, Qt::LeftButton);
         });
     });
-    const auto *exportPdf = view->commands().handler(zenvok::view::cmd::ExportPdf);
+    const auto *exportPdf = view->Commands().handler(zenvok::view::cmd::ExportPdf);
     ASSERT_NE(exportPdf, nullptr);
     (*exportPdf)();
 

@@ -56,7 +56,7 @@ void selectFirstLetter(CMyView &view)
 {
     view.page().edit(0).m_arLetters[0]->m_bSelected = true;
     view.ComputeSelectionBounds();
-    view.setHasSelection(true);
+    view.SetHasSelection(true);
 }
 
 struct ExportFixture : ::testing::Test {
@@ -74,7 +74,7 @@ struct ExportFixture : ::testing::Test {
     CMyView &view() { return *shown.view; }
     void run(zenvok::CommandId id)
     {
-        const auto *handler = view().commands().handler(id);
+        const auto *handler = view().Commands().handler(id);
         ASSERT_NE(handler, nullptr) << id;
         (*handler)();
     }
@@ -92,7 +92,7 @@ struct ExportFixture : ::testing::Test {
         view().page().edit(1).m_arLetters[0]->m_bSelected = lockSecondSelected;
         view().page().edit(1).m_arLetters[0]->m_bLocked = lockSecondSelected;
         view().ComputeSelectionBounds();
-        view().setHasSelection(true);
+        view().SetHasSelection(true);
     }
     // Export-folder entries other than the results: a run leaves no working files.
     QStringList leftovers() const
@@ -114,7 +114,7 @@ TEST_F(ExportFixture, EveryExportCommandHasAHandler)
     for (const zenvok::CommandId id : {cmd::ExportEmfToFolder, cmd::ExportPngToFolder, cmd::ExportEpsToFolder,
                                        cmd::ExportPdfToFolder, cmd::ExportPsToFolder, cmd::ExportPng, cmd::ExportEmf,
                                        cmd::ExportEps, cmd::ExportPdf, cmd::ExportPs})
-        EXPECT_NE(view().commands().handler(id), nullptr) << id;
+        EXPECT_NE(view().Commands().handler(id), nullptr) << id;
 }
 
 TEST_F(ExportFixture, EmfToFolderHoldsTheSelectedUnlockedLettersAtLadderA)
@@ -177,7 +177,7 @@ TEST_F(ExportFixture, DialogExportsDoNothingOnAnEmptyPageOrWhenCancelled)
     EXPECT_FALSE(QFileInfo::exists(env.exportFolder));
     EXPECT_FALSE(converter.ran());
     EXPECT_TRUE(ui->errors.isEmpty());
-    EXPECT_EQ(view().selectionBounds().right, 0.0f); // the bounds were not touched
+    EXPECT_EQ(view().SelectionBounds().right, 0.0f); // the bounds were not touched
 }
 
 TEST_F(ExportFixture, PngWithChosenPathFitsThePageIncludingLockedLetters)
@@ -198,8 +198,8 @@ TEST_F(ExportFixture, PngWithChosenPathFitsThePageIncludingLockedLetters)
     EXPECT_EQ(ui->lastOptions.defaultSuffix, QString("png"));
     EXPECT_TRUE(QFileInfo(env.exportFolder).isDir()); // made on demand
     // The selection bounds now hold the page box; the letters' selection is unchanged.
-    EXPECT_EQ(view().selectionBounds().left, 100.0f);
-    EXPECT_EQ(view().selectionBounds().bottom, 200.0f);
+    EXPECT_EQ(view().SelectionBounds().left, 100.0f);
+    EXPECT_EQ(view().SelectionBounds().bottom, 200.0f);
     EXPECT_FALSE(view().page()[0]->m_arLetters[0]->m_bSelected);
 }
 
@@ -316,7 +316,7 @@ TEST_F(ExportFixture, PostScriptToFolderPutsTheDrawingOnAPrintablePage)
     EXPECT_EQ(page.pixelColor(1239 - 70, 150 + 47), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(1239, 140), QColor(Qt::white));
     EXPECT_EQ(page.pixelColor(0, 0), QColor(Qt::white));
-    EXPECT_FALSE(view().modes().bExportBusy);
+    EXPECT_FALSE(view().Modes().bExportBusy);
     EXPECT_EQ(ui->opened.size(), 1);
 }
 
@@ -359,7 +359,7 @@ TEST(ExportCommandsFailures, ConverterFailureLosesNothingAndIsReported)
         EXPECT_TRUE(QDir(env.exportFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty())
             << c.name;
         shown.view->page().edit(0).m_arLetters[0]->m_bSelected = false;
-        shown.view->setHasSelection(false);
+        shown.view->SetHasSelection(false);
     }
     // The converter that hung and the process it was waiting for were ended.
     const QList<qint64> started = FakeConverter::pidsIn(pids.path());

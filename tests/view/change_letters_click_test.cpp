@@ -74,7 +74,7 @@ struct LettersView {
         view.page() = std::move(page);
         view.PushUndoSnapshot();
         settle();
-        view.setMode(&ViewModes::bChangeLettersMode, true);
+        view.SetMode(&ViewModes::bChangeLettersMode, true);
     }
     ~LettersView() { zenvok::view::setTextEntryPrompt(nullptr); }
 
@@ -84,9 +84,9 @@ struct LettersView {
     {
         s.doc.SetModifiedFlag(false);
         v().setClean(true);
-        depth = v().undoDepth();
+        depth = v().UndoDepth();
     }
-    int snapshotsTaken() const { return s.view->undoDepth() - depth; }
+    int snapshotsTaken() const { return s.view->UndoDepth() - depth; }
 
     void press(QPoint at, Qt::KeyboardModifiers keys = kNoKeys)
     {
@@ -160,20 +160,20 @@ TEST(ChangeLettersClick, OutsideTheModeOnlyTheInsertionPointAndGuidesChange)
     withMark(b.add(1, 400, 100, 40, 30), 4273, 300, 300);
     LettersView t(std::move(b.page));
     CMyView &v = t.v();
-    v.setMode(&ViewModes::bChangeLettersMode, false);
+    v.SetMode(&ViewModes::bChangeLettersMode, false);
     for (const QPoint at : {QPoint(110, 115), QPoint(120, 125), QPoint(310, 305)}) {
-        v.setMode(&ViewModes::bGuideTool, true);
-        v.setPickedGuide(2);
+        v.SetMode(&ViewModes::bGuideTool, true);
+        v.SetPickedGuide(2);
         t.click(at);
         EXPECT_EQ(v.m_fInsertX, static_cast<float>(at.x()));
         EXPECT_EQ(v.m_fInsertY, static_cast<float>(at.y()));
-        EXPECT_FALSE(v.modes().bGuideTool);
-        EXPECT_EQ(v.pickedGuide(), -1);
+        EXPECT_FALSE(v.Modes().bGuideTool);
+        EXPECT_EQ(v.PickedGuide(), -1);
     }
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 220);
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 4273);
     EXPECT_EQ(t.snapshotsTaken(), 0);
-    EXPECT_TRUE(v.modes().bTypeOnRightClick);
+    EXPECT_TRUE(v.Modes().bTypeOnRightClick);
     EXPECT_EQ(t.prompt.asked, 3);
 }
 
@@ -186,13 +186,13 @@ TEST(ChangeLettersClick, RightPressThatCancelsAZoomBoxDragDoesNothingElse)
     v.m_nZoomTool = CZoomView::ZoomBoxTool;
     QTest::mousePress(v.viewport(), Qt::LeftButton, kNoKeys, QPoint(10, 10));
     ASSERT_TRUE(v.m_bCapturing);
-    v.setMode(&ViewModes::bGuideTool, true);
+    v.SetMode(&ViewModes::bGuideTool, true);
     t.press(QPoint(110, 115));
     EXPECT_FALSE(v.m_bCapturing);
     EXPECT_EQ(v.m_nZoomTool, CZoomView::ZoomBoxTool);
-    EXPECT_FALSE(v.modes().bGuideTool);
-    EXPECT_FALSE(v.rightClickHandled());
-    EXPECT_TRUE(v.modes().bTypeOnRightClick);
+    EXPECT_FALSE(v.Modes().bGuideTool);
+    EXPECT_FALSE(v.RightClickHandled());
+    EXPECT_TRUE(v.Modes().bTypeOnRightClick);
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 220);
     EXPECT_EQ(t.snapshotsTaken(), 0);
 }
@@ -229,7 +229,7 @@ TEST(ChangeLettersClick, WordOfTheNearestVisibleCentreIsChosen)
         EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, row.stepped == 0 ? 225 : 220);
         EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, row.stepped == 1 ? 225 : 220);
         EXPECT_EQ(t.snapshotsTaken(), 1);
-        EXPECT_FALSE(t.v().modes().bTypeOnRightClick);
+        EXPECT_FALSE(t.v().Modes().bTypeOnRightClick);
         EXPECT_EQ(t.prompt.asked, 0);
     }
 }
@@ -246,7 +246,7 @@ TEST(ChangeLettersClick, LockedOrDeletedLetterIsNeverHit)
         t.click(QPoint(200, 200));
         EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 4273);
         EXPECT_EQ(t.snapshotsTaken(), 0);
-        EXPECT_TRUE(t.v().modes().bTypeOnRightClick);
+        EXPECT_TRUE(t.v().Modes().bTypeOnRightClick);
         EXPECT_EQ(t.prompt.asked, 1); // the release types as after any other click
     }
 }
@@ -260,9 +260,9 @@ TEST(ChangeLettersClick, SecondaryGlyphBeforeALaterLetterBox)
     b.add(0, 240, 130, 60, 40);
     LettersView t(std::move(b.page));
     t.press(QPoint(260, 145));
-    EXPECT_TRUE(t.v().rightClickHandled());
+    EXPECT_TRUE(t.v().RightClickHandled());
     t.release(QPoint(260, 145));
-    EXPECT_FALSE(t.v().rightClickHandled());
+    EXPECT_FALSE(t.v().RightClickHandled());
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 260);
     EXPECT_EQ(t.snapshotsTaken(), 1);
     EXPECT_TRUE(t.s.doc.IsModified());
@@ -280,7 +280,7 @@ TEST(ChangeLettersClick, MarkBoxScaleDiffersBetweenWordAndFreeClicks)
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 225);
     t.click(QPoint(460, 430)); // beside every letter, in the free mark's box at 0.08 only
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 4273);
-    EXPECT_FALSE(t.v().modes().bTypeOnRightClick); // since the first click
+    EXPECT_FALSE(t.v().Modes().bTypeOnRightClick); // since the first click
     EXPECT_EQ(t.snapshotsTaken(), 1);
     t.click(QPoint(430, 410));
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 4272);
@@ -300,9 +300,9 @@ TEST(ChangeLettersClick, FreeMarkSteps)
         withMark(b.add(0, 600, 100, 40, 30, kNoGlyph), row.mark, 300, 300).m_nPen = kPen10;
         LettersView t(std::move(b.page));
         t.press(QPoint(310, 310));
-        EXPECT_TRUE(t.v().rightClickHandled());
-        EXPECT_FALSE(t.v().modes().bTypeOnRightClick);
-        t.v().setMode(&ViewModes::bTypeOnRightClick, true); // the flag alone keeps the release from typing
+        EXPECT_TRUE(t.v().RightClickHandled());
+        EXPECT_FALSE(t.v().Modes().bTypeOnRightClick);
+        t.v().SetMode(&ViewModes::bTypeOnRightClick, true); // the flag alone keeps the release from typing
         t.release(QPoint(310, 310));
         EXPECT_EQ(t.prompt.asked, 0);
         EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, row.after);
@@ -340,7 +340,7 @@ TEST(ChangeLettersClick, InertMarkStepsOnlyThroughItsWord)
     t.click(QPoint(310, 310));
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 4273);
     EXPECT_EQ(t.snapshotsTaken(), 0);
-    EXPECT_TRUE(t.v().modes().bTypeOnRightClick);
+    EXPECT_TRUE(t.v().Modes().bTypeOnRightClick);
     EXPECT_EQ(t.prompt.asked, 1);
     t.click(QPoint(130, 130));
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 225);
@@ -357,12 +357,12 @@ TEST(ChangeLettersClick, CtrlWithoutAPairOnlyTurnsTypingOff)
     LettersView t(std::move(b.page));
     t.click(QPoint(310, 310), Qt::ControlModifier);
     EXPECT_EQ(t.at(1, 0).m_nSecondaryGlyph, 4273);
-    EXPECT_TRUE(t.v().modes().bTypeOnRightClick);
+    EXPECT_TRUE(t.v().Modes().bTypeOnRightClick);
     EXPECT_EQ(t.prompt.asked, 1);
 
     t.press(QPoint(110, 115), Qt::ControlModifier); // on the letter and its mark
-    EXPECT_FALSE(t.v().modes().bTypeOnRightClick);
-    EXPECT_FALSE(t.v().rightClickHandled());
+    EXPECT_FALSE(t.v().Modes().bTypeOnRightClick);
+    EXPECT_FALSE(t.v().RightClickHandled());
     t.release(QPoint(110, 115), Qt::ControlModifier);
     EXPECT_EQ(t.prompt.asked, 1); // typing is off: no text box
     EXPECT_EQ(t.at(0, 0).m_nSecondaryGlyph, 220);
@@ -375,7 +375,7 @@ TEST(ChangeLettersClick, Pen1LetterStepsThroughItsRing)
 {
     LettersView t;
     CMyView &v = t.v();
-    v.setMetricsLookup(&CMyView::GetGlyphMetrics);
+    v.SetMetricsLookup(&CMyView::GetGlyphMetrics);
     t.s.frame.selection = 3; // word size 0.04
     v.TypesetText(QString::fromUtf16(u"\u0628\u0628\u0645"), kPen1);
     ASSERT_EQ(v.page().size(), 1u);
@@ -393,7 +393,7 @@ TEST(ChangeLettersClick, Pen1LetterStepsThroughItsRing)
     EXPECT_EQ(path, (std::vector<GlyphId>{128, 129, 130, 131, 132, 5}));
     EXPECT_EQ(glyphsOf(w()), typeset);
     EXPECT_EQ(t.snapshotsTaken(), 6);
-    EXPECT_FALSE(v.modes().bTypeOnRightClick);
+    EXPECT_FALSE(v.Modes().bTypeOnRightClick);
     EXPECT_EQ(t.prompt.asked, 0);
 }
 
@@ -403,7 +403,7 @@ TEST(ChangeLettersClick, Pen10PairToggleAndShapeStep)
 {
     LettersView t;
     CMyView &v = t.v();
-    v.setMetricsLookup(&CMyView::GetGlyphMetrics);
+    v.SetMetricsLookup(&CMyView::GetGlyphMetrics);
     t.s.frame.selection = 3;
     v.TypesetTextPen10(QString::fromUtf16(u"\u0628\u0633\u0645"));
     ASSERT_EQ(v.page().size(), 1u);
@@ -414,7 +414,7 @@ TEST(ChangeLettersClick, Pen10PairToggleAndShapeStep)
     auto at = pointOnLetter(w(), 1);
     ASSERT_TRUE(at);
     t.press(*at, Qt::ControlModifier);
-    EXPECT_TRUE(v.rightClickHandled());
+    EXPECT_TRUE(v.RightClickHandled());
     t.release(*at, Qt::ControlModifier);
     EXPECT_EQ(glyphsOf(w()), (std::vector<GlyphId>{3837, 4330, 3269}));
     EXPECT_EQ(t.snapshotsTaken(), 1);
@@ -451,7 +451,7 @@ TEST(ChangeLettersClick, RefusedShapeStepLeavesTheWordAlone)
 {
     LettersView t;
     CMyView &v = t.v();
-    v.setMetricsLookup(&CMyView::GetGlyphMetrics);
+    v.SetMetricsLookup(&CMyView::GetGlyphMetrics);
     t.s.frame.selection = 3;
     v.TypesetText(QString::fromUtf16(u"\u0628\u0628\u0645"), kPen1);
     ASSERT_EQ(v.page().size(), 1u);
@@ -485,12 +485,12 @@ TEST(ChangeDotsCommand, StepsSelectedMarksInOneSnapshot)
     LettersView t(std::move(b.page));
     CMyView &v = t.v();
     zenvok::CommandRouter router;
-    router.setTargets([&] { return zenvok::CommandRouter::TargetList{&v.commands()}; });
+    router.setTargets([&] { return zenvok::CommandRouter::TargetList{&v.Commands()}; });
 
     EXPECT_FALSE(router.execute(cmd::ChangeDots)); // no selection: disabled
     EXPECT_EQ(t.snapshotsTaken(), 0);
 
-    v.setHasSelection(true);
+    v.SetHasSelection(true);
     ASSERT_TRUE(router.execute(cmd::ChangeDots));
     const auto marks = [&] {
         return std::vector<GlyphId>{t.at(0, 0).m_nSecondaryGlyph, t.at(0, 1).m_nSecondaryGlyph,

@@ -35,7 +35,7 @@ TEST(MouseEditing, PickingAWordSelectsItTakesItsScaleAndCommitsAZeroMove)
     CMyView &v = *s.view;
     addWord(v, {QRectF(300, 100, 40, 20)});
     addWord(v, {QRectF(100, 100, 40, 20), QRectF(60, 100, 40, 20)}, 0.045f);
-    const int depth = v.undoDepth();
+    const int depth = v.UndoDepth();
     s.doc.SetModifiedFlag(false);
 
     click(v, QPoint(70, 110));
@@ -43,14 +43,14 @@ TEST(MouseEditing, PickingAWordSelectsItTakesItsScaleAndCommitsAZeroMove)
     EXPECT_TRUE(letterAt(v, 1, 1).m_bSelected);
     EXPECT_TRUE(letterAt(v, 1, 1).m_bSecondarySelected);
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
-    EXPECT_TRUE(v.hasSelection());
-    EXPECT_EQ(v.lastClick(), QPoint(70, 110));
+    EXPECT_TRUE(v.HasSelection());
+    EXPECT_EQ(v.LastClick(), QPoint(70, 110));
     EXPECT_EQ(v.scale(), 0.045f);
     EXPECT_EQ(s.frame.selection, 3);
-    EXPECT_EQ(v.selectionBounds().left, 60.0f);
-    EXPECT_EQ(v.selectionBounds().right, 140.0f);
+    EXPECT_EQ(v.SelectionBounds().left, 60.0f);
+    EXPECT_EQ(v.SelectionBounds().right, 140.0f);
     EXPECT_EQ(letterAt(v, 1, 1).m_fX, 60.0f);
-    EXPECT_EQ(v.undoDepth(), depth + 1); // a zero move is still a change
+    EXPECT_EQ(v.UndoDepth(), depth + 1); // a zero move is still a change
     EXPECT_TRUE(s.doc.IsModified());
 
     // A plain click on another word deselects the first.
@@ -74,17 +74,17 @@ TEST(MouseEditing, ShiftAddsWordsAndTogglesThemInsideTheSelection)
     EXPECT_TRUE(letterAt(v, 1, 0).m_bSecondarySelected); // even with its secondary glyph deleted
 
     // The selection now spans both words; Shift inside it toggles the word hit.
-    ASSERT_EQ(v.selectionClient().right, 340.0f);
+    ASSERT_EQ(v.SelectionClient().right, 340.0f);
     click(v, QPoint(110, 110), Qt::ShiftModifier);
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
-    EXPECT_TRUE(v.hasSelection());
+    EXPECT_TRUE(v.HasSelection());
     click(v, QPoint(110, 110), Qt::ShiftModifier);
     EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected);
-    const int depth = v.undoDepth();
+    const int depth = v.UndoDepth();
     click(v, QPoint(200, 110), Qt::ShiftModifier); // empty paper inside the rectangle: nothing
     EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected);
-    EXPECT_EQ(v.undoDepth(), depth);
-    EXPECT_FALSE(v.modes().bDragging);
+    EXPECT_EQ(v.UndoDepth(), depth);
+    EXPECT_FALSE(v.Modes().bDragging);
 }
 
 TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
@@ -96,22 +96,22 @@ TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
     letterAt(v, 0, 0).m_nSecondaryGlyph = 9;
     letterAt(v, 0, 0).m_fSecondaryX = 105;
     letterAt(v, 0, 0).m_fSecondaryY = 90;
-    const int depth = v.undoDepth();
+    const int depth = v.UndoDepth();
 
     press(v, QPoint(120, 110));
-    EXPECT_TRUE(v.modes().bMovingSel);
-    EXPECT_TRUE(v.modes().bDragging);
+    EXPECT_TRUE(v.Modes().bMovingSel);
+    EXPECT_TRUE(v.Modes().bDragging);
     moveTo(v, QPoint(150, 130));
     moveTo(v, QPoint(170, 150));
     // Nothing on the page has moved yet; a dotted red rectangle follows the mouse.
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
-    EXPECT_EQ(v.selectionClient().left, 150.0f);
-    EXPECT_EQ(v.selectionClient().top, 130.0f); // the secondary glyph widened the box upwards
+    EXPECT_EQ(v.SelectionClient().left, 150.0f);
+    EXPECT_EQ(v.SelectionClient().top, 130.0f); // the secondary glyph widened the box upwards
     const QImage during = s.grab();
     EXPECT_TRUE(redOnRow(during, 130, 150, 189));
     EXPECT_FALSE(redOnRow(during, 90, 100, 144)); // drawn over, the page's rectangle is gone
-    EXPECT_EQ(v.selectionClient().left, 150.0f); // a repaint leaves the feedback's rectangle alone
+    EXPECT_EQ(v.SelectionClient().left, 150.0f); // a repaint leaves the feedback's rectangle alone
     EXPECT_EQ(QColor(during.pixel(120, 110)), QColor(Qt::black)); // the letter still at its place
 
     release(v, QPoint(170, 150));
@@ -119,10 +119,10 @@ TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
     EXPECT_EQ(letterAt(v, 0, 0).m_fY, 140.0f);
     EXPECT_EQ(letterAt(v, 0, 0).m_fSecondaryX, 155.0f);
     EXPECT_EQ(letterAt(v, 0, 0).m_fSecondaryY, 130.0f);
-    EXPECT_EQ(v.undoDepth(), depth + 1);
+    EXPECT_EQ(v.UndoDepth(), depth + 1);
     EXPECT_TRUE(v.xorOverlay().empty());
-    EXPECT_FALSE(v.modes().bMovingSel);
-    EXPECT_FALSE(v.modes().bDragging);
+    EXPECT_FALSE(v.Modes().bMovingSel);
+    EXPECT_FALSE(v.Modes().bDragging);
     const QImage after = s.grab();
     EXPECT_EQ(QColor(after.pixel(170, 150)), QColor(Qt::black));
     EXPECT_NE(QColor(after.pixel(120, 110)), QColor(Qt::black));
@@ -133,17 +133,17 @@ TEST(MouseEditing, ADragThatReachesTheEdgeEndsWithoutACommit)
     ShownView s;
     CMyView &v = *s.view;
     addWord(v, {QRectF(100, 100, 40, 20)});
-    const int depth = v.undoDepth();
+    const int depth = v.UndoDepth();
     press(v, QPoint(120, 110));
     moveTo(v, QPoint(60, 110));
     moveTo(v, QPoint(3, 110));
-    EXPECT_FALSE(v.modes().bDragging);
-    EXPECT_FALSE(v.modes().bMovingSel);
-    EXPECT_FALSE(v.modes().bShowSelRect);
+    EXPECT_FALSE(v.Modes().bDragging);
+    EXPECT_FALSE(v.Modes().bMovingSel);
+    EXPECT_FALSE(v.Modes().bShowSelRect);
     EXPECT_TRUE(v.xorOverlay().empty());
     release(v, QPoint(3, 110));
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
-    EXPECT_EQ(v.undoDepth(), depth);
+    EXPECT_EQ(v.UndoDepth(), depth);
 }
 
 TEST(MouseEditing, ADragWhoseWindowLosesTheCaptureCommitsNothing)
@@ -151,21 +151,21 @@ TEST(MouseEditing, ADragWhoseWindowLosesTheCaptureCommitsNothing)
     ShownView s;
     CMyView &v = *s.view;
     addWord(v, {QRectF(100, 100, 40, 20)});
-    const int depth = v.undoDepth();
+    const int depth = v.UndoDepth();
     press(v, QPoint(120, 110));
     moveTo(v, QPoint(150, 130));
     QEvent deactivate(QEvent::WindowDeactivate); // another program takes the mouse
     QApplication::sendEvent(&v, &deactivate);
-    EXPECT_FALSE(v.modes().bDragging);
+    EXPECT_FALSE(v.Modes().bDragging);
     moveTo(v, QPoint(160, 130)); // back over the view, without the button
-    EXPECT_FALSE(v.modes().bMovingSel);
+    EXPECT_FALSE(v.Modes().bMovingSel);
     EXPECT_TRUE(v.xorOverlay().empty());
     // The next gesture is a rubber band, not the lost move.
     press(v, QPoint(500, 300));
     moveTo(v, QPoint(520, 320));
     release(v, QPoint(520, 320));
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
-    EXPECT_EQ(v.undoDepth(), depth);
+    EXPECT_EQ(v.UndoDepth(), depth);
 }
 
 TEST(MouseEditing, CtrlPressOnlyArmsAPanThatScrollsOnceZoomedIn)
@@ -175,8 +175,8 @@ TEST(MouseEditing, CtrlPressOnlyArmsAPanThatScrollsOnceZoomedIn)
     addWord(v, {QRectF(100, 100, 40, 20)});
     press(v, QPoint(120, 110), Qt::ControlModifier);
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
-    EXPECT_TRUE(v.modes().bPanning);
-    EXPECT_EQ(v.panAnchor(), QPoint(120, 110));
+    EXPECT_TRUE(v.Modes().bPanning);
+    EXPECT_EQ(v.PanAnchor(), QPoint(120, 110));
     moveTo(v, QPoint(100, 100), Qt::ControlModifier);
     EXPECT_EQ(v.horizontalScrollBar()->value(), 0); // zoom 1.0 does not pan
     release(v, QPoint(100, 100), Qt::ControlModifier);
@@ -192,7 +192,7 @@ TEST(MouseEditing, CtrlPressOnlyArmsAPanThatScrollsOnceZoomedIn)
     moveTo(v, QPoint(300, 280), Qt::ControlModifier);
     EXPECT_EQ(v.horizontalScrollBar()->value(), 400);
     moveTo(v, QPoint(5, 280), Qt::ControlModifier); // near the edge the pan stops
-    EXPECT_FALSE(v.modes().bPanning);
+    EXPECT_FALSE(v.Modes().bPanning);
     EXPECT_EQ(v.horizontalScrollBar()->value(), 400);
     release(v, QPoint(5, 280));
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
@@ -203,13 +203,13 @@ TEST(MouseEditing, DoubleClickWithAStampToolStampsOnce)
     ShownView s;
     CMyView &v = *s.view;
     run(v, cmd::SymbolToolFirst + 3);
-    const int depth = v.undoDepth();
+    const int depth = v.UndoDepth();
     // What a double click delivers: press, release, double click, release.
     click(v, QPoint(400, 300));
     QTest::mouseDClick(v.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
     release(v, QPoint(400, 300));
     EXPECT_EQ(v.page().size(), 1u);
-    EXPECT_EQ(v.undoDepth(), depth + 1);
+    EXPECT_EQ(v.UndoDepth(), depth + 1);
 }
 
 TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
@@ -220,7 +220,7 @@ TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
     zenvok::Settings::WriteProfileInt("font_name", "Font_n", 6);
     addWord(v, {QRectF(100, 100, 40, 20)});
     run(v, cmd::SymbolToolFirst + 3);
-    const int depth = v.undoDepth();
+    const int depth = v.UndoDepth();
 
     click(v, QPoint(400, 300));
     ASSERT_EQ(v.page().size(), 2u);
@@ -229,19 +229,19 @@ TEST(MouseEditing, SymbolToolsStampCentredWordsUntilSwitchedOff)
     EXPECT_EQ(stamp.m_nWordIndex, 1);
     EXPECT_EQ(stamp.m_fX, 380.0f);
     EXPECT_EQ(stamp.m_fY, 290.0f);
-    EXPECT_EQ(v.undoDepth(), depth + 1);
+    EXPECT_EQ(v.UndoDepth(), depth + 1);
     EXPECT_EQ(QColor(s.grab().pixel(400, 300)), QColor(Qt::green));
     click(v, QPoint(500, 300)); // the tool stays on
     EXPECT_EQ(v.page().size(), 3u);
 
     click(v, QPoint(500, 400), Qt::AltModifier); // Alt adds a guide line and stamps nothing
     EXPECT_EQ(v.page().size(), 3u);
-    ASSERT_EQ(v.guides().size(), 1u);
-    EXPECT_EQ(v.guides()[0].y(), 400);
+    ASSERT_EQ(v.Guides().size(), 1u);
+    EXPECT_EQ(v.Guides()[0].y(), 400);
 
     zenvok::Settings::WriteProfileInt("font_name", "Font_n", 0);
     run(v, cmd::SymbolToolFirst + 17); // reachable only as a command: stamps nothing
-    EXPECT_FALSE(v.modes().bSymbolTool[3]);
+    EXPECT_FALSE(v.Modes().bSymbolTool[3]);
     click(v, QPoint(120, 110));
     EXPECT_EQ(v.page().size(), 3u);
     EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected); // an ordinary click
@@ -257,40 +257,40 @@ TEST(MouseEditing, ToolsModesAndTheirCursors)
     const auto shape = [&] { return v.viewport()->cursor().shape(); };
     run(v, cmd::SymbolToolFirst + 6);
     run(v, cmd::SymbolToolFirst + 2);
-    EXPECT_TRUE(v.modes().bSymbolTool[2]);
-    EXPECT_FALSE(v.modes().bSymbolTool[6]);
-    EXPECT_EQ(shape(), v.stampCursor().shape());
-    EXPECT_EQ(v.horizontalScrollBar()->cursor().shape(), v.stampCursor().shape());
+    EXPECT_TRUE(v.Modes().bSymbolTool[2]);
+    EXPECT_FALSE(v.Modes().bSymbolTool[6]);
+    EXPECT_EQ(shape(), v.StampCursor().shape());
+    EXPECT_EQ(v.horizontalScrollBar()->cursor().shape(), v.StampCursor().shape());
     v.m_nZoomTool = CZoomView::ZoomBoxTool; // as the frame's zoom command sets it
     moveTo(v, QPoint(50, 50));
-    EXPECT_EQ(shape(), v.zoomInCursor().shape());
+    EXPECT_EQ(shape(), v.ZoomInCursor().shape());
     v.m_nZoomTool = CZoomView::ZoomOutTool;
     moveTo(v, QPoint(51, 50));
-    EXPECT_EQ(shape(), v.zoomOutCursor().shape());
+    EXPECT_EQ(shape(), v.ZoomOutCursor().shape());
     v.m_nZoomTool = CZoomView::NoZoomTool;
     run(v, cmd::SymbolToolFirst + 2);
-    EXPECT_FALSE(std::any_of(v.modes().bSymbolTool.begin(), v.modes().bSymbolTool.end(), [](bool on) { return on; }));
-    v.setMode(&ViewModes::bExportBusy, true);
+    EXPECT_FALSE(std::any_of(v.Modes().bSymbolTool.begin(), v.Modes().bSymbolTool.end(), [](bool on) { return on; }));
+    v.SetMode(&ViewModes::bExportBusy, true);
     moveTo(v, QPoint(52, 50));
     EXPECT_EQ(shape(), Qt::WaitCursor);
-    v.setMode(&ViewModes::bExportBusy, false);
+    v.SetMode(&ViewModes::bExportBusy, false);
     run(v, cmd::SymbolToolFirst + 18);
-    EXPECT_EQ(shape(), v.defaultCursor().shape());
+    EXPECT_EQ(shape(), v.DefaultCursor().shape());
 
     run(v, cmd::EditWordMode);
-    EXPECT_TRUE(v.modes().bEditWordMode);
+    EXPECT_TRUE(v.Modes().bEditWordMode);
     run(v, cmd::ChangeLettersMode);
-    EXPECT_TRUE(v.modes().bChangeLettersMode);
-    EXPECT_FALSE(v.modes().bEditWordMode);
+    EXPECT_TRUE(v.Modes().bChangeLettersMode);
+    EXPECT_FALSE(v.Modes().bEditWordMode);
     run(v, cmd::EditWordMode);
-    EXPECT_FALSE(v.modes().bChangeLettersMode);
+    EXPECT_FALSE(v.Modes().bChangeLettersMode);
     run(v, cmd::EditWordMode);
-    EXPECT_FALSE(v.modes().bEditWordMode);
-    EXPECT_FALSE(v.modes().bChangeLettersMode);
+    EXPECT_FALSE(v.Modes().bEditWordMode);
+    EXPECT_FALSE(v.Modes().bChangeLettersMode);
     run(v, cmd::ShowChangeables);
-    EXPECT_TRUE(v.modes().bShowChangeables);
+    EXPECT_TRUE(v.Modes().bShowChangeables);
     run(v, cmd::GuideTool);
-    EXPECT_TRUE(v.modes().bGuideTool);
+    EXPECT_TRUE(v.Modes().bGuideTool);
 }
 
 TEST(MouseEditing, AZoomToolTakesPlainClicks)
@@ -302,7 +302,7 @@ TEST(MouseEditing, AZoomToolTakesPlainClicks)
     click(v, QPoint(120, 110));
     EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     click(v, QPoint(120, 300), Qt::AltModifier);
-    EXPECT_EQ(v.guides().size(), 1u);
+    EXPECT_EQ(v.Guides().size(), 1u);
 }
 
 TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
@@ -316,28 +316,28 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     l->m_fSecondaryX = 110;
     l->m_fSecondaryY = 60;
     l->m_fSecondaryScale = 0.04f;
-    const int depth = v.undoDepth();
+    const int depth = v.UndoDepth();
 
     press(v, QPoint(120, 70));
     EXPECT_TRUE(l->m_bSecondarySelected);
     EXPECT_FALSE(l->m_bSelected);
-    EXPECT_TRUE(v.modes().bDotDrag);
-    EXPECT_TRUE(v.modes().bDotSelected);
-    EXPECT_FALSE(v.hasSelection());
+    EXPECT_TRUE(v.Modes().bDotDrag);
+    EXPECT_TRUE(v.Modes().bDotSelected);
+    EXPECT_FALSE(v.HasSelection());
     moveTo(v, QPoint(140, 80));
-    EXPECT_EQ(v.secondaryDragClient().left, 130.0f);
+    EXPECT_EQ(v.SecondaryDragClient().left, 130.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
     release(v, QPoint(140, 80));
     EXPECT_EQ(l->m_fSecondaryX, 130.0f);
     EXPECT_EQ(l->m_fSecondaryY, 70.0f);
     EXPECT_EQ(l->m_fX, 100.0f);
-    EXPECT_EQ(v.undoDepth(), depth + 1);
+    EXPECT_EQ(v.UndoDepth(), depth + 1);
     EXPECT_TRUE(v.xorOverlay().empty());
 
     // A locked letter's secondary glyph is never picked: the click goes on to the letters.
     l->m_bLocked = true;
     click(v, QPoint(140, 80));
-    EXPECT_FALSE(v.modes().bDotSelected);
+    EXPECT_FALSE(v.Modes().bDotSelected);
     EXPECT_FALSE(l->m_bSecondarySelected);
 }
 
@@ -361,8 +361,8 @@ TEST(MouseEditing, ASecondaryGlyphOverItsLetterWinsOnlyOutsideTheSelection)
     release(v, QPoint(200, 200));
     ASSERT_TRUE(l->m_bSelected);
     press(v, QPoint(120, 110));
-    EXPECT_TRUE(v.modes().bMovingSel);
-    EXPECT_FALSE(v.modes().bDotDrag);
+    EXPECT_TRUE(v.Modes().bMovingSel);
+    EXPECT_FALSE(v.Modes().bDotDrag);
     release(v, QPoint(120, 110));
 }
 
@@ -375,9 +375,9 @@ TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
         addWord(v, {QRectF(200, 100, 40, 20), QRectF(400, 400, 40, 20)});
         addWord(v, {QRectF(290, 100, 40, 20)}); // only partly inside: its centre is out
         const QPoint a(50, 50), b(300, 200);
-        const int depth = v.undoDepth();
+        const int depth = v.UndoDepth();
         press(v, backwards ? b : a);
-        EXPECT_TRUE(v.modes().bRubberBand);
+        EXPECT_TRUE(v.Modes().bRubberBand);
         moveTo(v, QPoint(150, 150));
         moveTo(v, backwards ? a : b);
         EXPECT_FALSE(v.xorOverlay().empty());
@@ -385,18 +385,18 @@ TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
         EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected);
         EXPECT_TRUE(letterAt(v, 1, 1).m_bSelected); // the whole word
         EXPECT_FALSE(letterAt(v, 2, 0).m_bSelected);
-        EXPECT_TRUE(v.hasSelection());
-        EXPECT_EQ(v.selectionBounds().left, 100.0f);
-        EXPECT_EQ(v.selectionBounds().bottom, 420.0f);
-        EXPECT_EQ(v.undoDepth(), depth);
+        EXPECT_TRUE(v.HasSelection());
+        EXPECT_EQ(v.SelectionBounds().left, 100.0f);
+        EXPECT_EQ(v.SelectionBounds().bottom, 420.0f);
+        EXPECT_EQ(v.UndoDepth(), depth);
         EXPECT_TRUE(v.xorOverlay().empty());
 
         // Over empty paper it selects nothing.
         press(v, QPoint(600, 500));
         moveTo(v, QPoint(650, 550));
         release(v, QPoint(650, 550));
-        EXPECT_FALSE(v.hasSelection());
-        EXPECT_EQ(v.selectionBounds().left, 0.0f);
+        EXPECT_FALSE(v.HasSelection());
+        EXPECT_EQ(v.SelectionBounds().left, 0.0f);
         EXPECT_FALSE(letterAt(v, 0, 0).m_bSelected);
     }
 }
@@ -409,20 +409,20 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     addWord(v, {QRectF(300, 300, 40, 20)});
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
-    ASSERT_TRUE(v.modes().bResizeBox);
-    EXPECT_EQ(v.resizeRefScale(), 0.04f);
-    const int depth = v.undoDepth();
+    ASSERT_TRUE(v.Modes().bResizeBox);
+    EXPECT_EQ(v.ResizeRefScale(), 0.04f);
+    const int depth = v.UndoDepth();
 
     press(v, QPoint(100, 98)); // on the top handle
-    EXPECT_TRUE(v.modes().bResizing);
-    EXPECT_EQ(v.resizeHandle(), 1);
-    EXPECT_EQ(v.resizeAnchor(), QPoint(60, 100));
+    EXPECT_TRUE(v.Modes().bResizing);
+    EXPECT_EQ(v.ResizeHandle(), 1);
+    EXPECT_EQ(v.ResizeAnchor(), QPoint(60, 100));
     moveTo(v, QPoint(140, 98)); // left edge to 140 - 40: half the width
-    EXPECT_EQ(v.selectionClient().left, 100.0f);
-    EXPECT_EQ(v.selectionClient().top, 110.0f);
+    EXPECT_EQ(v.SelectionClient().left, 100.0f);
+    EXPECT_EQ(v.SelectionClient().top, 110.0f);
     EXPECT_FALSE(v.xorOverlay().empty());
     (void)s.grab(); // a repaint under the feedback keeps its rectangle
-    EXPECT_EQ(v.selectionClient().left, 100.0f);
+    EXPECT_EQ(v.SelectionClient().left, 100.0f);
     release(v, QPoint(140, 98));
     const PageLetter l{v, 0, 0};
     EXPECT_FLOAT_EQ(l->m_fScale, 0.02f);
@@ -432,28 +432,28 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     EXPECT_FLOAT_EQ(letterAt(v, 0, 1).m_fX, 100.0f);
     EXPECT_FLOAT_EQ(letterAt(v, 0, 1).m_fY, 110.0f);
     EXPECT_EQ(letterAt(v, 1, 0).m_fScale, 0.04f);
-    EXPECT_FLOAT_EQ(v.resizeRefScale(), 0.02f);
+    EXPECT_FLOAT_EQ(v.ResizeRefScale(), 0.02f);
     EXPECT_FLOAT_EQ(v.scale(), 0.02f);
     EXPECT_EQ(s.frame.selection, 1);
-    EXPECT_EQ(v.undoDepth(), depth + 1);
-    EXPECT_EQ(v.selectionBounds().left, 100.0f); // the bounds enclose the resized letters
-    EXPECT_TRUE(v.modes().bResizeBox);      // further resizes can follow
-    EXPECT_TRUE(v.modes().bShowSelRect);    // until the next mouse move repaints
+    EXPECT_EQ(v.UndoDepth(), depth + 1);
+    EXPECT_EQ(v.SelectionBounds().left, 100.0f); // the bounds enclose the resized letters
+    EXPECT_TRUE(v.Modes().bResizeBox);      // further resizes can follow
+    EXPECT_TRUE(v.Modes().bShowSelRect);    // until the next mouse move repaints
     moveTo(v, QPoint(200, 200));
-    EXPECT_FALSE(v.modes().bShowSelRect);
+    EXPECT_FALSE(v.Modes().bShowSelRect);
     EXPECT_TRUE(v.xorOverlay().empty());
 
     // Inside the box, away from the handles, a press drags the selection.
     press(v, QPoint(105, 115));
-    EXPECT_TRUE(v.modes().bMovingSel);
+    EXPECT_TRUE(v.Modes().bMovingSel);
     moveTo(v, QPoint(115, 125));
     release(v, QPoint(115, 125));
     EXPECT_FLOAT_EQ(l->m_fX, 130.0f);
-    EXPECT_EQ(v.selectionBounds().left, 110.0f); // recomputed because the box is shown
+    EXPECT_EQ(v.SelectionBounds().left, 110.0f); // recomputed because the box is shown
     // On a word outside the box, a press closes the box and starts a rubber band.
     press(v, QPoint(320, 310));
-    EXPECT_FALSE(v.modes().bResizeBox);
-    EXPECT_TRUE(v.modes().bRubberBand);
+    EXPECT_FALSE(v.Modes().bResizeBox);
+    EXPECT_TRUE(v.Modes().bRubberBand);
     EXPECT_FALSE(letterAt(v, 1, 0).m_bSelected);
     EXPECT_FALSE(l->m_bSelected);
     release(v, QPoint(320, 310));
@@ -466,16 +466,16 @@ TEST(MouseEditing, ATooSmallResizeIsRefused)
     addWord(v, {QRectF(100, 100, 40, 20)});
     click(v, QPoint(120, 110));
     run(v, cmd::ResizeSelectedWords);
-    v.setResizeRefScale(0.004f);
-    const int depth = v.undoDepth();
+    v.SetResizeRefScale(0.004f);
+    const int depth = v.UndoDepth();
     press(v, QPoint(120, 120)); // bottom handle
-    EXPECT_EQ(v.resizeHandle(), 2);
+    EXPECT_EQ(v.ResizeHandle(), 2);
     moveTo(v, QPoint(156, 120)); // a fifth of the width
     release(v, QPoint(156, 120));
     EXPECT_EQ(letterAt(v, 0, 0).m_fScale, 0.04f);
-    EXPECT_EQ(v.resizeRefScale(), 0.004f);
-    EXPECT_EQ(v.undoDepth(), depth);
-    EXPECT_FALSE(v.modes().bResizing);
+    EXPECT_EQ(v.ResizeRefScale(), 0.004f);
+    EXPECT_EQ(v.UndoDepth(), depth);
+    EXPECT_FALSE(v.Modes().bResizing);
 }
 
 TEST(MouseEditing, GuideLinesAreAddedPickedDraggedAndDeleted)
@@ -484,34 +484,34 @@ TEST(MouseEditing, GuideLinesAreAddedPickedDraggedAndDeleted)
     CMyView &v = *s.view;
     run(v, cmd::GuideTool);
     click(v, QPoint(40, 300));
-    EXPECT_FALSE(v.modes().bGuideTool); // one line per use of the tool
-    ASSERT_EQ(v.guides().size(), 1u);
-    EXPECT_EQ(v.guides()[0], QPoint(40, 300));
+    EXPECT_FALSE(v.Modes().bGuideTool); // one line per use of the tool
+    ASSERT_EQ(v.Guides().size(), 1u);
+    EXPECT_EQ(v.Guides()[0], QPoint(40, 300));
     click(v, QPoint(40, 303), Qt::AltModifier);
-    ASSERT_EQ(v.guides().size(), 2u);
+    ASSERT_EQ(v.Guides().size(), 2u);
     const QColor guideBlue(0, 0, 255);
     EXPECT_EQ(QColor(s.grab().pixel(500, 300)), guideBlue);
 
     press(v, QPoint(500, 301)); // within 2 units of both: the first added
-    EXPECT_EQ(v.pickedGuide(), 0);
-    EXPECT_TRUE(v.modes().bGuideDrag);
-    EXPECT_EQ(v.guides()[0].y(), -10);
+    EXPECT_EQ(v.PickedGuide(), 0);
+    EXPECT_TRUE(v.Modes().bGuideDrag);
+    EXPECT_EQ(v.Guides()[0].y(), -10);
     moveTo(v, QPoint(500, 330));
     moveTo(v, QPoint(510, 350));
-    EXPECT_EQ(v.dragGuideY(), 350.0f);
+    EXPECT_EQ(v.DragGuideY(), 350.0f);
     EXPECT_EQ(v.xorOverlay().shapes().size(), 1u);
     release(v, QPoint(510, 350));
-    EXPECT_FALSE(v.modes().bGuideDrag);
-    EXPECT_EQ(v.guides()[0], QPoint(40, 350));
+    EXPECT_FALSE(v.Modes().bGuideDrag);
+    EXPECT_EQ(v.Guides()[0], QPoint(40, 350));
     EXPECT_TRUE(v.xorOverlay().empty());
     EXPECT_EQ(QColor(s.grab().pixel(500, 350)), guideBlue);
 
     // The pick stays until the next press: Delete takes the line off the page.
     QTest::keyClick(&v, Qt::Key_Delete);
-    EXPECT_EQ(v.guides()[0].y(), -5000);
-    EXPECT_EQ(v.guides().size(), 2u);
+    EXPECT_EQ(v.Guides()[0].y(), -5000);
+    EXPECT_EQ(v.Guides().size(), 2u);
     press(v, QPoint(500, 200)); // far from every line: a rubber band
-    EXPECT_EQ(v.pickedGuide(), -1);
-    EXPECT_TRUE(v.modes().bRubberBand);
+    EXPECT_EQ(v.PickedGuide(), -1);
+    EXPECT_TRUE(v.Modes().bRubberBand);
     release(v, QPoint(500, 200));
 }

@@ -114,8 +114,8 @@ TEST(PageDrawing, MarkerColoursFollowTheLetterState)
         l.m_bHasAlternates = c.alternates;
         l.m_fPairAlternative = c.pair ? 1.0f : 0.0f;
         l.m_bLocked = c.locked;
-        p.view->setMode(&ViewModes::bShowChangeables, c.show);
-        p.view->setMode(&ViewModes::bMovingSel, c.moving);
+        p.view->SetMode(&ViewModes::bShowChangeables, c.show);
+        p.view->SetMode(&ViewModes::bMovingSel, c.moving);
         const QImage image = p.grab();
         for (const QColor &solid : {green, magenta, orange})
             EXPECT_EQ(p.count(image, 100, 190, 310, solid), solid == c.solidEdge ? 100 : 0) << c.name;
@@ -155,7 +155,7 @@ TEST(PageDrawing, HiddenLettersAndDeletedSecondariesDrawNothing)
         DrawnPage p;
         p.the().m_bSecondarySelected = true;
         EXPECT_GT(p.count(p.grab(), 100, 400, 449, colourFromColorRef(colours::kSelected)), 5);
-        p.view->setMode(&ViewModes::bDotDrag, true);
+        p.view->SetMode(&ViewModes::bDotDrag, true);
         EXPECT_EQ(p.count(p.grab(), 100, 400, 449, colourFromColorRef(colours::kSelected)), 0);
     }
 }
@@ -164,15 +164,15 @@ TEST(PageDrawing, SelectionRectangleAndResizeBox)
 {
     DrawnPage p;
     CMyView &v = *p.view;
-    v.setSelectionBounds({.right = 700, .left = 600, .top = 300, .bottom = 400});
-    v.setMode(&ViewModes::bShowSelRect, true);
+    v.SetSelectionBounds({.right = 700, .left = 600, .top = 300, .bottom = 400});
+    v.SetMode(&ViewModes::bShowSelRect, true);
     QImage image = p.grab();
     EXPECT_GT(p.count(image, 300, 600, 699, colourFromColorRef(colours::kSelected)), 20);
-    EXPECT_EQ(v.selectionClient().left, 600.0f);
-    EXPECT_EQ(v.selectionClient().bottom, 400.0f);
+    EXPECT_EQ(v.SelectionClient().left, 600.0f);
+    EXPECT_EQ(v.SelectionClient().bottom, 400.0f);
 
-    v.setMode(&ViewModes::bShowSelRect, false);
-    v.setMode(&ViewModes::bResizeBox, true);
+    v.SetMode(&ViewModes::bShowSelRect, false);
+    v.SetMode(&ViewModes::bResizeBox, true);
     image = p.grab();
     const QColor blue = colourFromColorRef(colours::kResizeBox);
     const QColor black = colourFromColorRef(colours::kResizeHandle);
@@ -182,7 +182,7 @@ TEST(PageDrawing, SelectionRectangleAndResizeBox)
     EXPECT_EQ(QColor(image.pixel(640, 300)), black);
     EXPECT_NE(QColor(image.pixel(639, 296)), black);
 
-    v.setMode(&ViewModes::bResizing, true);
+    v.SetMode(&ViewModes::bResizing, true);
     image = p.grab();
     EXPECT_EQ(p.count(image, 295, 640, 659, black), 0);
     EXPECT_GT(p.count(image, 399, 600, 699, blue), 20);
@@ -193,7 +193,7 @@ TEST(PageDrawing, GuideLinesSpanTheVisiblePage)
     const QColor blue = colourFromColorRef(colours::kGuide);
     {
         DrawnPage p(QSize(1000, 900), QSize(1200, 900));
-        p.view->appendGuide(QPoint(0, 400));
+        p.view->AppendGuide(QPoint(0, 400));
         const QPoint origin(0, 0);
         ASSERT_TRUE(p.view->ZoomInAt(&origin, 2.0f));
         ASSERT_EQ(p.view->GetScrollPosition(), QPoint(0, 0));
@@ -206,7 +206,7 @@ TEST(PageDrawing, GuideLinesSpanTheVisiblePage)
     }
     {
         DrawnPage p(QSize(800, 700), QSize(700, 600)); // centred: the page spans client 50 to 749
-        p.view->appendGuide(QPoint(0, 100));
+        p.view->AppendGuide(QPoint(0, 100));
         const QImage image = p.grab();
         EXPECT_EQ(p.count(image, 150, 0, 799, blue), 700);
         EXPECT_EQ(QColor(image.pixel(50, 150)), blue);
@@ -223,7 +223,7 @@ TEST(PageDrawing, FirstDrawsSizeThePage)
     } cases[] = {{QSize(1, 1), false}, {QSize(800, 400), false}, {QSize(1200, 900), true}};
     for (const Case &c : cases) {
         ShownView s(QSize(700, 500), c.remembered);
-        EXPECT_EQ(s.view->firstDrawCountdown(), 0);
+        EXPECT_EQ(s.view->FirstDrawCountdown(), 0);
         const QSize client = s.view->clientSize();
         if (c.usesRemembered) {
             EXPECT_EQ(s.view->m_totalLog, c.remembered);
@@ -273,9 +273,9 @@ TEST(PageDrawing, LettersFarOffOrNotANumberAreDrawnSafely)
         letters.back()->m_fSecondaryScale = 0.05f;
     }
     p.view->page().push_back(word(std::move(letters)));
-    p.view->appendGuide(QPoint(0, std::numeric_limits<int>::max()));
-    p.view->setMode(&ViewModes::bShowSelRect, true);
-    p.view->setSelectionBounds({.right = far, .left = -far, .top = nan, .bottom = far});
+    p.view->AppendGuide(QPoint(0, std::numeric_limits<int>::max()));
+    p.view->SetMode(&ViewModes::bShowSelRect, true);
+    p.view->SetSelectionBounds({.right = far, .left = -far, .top = nan, .bottom = far});
     const QPoint origin(0, 0);
     ASSERT_TRUE(p.view->ZoomInAt(&origin, 1000.0f));
     (void)p.grab();

@@ -229,32 +229,32 @@ TEST(SelectionBounds, ViewKeepsClientBoundsInStep)
     CMyView &v = *s.view;
     v.page().push_back(viewtest::word(one(selected(letter(100, 50, 40, 20)))));
     v.ComputeSelectionBounds();
-    EXPECT_EQ(v.selectionClient().left, 100.0f);
-    EXPECT_EQ(v.selectionClient().bottom, 70.0f);
+    EXPECT_EQ(v.SelectionClient().left, 100.0f);
+    EXPECT_EQ(v.SelectionClient().bottom, 70.0f);
 
     const QPoint origin(0, 0);
-    v.setHasSelection(false);
+    v.SetHasSelection(false);
     ASSERT_TRUE(v.ZoomInAt(&origin, 2.0f));
-    EXPECT_EQ(v.selectionClient().left, 100.0f); // without a selection the client bounds go stale
+    EXPECT_EQ(v.SelectionClient().left, 100.0f); // without a selection the client bounds go stale
 
-    v.setHasSelection(true);
+    v.SetHasSelection(true);
     v.OnZoomChanged();
-    EXPECT_EQ(v.selectionClient().left, 200.0f - static_cast<float>(v.GetScrollPosition().x()));
-    EXPECT_EQ(v.selectionClient().bottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
+    EXPECT_EQ(v.SelectionClient().left, 200.0f - static_cast<float>(v.GetScrollPosition().x()));
+    EXPECT_EQ(v.SelectionClient().bottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
 
     v.page().edit(0).m_arLetters[0]->m_bSelected = false;
     v.ComputeSelectionBounds(); // none counted: logical bounds reset, client bounds kept
-    EXPECT_EQ(v.selectionBounds().left, 0.0f);
-    EXPECT_EQ(v.selectionClient().bottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
+    EXPECT_EQ(v.SelectionBounds().left, 0.0f);
+    EXPECT_EQ(v.SelectionClient().bottom, 140.0f - static_cast<float>(v.GetScrollPosition().y()));
 
     v.page().edit(0).m_arLetters[0]->m_bSelected = true;
-    v.setHasSelection(false);
+    v.SetHasSelection(false);
     v.ComputeSelectedWordsBounds(); // without a selection it does nothing at all
-    EXPECT_EQ(v.selectionBounds().left, 0.0f);
-    v.setHasSelection(true);
+    EXPECT_EQ(v.SelectionBounds().left, 0.0f);
+    v.SetHasSelection(true);
     v.ComputeSelectedWordsBounds();
-    EXPECT_EQ(v.selectionBounds().left, 100.0f);
+    EXPECT_EQ(v.SelectionBounds().left, 100.0f);
     v.ClearSelection();
     EXPECT_FALSE(v.page()[0]->m_arLetters[0]->m_bSelected);
-    EXPECT_TRUE(v.hasSelection()); // the callers clear that
+    EXPECT_TRUE(v.HasSelection()); // the callers clear that
 }

@@ -45,7 +45,7 @@ void expectSamePage(const Page &actual, const Page &expected, const std::string 
 struct HistoryView {
     HistoryView()
     {
-        v().setMetricsLookup(&CMyView::GetGlyphMetrics);
+        v().SetMetricsLookup(&CMyView::GetGlyphMetrics);
         s.frame.selection = 3; // word size 0.04
         record("base");
     }
@@ -54,16 +54,16 @@ struct HistoryView {
     // The change just made must be one more undo step; its page is remembered.
     void record(const std::string &step)
     {
-        ASSERT_EQ(v().undoDepth(), static_cast<int>(pages.size())) << step;
+        ASSERT_EQ(v().UndoDepth(), static_cast<int>(pages.size())) << step;
         pages.push_back(zenvok::view::copyPage(v().page(), zenvok::view::CopyRule::History));
         steps.push_back(step);
     }
     // The first `count` snapshots of the undo stack still hold their pages as they were taken.
     void expectSnapshotsUntouched(size_t count, const std::string &when)
     {
-        ASSERT_LE(count, std::min(v().undoSnapshots().size(), pages.size()));
+        ASSERT_LE(count, std::min(v().UndoSnapshots().size(), pages.size()));
         for (size_t i = 0; i < count; ++i)
-            expectSamePage(v().undoSnapshots()[i]->m_arWords, pages[i], when + ": snapshot of " + steps[i]);
+            expectSamePage(v().UndoSnapshots()[i]->m_arWords, pages[i], when + ": snapshot of " + steps[i]);
     }
 
     ShownView s;
@@ -139,15 +139,15 @@ TEST(SharedHistory, ChangesAfterAnUndoLeaveEverySnapshotAlone)
     CMyView &v = h.v();
     for (int i = 0; i < 4; ++i)
         v.OnEditUndo();
-    const size_t kept = v.undoSnapshots().size();
+    const size_t kept = v.UndoSnapshots().size();
     // The page now shares its words with the top snapshot and the redo stack.
     v.OnSelectAll();
     QTest::keyClick(&v, Qt::Key_Right);
     v.CycleLetterShape(0, 1);
     run(v, cmd::LockLetters);
-    EXPECT_EQ(v.undoSnapshots().size(), kept + 3);
+    EXPECT_EQ(v.UndoSnapshots().size(), kept + 3);
     h.expectSnapshotsUntouched(kept, "after changes on an undone page");
-    EXPECT_TRUE(v.redoSnapshots().empty());
+    EXPECT_TRUE(v.RedoSnapshots().empty());
 }
 
 TEST(SharedHistory, AChangeCopiesOnlyTheWordsItChanges)
@@ -163,8 +163,8 @@ TEST(SharedHistory, AChangeCopiesOnlyTheWordsItChanges)
     v.TypesetText(QString::fromUtf16(u"\u0633\u0644\u0645"), kPen1);
 
     // The first line's words are the same objects in the page and both snapshots.
-    const Page &first = v.undoSnapshots()[1]->m_arWords;
-    const Page &second = v.undoSnapshots()[2]->m_arWords;
+    const Page &first = v.UndoSnapshots()[1]->m_arWords;
+    const Page &second = v.UndoSnapshots()[2]->m_arWords;
     ASSERT_EQ(first.size(), typed);
     for (size_t w = 0; w < typed; ++w) {
         EXPECT_EQ(first[w].get(), second[w].get()) << w;
@@ -174,7 +174,7 @@ TEST(SharedHistory, AChangeCopiesOnlyTheWordsItChanges)
     // Stepping a letter's drawing copies its word alone.
     const Word *before = v.page()[0].get();
     v.CycleLetterShape(0, 1);
-    const Page &third = v.undoSnapshots().back()->m_arWords;
+    const Page &third = v.UndoSnapshots().back()->m_arWords;
     EXPECT_NE(third[0].get(), before);
     EXPECT_EQ(second[0].get(), before); // the snapshot keeps the word as it was
     for (size_t w = 1; w < v.page().size(); ++w)

@@ -16,7 +16,7 @@ namespace {
 bool enabled(const CMyView &view, zenvok::CommandId id)
 {
     zenvok::CmdUI ui(id);
-    const auto *update = view.commands().updateHandler(id);
+    const auto *update = view.Commands().updateHandler(id);
     if (!update)
         return false;
     (*update)(ui);
@@ -97,23 +97,23 @@ TEST(UndoHistory, UndoClearsTheSelectionAndRedoKeepsIt)
     typeWord(v, 100, 100);
     typeWord(v, 300, 100);
     v.page().edit(1).m_arLetters[0]->m_bSelected = true;
-    v.setHasSelection(true);
-    v.setMode(&ViewModes::bResizeBox, true);
-    v.setMode(&ViewModes::bDotSelected, true);
+    v.SetHasSelection(true);
+    v.SetMode(&ViewModes::bResizeBox, true);
+    v.SetMode(&ViewModes::bDotSelected, true);
     v.OnEditUndo();
-    EXPECT_FALSE(v.hasSelection());
-    EXPECT_FALSE(v.modes().bResizeBox);
-    EXPECT_FALSE(v.modes().bDotSelected);
+    EXPECT_FALSE(v.HasSelection());
+    EXPECT_FALSE(v.Modes().bResizeBox);
+    EXPECT_FALSE(v.Modes().bDotSelected);
 
-    v.setHasSelection(true);
-    v.setMode(&ViewModes::bResizeBox, true);
-    zenvok::view::LogicalBounds moved = v.selectionBounds();
+    v.SetHasSelection(true);
+    v.SetMode(&ViewModes::bResizeBox, true);
+    zenvok::view::LogicalBounds moved = v.SelectionBounds();
     moved.left = 42.0f;
-    v.setSelectionBounds(moved);
+    v.SetSelectionBounds(moved);
     v.OnEditRedo();
-    EXPECT_TRUE(v.hasSelection());
-    EXPECT_TRUE(v.modes().bResizeBox);
-    EXPECT_EQ(v.selectionBounds().left, 42.0f);
+    EXPECT_TRUE(v.HasSelection());
+    EXPECT_TRUE(v.Modes().bResizeBox);
+    EXPECT_EQ(v.SelectionBounds().left, 42.0f);
 
     v.page().edit(0).m_arLetters[0]->m_bSelected = true;
     v.OnEditUndo(); // with nothing to take back it still deselects
@@ -228,7 +228,7 @@ TEST(UndoHistory, OpenedPageIsTheBaseThatUndoReturnsTo)
     EXPECT_FALSE(copied.m_bReserved6);
     EXPECT_EQ(copied.m_nReserved1, 0);
     EXPECT_NE(&copied, s.doc.m_arWords[0]->m_arLetters[0].get());
-    EXPECT_TRUE(v.hasLockedLetters());
+    EXPECT_TRUE(v.HasLockedLetters());
     EXPECT_TRUE(enabled(v, cmd::UnlockLetters));
     EXPECT_TRUE(v.isClean());
     EXPECT_FALSE(s.doc.IsModified());
@@ -250,7 +250,7 @@ TEST(ViewState, OpenedPageWithoutLockedLettersLeavesUnlockDisabled)
     letters.push_back(letter(50, 60, 10, 10));
     opened.push_back(word(std::move(letters)));
     ShownView s(QSize(800, 600), QSize(1200, 900), true, std::move(opened));
-    EXPECT_FALSE(s.view->hasLockedLetters());
+    EXPECT_FALSE(s.view->HasLockedLetters());
     EXPECT_FALSE(enabled(*s.view, cmd::UnlockLetters));
 }
 
@@ -263,10 +263,10 @@ TEST(ViewState, InitialValuesCaptionAndFirstLaunchCounter)
     EXPECT_EQ(v.m_fInsertY, 200.0f);
     EXPECT_EQ(v.scale(), 0.04f);
     EXPECT_EQ(v.spaceWidth(), 10.0f);
-    EXPECT_TRUE(v.isInitialized());
-    EXPECT_TRUE(v.modes().bTypeOnRightClick);
-    EXPECT_EQ(v.pickedGuide(), -1);
-    EXPECT_EQ(v.resizeHandle(), -1);
+    EXPECT_TRUE(v.IsInitialized());
+    EXPECT_TRUE(v.Modes().bTypeOnRightClick);
+    EXPECT_EQ(v.PickedGuide(), -1);
+    EXPECT_EQ(v.ResizeHandle(), -1);
     EXPECT_EQ(zenvok::Settings::GetProfileInt("fnt", "FirstLaunch", 0), 1);
 
     for (const int expected : {2, 3, 3, 3}) {
@@ -313,7 +313,7 @@ TEST(ViewState, PushWithoutAnyDocumentStillRecords)
     CMyView v(nullptr);
     v.OnInitialUpdate();
     typeWord(v, 1, 1);
-    EXPECT_EQ(v.undoDepth(), 1);
+    EXPECT_EQ(v.UndoDepth(), 1);
     EXPECT_FALSE(v.isClean());
 }
 
@@ -325,12 +325,12 @@ TEST(UndoHistory, TypingThroughTheEnginesIsOneUndoStep)
     v.TypesetText(QString::fromUtf16(u"\u0633\u0644\u0627\u0645 \u0628\u0627"), 0);
     ASSERT_FALSE(v.page().empty());
     EXPECT_EQ(v.scale(), 0.05f);
-    EXPECT_EQ(v.undoDepth(), 1);
+    EXPECT_EQ(v.UndoDepth(), 1);
     EXPECT_NE(v.m_fInsertX, 500.0f);
     const size_t words = v.page().size();
     v.TypesetTextPen10(QString::fromUtf16(u"\u0628\u0633\u0645"));
     EXPECT_GT(v.page().size(), words);
-    EXPECT_EQ(v.undoDepth(), 2);
+    EXPECT_EQ(v.UndoDepth(), 2);
     EXPECT_EQ(v.page().back()->m_arLetters.front()->m_nPen, 9);
     v.OnEditUndo();
     EXPECT_EQ(v.page().size(), words);

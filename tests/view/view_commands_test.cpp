@@ -22,7 +22,7 @@ namespace {
 
 std::optional<CmdUI> update(const CMyView &view, zenvok::CommandId id)
 {
-    const auto *handler = view.commands().updateHandler(id);
+    const auto *handler = view.Commands().updateHandler(id);
     if (!handler)
         return std::nullopt;
     CmdUI ui(id);
@@ -123,14 +123,14 @@ TEST(ViewCommands, UpdateStatesFollowTheViewsFlags)
     ShownView s;
     CMyView &v = *s.view;
     typeWord(v, 10, 10);
-    v.setHasSelection(true);
-    ViewModes modes = v.modes();
+    v.SetHasSelection(true);
+    ViewModes modes = v.Modes();
     modes.bResizeBox = true;
     modes.bSymbolTool[3] = true;
     modes.bChangeLettersMode = true;
     modes.bGuideTool = true;
-    v.setModes(modes);
-    v.setHasLockedLetters(true);
+    v.SetModes(modes);
+    v.SetHasLockedLetters(true);
     struct Row {
         int id;
         bool enabled;
@@ -147,8 +147,8 @@ TEST(ViewCommands, UpdateStatesFollowTheViewsFlags)
         EXPECT_EQ(ui->enabled(), row.enabled) << row.id;
         EXPECT_EQ(ui->checked(), row.checked) << row.id;
     }
-    v.setHasSelection(false);
-    v.setMode(&ViewModes::bDotSelected, true); // a secondary glyph alone: Delete and DeSelectAll only
+    v.SetHasSelection(false);
+    v.SetMode(&ViewModes::bDotSelected, true); // a secondary glyph alone: Delete and DeSelectAll only
     EXPECT_TRUE(update(v, 32819)->enabled());
     EXPECT_TRUE(update(v, 32844)->enabled());
     EXPECT_FALSE(update(v, 32816)->enabled());
@@ -159,9 +159,9 @@ TEST(ViewCommands, CommandsWithoutAHandlerStayDisabled)
 {
     ShownView s;
     CMyView &v = *s.view;
-    v.setHasSelection(true);
+    v.SetHasSelection(true);
     CommandRouter router;
-    router.setTargets([&] { return CommandRouter::TargetList{&v.commands(), &v.documentCommands()}; });
+    router.setTargets([&] { return CommandRouter::TargetList{&v.Commands(), &v.DocumentCommands()}; });
     EXPECT_TRUE(update(v, cmd::ExportEmfToFolder)->enabled());
     EXPECT_FALSE(router.query(cmd::ExportEmfToFolder).enabled());
     EXPECT_FALSE(router.execute(cmd::ExportEmfToFolder));
@@ -180,12 +180,12 @@ TEST(ViewCommands, AcceleratorsMenusAndToolbarsRunOnlyEnabledCommands)
     auto *layout = new QVBoxLayout(&window);
     zenvok::Settings::useFile(dir.filePath("zenvok.ini"));
     auto *view = new CMyView(&doc, &frame);
-    view->setMetricsLookup(&fakeMetrics);
+    view->SetMetricsLookup(&fakeMetrics);
     layout->addWidget(view);
     view->OnInitialUpdate();
 
     CommandRouter router;
-    router.setTargets([&] { return CommandRouter::TargetList{&view->commands(), &view->documentCommands()}; });
+    router.setTargets([&] { return CommandRouter::TargetList{&view->Commands(), &view->DocumentCommands()}; });
     QMenu edit("&Edit");
     for (const zenvok::CommandId id : {cmd::EditUndo, cmd::EditRedo}) {
         QAction *action = router.createAction(*zenvok::view::viewCommandInfo(id), &window);

@@ -52,11 +52,11 @@ TEST(ZoomView, RightPressAtZoomTwoWithScrolling)
     rightClick(v, QPoint(101, 51));
     EXPECT_EQ(v.m_fInsertX, 200.0f); // 401 x 1200 / 2400
     EXPECT_EQ(v.m_fInsertY, 75.0f);  // 151 x 900 / 1800, truncated
-    v.setMode(&ViewModes::bGuideTool, true);
-    v.setPickedGuide(2);
+    v.SetMode(&ViewModes::bGuideTool, true);
+    v.SetPickedGuide(2);
     rightClick(v, QPoint(0, 0));
-    EXPECT_FALSE(v.modes().bGuideTool);
-    EXPECT_EQ(v.pickedGuide(), -1);
+    EXPECT_FALSE(v.Modes().bGuideTool);
+    EXPECT_EQ(v.PickedGuide(), -1);
 }
 
 TEST(ZoomView, ZoomOutIsRefusedBelowOne)
