@@ -12,7 +12,7 @@ std::unique_ptr<CMetaFile> CMetaFile::CreateObject(const QString &name)
     return std::make_unique<CMetaFile>();
 }
 
-bool CMetaFile::setMetafile(const QByteArray &bits)
+bool CMetaFile::SetMetafile(const QByteArray &bits)
 {
     try {
         (void)parseEmf(bits);
@@ -44,7 +44,7 @@ void CMetaFile::Serialize(Archive &ar)
     // Bits cut short by the end of the archive are refused whole, before
     // anything is allocated for them: the held metafile stays.
     const QByteArray bits = ar.readRaw(qsizetype(size));
-    setMetafile(bits);
+    SetMetafile(bits);
 }
 
 } // namespace zenvok::exporting

@@ -39,9 +39,9 @@ public:
     void Serialize(Archive &ar);
 
     // The held metafile's bytes; none when there is none.
-    const std::optional<QByteArray> &metafile() const { return m_hEnhMetaFile; }
+    const std::optional<QByteArray> &Metafile() const { return m_hEnhMetaFile; }
     // Holds `bits` when they form a metafile (true) and holds none otherwise.
-    bool setMetafile(const QByteArray &bits);
+    bool SetMetafile(const QByteArray &bits);
 
     Header m_header{};
 
