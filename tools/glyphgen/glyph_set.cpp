@@ -31,6 +31,8 @@ constexpr double kSymbolHeight = 1600;
 // The share of a drawing's size below which the part on one side of its
 // join is only the join's overlap.
 constexpr double kHairline = 0.02;
+// How far off a stroke's edge (in ems) a face's join anchor still joins that stroke.
+constexpr double kEdgeJoin = 0.02;
 
 // The most a given letter's drawing is drawn taller on one side of its join
 // to bring it nearer a mark that its row puts beyond its box.
@@ -148,15 +150,18 @@ double inkEdgeFacing(const Outline &outline, const Box &mark, bool below, const 
 // stroke to its right end and the letter before stands beside it. Only ink
 // up to about half an alef above the join is in the way: higher strokes (the
 // bar of kaf) pass over the letter before.
-Point joinPastReach(const Outline &outline, Point join, double em, double alef)
+// `edge`: how far off a stroke a join still lies on it.
+Point joinPastReach(const Outline &outline, Point join, double em, double alef, double edge = 0)
 {
     const double reach = rightmostInk(outline, join.y - 0.05 * em, join.y + 0.6 * alef);
     if (!(reach > join.x + 0.04 * em))
         return join;
     // A rounded end no longer than the stroke is thick is the join's
     // overlap, drawn for the letter before to cover, not a stroke under it.
+    // A join up to `edge` off the stroke still lies on it (a face's anchor on
+    // the very bottom of end alef's foot).
     for (const auto &[low, high] : inkIntervalsAt(outline, join.x - 0.01 * em))
-        if (low <= join.y && join.y <= high && reach - join.x <= high - low)
+        if (low - edge <= join.y && join.y <= high + edge && reach - join.x <= high - low)
             return join;
     // A point inside the stroke's end, on the stroke nearest the old height.
     const double x = reach - 0.02 * em;
@@ -306,6 +311,10 @@ public:
             plain.lengthened = false;
             lengthen(shape, p.shapes->letter(plain, {}), std::max(r.kashida, r.lengthened ? 2 : 1), r.form == kEnd);
         }
+        // Where the letter before a given end form hangs in its drawing: the
+        // face's own join, which may lie on the edge of the stroke's end.
+        const Point endExit = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale,
+                                            kEdgeJoin * p.face->unitsPerEm());
         if (shape.hasRightJoin && !pen10)
             shape.rightJoin = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale);
         // A given row's box is given: the drawing is fitted into it as it is.
@@ -334,6 +343,9 @@ public:
             d.reference = Point{double(-joins.entryX) * unit, double(-joins.entryY) * unit};
         if (r.form == kMiddle)
             m_exits[e.glyph] = Point{double(joins.exitX) * unit, double(joins.exitY) * unit};
+        if (r.form == kEnd)
+            m_exits[e.glyph] = Point{(endExit.x - frame.left) * d.width / frame.width(),
+                                     (frame.top - endExit.y) * d.height / frame.height()};
         if (r.form == kEnd || r.form == kAlone)
             d.reference = Point{d.width, double(-joins.entryY) * unit};
         store(row, std::move(d));
@@ -792,6 +804,15 @@ public:
                 d.reference = target;
                 continue;
             }
+            const bool endForm = entryX < 0 && std::abs(entryX + width) < 1e-6;
+            if (penIndex >= 0 && penIndex < kPen10 && endForm && exit != m_exits.end() && row.stores(5)) {
+                // A given end form: the letter before it hangs on the given
+                // exit, so the drawing's own exit is put there. Fitted by its
+                // baseline end instead, a foot that joins lower than the given
+                // exit (end alef) curls back up to the letter before as a loop.
+                it->second.reference = exit->second;
+                target = Point{row.number(4) * unit, row.number(5) * unit};
+            }
             it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
             if (penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph)) {
                 fillGivenBox(it->second, target);
@@ -822,7 +843,10 @@ public:
                 s = std::min(s, (size - pivot) / (high - pivot));
             return std::max(1.0, s);
         };
-        const double sx = stretch(ink.left, ink.right, join.x, d.width);
+        // A join on the box's right edge (an end form's exit) may have its
+        // overlap stand past it: only the ink inside the box fills the box.
+        const bool exitOnEdge = d.width - join.x <= kHairline * d.width;
+        const double sx = stretch(ink.left, exitOnEdge ? std::min(ink.right, d.width) : ink.right, join.x, d.width);
         if (sx > 1)
             mapLinear(d.outline, sx, join.x - sx * join.x, 1, 0);
         // Up and down, the part of the letter on each side of its join
@@ -877,7 +901,7 @@ public:
     std::map<int, PenContext> m_pens;
     std::map<size_t, std::unique_ptr<FontFace>> m_ornamentFonts;
     std::vector<Shape> m_ornaments;
-    std::map<int, Point> m_exits;  // middle forms (and pen 10's end forms): their exit point in their own drawing
+    std::map<int, Point> m_exits;  // middle and end forms: their exit point in their own drawing
     std::set<int> m_ornamentGlyphs;
     size_t m_ornamentCursor = 0;
 };
