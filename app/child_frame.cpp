@@ -19,8 +19,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CMyDoc> document, const QString &title,
     m_ui = std::make_unique<DesktopDocumentUi>(this);
     m_view = new CMyView(m_document.get(), frame, this);
     zenvok::exporting::installExportCommands(*m_view, frame);
-    m_document->attachView(m_view);
-    m_document->attachUi(m_ui.get());
+    m_document->AttachView(m_view);
+    m_document->AttachUi(m_ui.get());
     setWidget(m_view);
     m_view->OnInitialUpdate(); // sets this window's caption, the same for every document
 
@@ -31,8 +31,8 @@ CChildFrame::~CChildFrame()
 {
     // The view goes first: the document it points at must outlive it.
     if (m_document) {
-        m_document->attachView(nullptr);
-        m_document->attachUi(nullptr);
+        m_document->AttachView(nullptr);
+        m_document->AttachUi(nullptr);
     }
     delete widget();
     m_view = nullptr;

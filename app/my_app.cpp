@@ -161,9 +161,9 @@ CChildFrame *CMyApp::OpenDocumentFile(const QString &path)
     auto document = std::make_unique<CMyDoc>();
     {
         zenvok::app::DesktopDocumentUi ui(m_pMainWnd);
-        document->attachUi(&ui);
+        document->AttachUi(&ui);
         const bool opened = document->OnOpenDocument(absolute);
-        document->attachUi(nullptr);
+        document->AttachUi(nullptr);
         if (!opened)
             return nullptr;
     }

@@ -38,7 +38,7 @@ inline QByteArray saved(const Page &page)
 {
     PageOf view(page);
     CMyDoc doc;
-    doc.attachView(&view);
+    doc.AttachView(&view);
     auto ar = zenvok::Archive::forStoring();
     doc.Serialize(ar);
     return ar.bytes();

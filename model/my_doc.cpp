@@ -99,12 +99,12 @@ bool CMyDoc::OnOpenDocument(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        Report(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        report(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+        Report(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
         return false;
     }
 
@@ -113,10 +113,10 @@ bool CMyDoc::OnOpenDocument(const QString &path)
     try {
         scratch.LoadFromBytes(bytes);
     } catch (const zenvok::ArchiveError &) {
-        report(QString::fromLatin1(kBadFormatMessage));
+        Report(QString::fromLatin1(kBadFormatMessage));
         return false;
     } catch (const std::bad_alloc &) {
-        report(QStringLiteral("Not enough memory to open %1.").arg(path));
+        Report(QStringLiteral("Not enough memory to open %1.").arg(path));
         return false;
     }
     m_arWords = std::move(scratch.m_arWords);
@@ -143,12 +143,12 @@ bool CMyDoc::WritePageTo(const QString &path, QString *error)
 void CMyDoc::OnFileSave()
 {
     if (m_strFilePath.size() < kMinimumPathLength) {
-        saveToChosenPath();
+        SaveToChosenPath();
         return;
     }
     QString error;
     if (!WritePageTo(m_strFilePath, &error)) {
-        report(error);
+        Report(error);
         return;
     }
     m_bModified = false;
@@ -158,10 +158,10 @@ void CMyDoc::OnFileSave()
 
 void CMyDoc::OnFileSaveAs()
 {
-    saveToChosenPath();
+    SaveToChosenPath();
 }
 
-bool CMyDoc::saveToChosenPath()
+bool CMyDoc::SaveToChosenPath()
 {
     if (!m_pUi)
         return false;
@@ -171,7 +171,7 @@ bool CMyDoc::saveToChosenPath()
     const QString path = WithDocumentExtension(*chosen);
     QString error;
     if (!WritePageTo(path, &error)) {
-        report(error);
+        Report(error);
         return false;
     }
     m_strFilePath = path;
@@ -190,7 +190,7 @@ QString CMyDoc::WithDocumentExtension(const QString &path)
     return path.contains(ext, Qt::CaseSensitive) ? path : path + ext;
 }
 
-void CMyDoc::report(const QString &message)
+void CMyDoc::Report(const QString &message)
 {
     if (m_pUi)
         m_pUi->reportError(message);

@@ -23,8 +23,8 @@ public:
     CMyDoc(const CMyDoc &) = delete;
     CMyDoc &operator=(const CMyDoc &) = delete;
 
-    void attachView(DocumentView *view) { m_pView = view; }
-    void attachUi(DocumentUi *ui) { m_pUi = ui; }
+    void AttachView(DocumentView *view) { m_pView = view; }
+    void AttachUi(DocumentUi *ui) { m_pUi = ui; }
 
     // Storing writes the view's page (an empty page without a view); loading
     // replaces the load buffer with the words read.
@@ -61,8 +61,8 @@ public:
     QString m_strFilePath;
 
 private:
-    bool saveToChosenPath();
-    void report(const QString &message);
+    bool SaveToChosenPath();
+    void Report(const QString &message);
 
     DocumentView *m_pView = nullptr;
     DocumentUi *m_pUi = nullptr;

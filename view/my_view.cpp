@@ -31,14 +31,14 @@ CMyView::CMyView(CMyDoc *document, ViewFrame *frame, QWidget *parent)
     : CZoomView(parent), m_pDocument(document), m_pFrame(frame), m_metricsLookup(&CMyView::GetGlyphMetrics)
 {
     if (m_pDocument)
-        m_pDocument->attachView(this);
+        m_pDocument->AttachView(this);
     BuildCommandTable();
 }
 
 CMyView::~CMyView()
 {
     if (m_pDocument)
-        m_pDocument->attachView(nullptr);
+        m_pDocument->AttachView(nullptr);
 }
 
 GlyphMetrics CMyView::GetGlyphMetrics(GlyphId glyph, float scale)

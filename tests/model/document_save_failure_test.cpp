@@ -45,7 +45,7 @@ std::string saveError(const QString &path, int words)
 {
     PageView view(words);
     CMyDoc doc;
-    doc.attachView(&view);
+    doc.AttachView(&view);
     QString error;
     return doc.WritePageTo(path, &error) ? std::string() : error.toStdString();
 }

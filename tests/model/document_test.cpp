@@ -41,8 +41,8 @@ public:
 struct DocFixture : ::testing::Test {
     DocFixture()
     {
-        doc.attachView(&view);
-        doc.attachUi(&ui);
+        doc.AttachView(&view);
+        doc.AttachUi(&ui);
     }
     QString path(const QString &name) const { return dir.filePath(name); }
     static QByteArray readAll(const QString &p)
@@ -169,7 +169,7 @@ TEST_F(DocFixture, BrokenFilesAreRefusedAndChangeNothing)
     };
     CMyDoc target;
     FakeUi targetUi;
-    target.attachUi(&targetUi);
+    target.AttachUi(&targetUi);
     ASSERT_TRUE(target.OnOpenDocument(path("good.znvk")));
     target.m_bJustOpened = false;
     for (const Case &c : cases) {
