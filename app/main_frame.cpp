@@ -739,7 +739,7 @@ void CMainFrame::OnUpdateTypeMode(CmdUI &ui) const
 void CMainFrame::OnZoomIn()
 {
     if (CMyView *view = activeView()) {
-        view->toggleZoomTool(CZoomView::ZoomBoxTool);
+        view->ToggleZoomTool(CZoomView::ZoomBoxTool);
         view->OnSetCursor();
     }
 }
@@ -748,13 +748,13 @@ void CMainFrame::OnUpdateZoomIn(CmdUI &ui) const
 {
     CMyView *view = activeView();
     ui.Enable(view != nullptr);
-    ui.SetCheck(view && view->zoomTool() == CZoomView::ZoomBoxTool);
+    ui.SetCheck(view && view->GetZoomTool() == CZoomView::ZoomBoxTool);
 }
 
 void CMainFrame::OnZoomOut()
 {
     if (CMyView *view = activeView()) {
-        view->toggleZoomTool(CZoomView::ZoomOutTool);
+        view->ToggleZoomTool(CZoomView::ZoomOutTool);
         view->OnSetCursor();
     }
 }
@@ -763,7 +763,7 @@ void CMainFrame::OnUpdateZoomOut(CmdUI &ui) const
 {
     CMyView *view = activeView();
     ui.Enable(view != nullptr);
-    ui.SetCheck(view && view->zoomTool() == CZoomView::ZoomOutTool);
+    ui.SetCheck(view && view->GetZoomTool() == CZoomView::ZoomOutTool);
 }
 
 void CMainFrame::OnShowFullPage()

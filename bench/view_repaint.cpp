@@ -162,7 +162,7 @@ QFont penFont(const TypesetPage &page)
 // off the client area are left out, as the view leaves such letters out.
 void drawWithQt(QImage &target, const TypesetPage &page, const QFont &font, const CMyView &view)
 {
-    const zenvok::view::ZoomAxis x = view.axisX(), y = view.axisY();
+    const zenvok::view::ZoomAxis x = view.AxisX(), y = view.AxisY();
     const QTransform mapping(double(x.zoomed) / x.base, 0, 0, double(y.zoomed) / y.base, -x.scroll, -y.scroll);
     const QFontMetricsF metrics(font);
     target.fill(Qt::white);
@@ -204,7 +204,7 @@ std::vector<ShapedLine> shapeLines(const TypesetPage &page, const QFont &font)
 // The shaped lines drawn through the view's mapping, lines off the client area left out.
 void drawRunsWithQt(QImage &target, const TypesetPage &page, const std::vector<ShapedLine> &lines, const CMyView &view)
 {
-    const zenvok::view::ZoomAxis x = view.axisX(), y = view.axisY();
+    const zenvok::view::ZoomAxis x = view.AxisX(), y = view.AxisY();
     const QTransform mapping(double(x.zoomed) / x.base, 0, 0, double(y.zoomed) / y.base, -x.scroll, -y.scroll);
     target.fill(Qt::white);
     QPainter painter(&target);

@@ -31,7 +31,7 @@ view::LogicalBounds logicalBounds(const CMyView &v)
 
 Extent selectionExtent(const CMyView &v)
 {
-    return boundsExtent(v.SelectionClient(), v.axisX(), v.axisY());
+    return boundsExtent(v.SelectionClient(), v.AxisX(), v.AxisY());
 }
 
 const QString kNothingToExport =

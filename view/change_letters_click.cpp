@@ -32,8 +32,8 @@ void requireIndicesLeadBack(const Page &page, const Letter &letter)
 void CMyView::ChangeLettersClick(Qt::KeyboardModifiers flags, QPoint point)
 {
     // The click in page units, as the insertion point takes it.
-    const float x = static_cast<float>(zenvok::view::clientToLogical(point.x(), axisX()));
-    const float y = static_cast<float>(zenvok::view::clientToLogical(point.y(), axisY()));
+    const float x = static_cast<float>(zenvok::view::clientToLogical(point.x(), AxisX()));
+    const float y = static_cast<float>(zenvok::view::clientToLogical(point.y(), AxisY()));
     if (!m_modes.bChangeLettersMode)
         return;
 

@@ -179,7 +179,7 @@ void CMyView::OnEditRedo()
 
 void CMyView::RefreshClientBounds()
 {
-    m_selClient = toClient(SelectionBounds(), axisX(), axisY());
+    m_selClient = toClient(SelectionBounds(), AxisX(), AxisY());
 }
 
 void CMyView::StoreSelectionBounds(const LogicalBounds &bounds, bool counted)
@@ -191,8 +191,8 @@ void CMyView::StoreSelectionBounds(const LogicalBounds &bounds, bool counted)
 
 void CMyView::ClearSelection()
 {
-    const ZoomAxis x = axisX();
-    const ZoomAxis y = axisY();
+    const ZoomAxis x = AxisX();
+    const ZoomAxis y = AxisY();
     const LogicalBounds covered = clearSelection(m_arWords, m_metricsLookup);
     viewport()->update(invalidationRect(toClient(covered, x, y)));
 }

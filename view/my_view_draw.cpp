@@ -24,7 +24,7 @@ void CMyView::OnBeforeDraw()
         SetZoomSizes(remembered);
         return;
     }
-    const QSize client = clientSize();
+    const QSize client = ClientSize();
     SetZoomSizes(client);
     if (m_nFirstDrawCountdown == 1) { // the second draw remembers the window's size
         zenvok::Settings::WriteProfileInt(zenvok::settings::kFirstLaunchWidth, client.width());
@@ -41,11 +41,11 @@ void CMyView::OnDraw(QPainter &painter)
     PageDrawState state;
     state.page = &m_arWords;
     state.pageSize = m_totalLog;
-    state.x = axisX();
-    state.y = axisY();
+    state.x = AxisX();
+    state.y = AxisY();
     state.zoom = m_fZoom;
     state.visible = viewport()->rect();
-    state.region = paintRegion();
+    state.region = PaintRegion();
     state.movingSel = m_modes.bMovingSel;
     state.resizeBox = m_modes.bResizeBox;
     state.resizing = m_modes.bResizing;

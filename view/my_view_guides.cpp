@@ -48,9 +48,9 @@ void CMyView::GuideFeedback(QPoint point)
         return shape;
     };
     if (!m_bGuideFirstMove)
-        toggleXorShape(line());
+        ToggleXorShape(line());
     m_fDragGuideY += static_cast<float>(point.y() - m_ptMoveAnchor.y());
-    toggleXorShape(line());
+    ToggleXorShape(line());
     m_ptMoveAnchor = point;
     m_bGuideFirstMove = false;
 }
@@ -58,7 +58,7 @@ void CMyView::GuideFeedback(QPoint point)
 void CMyView::DropGuide(QPoint point)
 {
     if (m_nDragGuide >= 0 && m_nDragGuide < static_cast<int>(m_arGuides.size()))
-        m_arGuides[static_cast<size_t>(m_nDragGuide)].setY(clientToLogical(point.y(), axisY()));
+        m_arGuides[static_cast<size_t>(m_nDragGuide)].setY(clientToLogical(point.y(), AxisY()));
     m_modes.bGuideDrag = false;
     InvalidateAll();
 }

@@ -36,7 +36,7 @@ float difference(int b, int a)
 
 QPoint CMyView::LogicalClick(QPoint client) const
 {
-    return QPoint(clientToLogical(client.x(), axisX()), clientToLogical(client.y(), axisY()));
+    return QPoint(clientToLogical(client.x(), AxisX()), clientToLogical(client.y(), AxisY()));
 }
 
 void CMyView::CaptureMouse()
@@ -71,7 +71,7 @@ void CMyView::XorRectangle(const ClientBounds &bounds, uint32_t colorRef)
     shape.dashPattern = dottedDashes();
     shape.points = {QPoint(left, top), QPoint(right, top), QPoint(right, bottom), QPoint(left, bottom),
                     QPoint(left, top)};
-    toggleXorShape(shape);
+    ToggleXorShape(shape);
 }
 
 void CMyView::ShowScaleBand(float scale)
@@ -193,8 +193,8 @@ void CMyView::StartSelectionDrag(QPoint point)
 
 bool CMyView::PickSecondary(QPoint point)
 {
-    const ZoomAxis x = axisX();
-    const ZoomAxis y = axisY();
+    const ZoomAxis x = AxisX();
+    const ZoomAxis y = AxisY();
     const std::vector<LetterPlace> picks = findSecondaryPicks(
         m_arWords, m_metricsLookup, static_cast<float>(m_ptLastClick.x()), static_cast<float>(m_ptLastClick.y()));
     for (const LetterPlace place : picks) {
@@ -354,10 +354,10 @@ void CMyView::CommitSecondaryDrag(QPoint release)
 {
     m_modes.bDotDrag = false;
     ReleaseCapture();
-    InvalidateWithMargin(toClient(m_dotBounds, axisX(), axisY()));
+    InvalidateWithMargin(toClient(m_dotBounds, AxisX(), AxisY()));
     moveSelectedSecondaries(m_arWords, difference(release.x(), m_ptDown.x()), difference(release.y(), m_ptDown.y()));
     InvalidateWithMargin(m_dotClient);
-    dropXorFeedback();
+    DropXorFeedback();
     PushUndoSnapshot();
 }
 
@@ -366,13 +366,13 @@ void CMyView::CommitSelectionMove(QPoint release)
     m_modes.bShowSelRect = false;
     m_modes.bMovingSel = false;
     ReleaseCapture();
-    InvalidateWithMargin(toClient(SelectionBounds(), axisX(), axisY()));
+    InvalidateWithMargin(toClient(SelectionBounds(), AxisX(), AxisY()));
     moveSelectedLetters(m_arWords, difference(release.x(), m_ptDown.x()), difference(release.y(), m_ptDown.y()));
     const QRect moved = invalidationRect(SelectionClient());
     if (m_modes.bResizeBox)
         ComputeSelectionBounds();
     viewport()->update(moved);
-    dropXorFeedback();
+    DropXorFeedback();
     PushUndoSnapshot();
 }
 
@@ -381,7 +381,7 @@ void CMyView::CommitRubberBand(QPoint release)
     m_modes.bRubberBand = false;
     ReleaseCapture();
     DrawDragFrame(m_rectZoomBox);
-    dropXorFeedback(); // a frame already wiped by a full repaint would come back with the erase
+    DropXorFeedback(); // a frame already wiped by a full repaint would come back with the erase
     const float left = static_cast<float>(std::min(m_ptDown.x(), release.x()));
     const float right = static_cast<float>(std::max(m_ptDown.x(), release.x()));
     const float top = static_cast<float>(std::min(m_ptDown.y(), release.y()));

@@ -50,8 +50,8 @@ void CMyView::CommitResize()
     m_modes.bResizing = false;
     ResizeRequest request;
     request.box = SelectionClient();
-    request.x = axisX();
-    request.y = axisY();
+    request.x = AxisX();
+    request.y = AxisY();
     request.before = SelectionBounds();
     request.handle = m_nResizeHandle;
     request.referenceScale = m_fResizeRefScale;

@@ -40,7 +40,7 @@ CZoomView::CZoomView(QWidget *parent) : QAbstractScrollArea(parent)
 
 CZoomView::~CZoomView() = default;
 
-template <typename F> void CZoomView::guarded(F &&handler)
+template <typename F> void CZoomView::Guarded(F &&handler)
 {
     try {
         handler();
@@ -92,7 +92,7 @@ void CZoomView::UpdateBars()
     if (m_bUpdatingBars)
         return;
     m_bUpdatingBars = true;
-    const QSize full = clientSizeWithoutBars();
+    const QSize full = ClientSizeWithoutBars();
     const int barWidth = verticalScrollBar()->sizeHint().width();
     const int barHeight = horizontalScrollBar()->sizeHint().height();
     bool horz = m_totalDev.width() > full.width();
@@ -123,7 +123,7 @@ void CZoomView::InvalidateAll()
     viewport()->update();
 }
 
-void CZoomView::dropXorFeedback()
+void CZoomView::DropXorFeedback()
 {
     const QRect area = m_overlay.clear();
     if (area.isValid())
@@ -149,46 +149,46 @@ void CZoomView::ScrollToPosition(QPoint position)
 
 QPoint CZoomView::GetScrollPosition() const
 {
-    return QPoint(axisX().scroll, axisY().scroll);
+    return QPoint(AxisX().scroll, AxisY().scroll);
 }
 
-QSize CZoomView::clientSize() const
+QSize CZoomView::ClientSize() const
 {
     return viewport()->size();
 }
 
-QSize CZoomView::clientSizeWithoutBars() const
+QSize CZoomView::ClientSizeWithoutBars() const
 {
     return contentsRect().size(); // the view has no frame: the whole widget less nothing
 }
 
-ZoomAxis CZoomView::axisX() const
+ZoomAxis CZoomView::AxisX() const
 {
     return {m_totalDev.width(), m_sizeBaseTotalDev.width(),
-            scrollOffset(horizontalScrollBar()->value(), m_totalDev.width(), clientSize().width(), m_bCenter)};
+            scrollOffset(horizontalScrollBar()->value(), m_totalDev.width(), ClientSize().width(), m_bCenter)};
 }
 
-ZoomAxis CZoomView::axisY() const
+ZoomAxis CZoomView::AxisY() const
 {
     return {m_totalDev.height(), m_sizeBaseTotalDev.height(),
-            scrollOffset(verticalScrollBar()->value(), m_totalDev.height(), clientSize().height(), m_bCenter)};
+            scrollOffset(verticalScrollBar()->value(), m_totalDev.height(), ClientSize().height(), m_bCenter)};
 }
 
 void CZoomView::ClientToLogical(QPoint *point) const
 {
     if (!point)
         return;
-    *point = QPoint(deviceToLogical(point->x(), axisX()), deviceToLogical(point->y(), axisY()));
+    *point = QPoint(deviceToLogical(point->x(), AxisX()), deviceToLogical(point->y(), AxisY()));
 }
 
 QPoint CZoomView::LogicalToClient(QPoint point) const
 {
-    return QPoint(logicalToDevice(point.x(), axisX()), logicalToDevice(point.y(), axisY()));
+    return QPoint(logicalToDevice(point.x(), AxisX()), logicalToDevice(point.y(), AxisY()));
 }
 
 QPoint CZoomView::GetClientCentreLogical() const
 {
-    QPoint centre(clientSize().width() / 2, clientSize().height() / 2);
+    QPoint centre(ClientSize().width() / 2, ClientSize().height() / 2);
     ClientToLogical(&centre);
     return centre;
 }
@@ -197,15 +197,15 @@ void CZoomView::OnPrepareDC(QPainter &painter) const
 {
     if (m_totalLog.isEmpty() || m_totalDev.isEmpty())
         return;
-    const ZoomAxis x = axisX();
-    const ZoomAxis y = axisY();
+    const ZoomAxis x = AxisX();
+    const ZoomAxis y = AxisY();
     painter.setWindow(0, 0, m_totalLog.width(), m_totalLog.height());
     painter.setViewport(-x.scroll, -y.scroll, m_totalDev.width(), m_totalDev.height());
 }
 
 // ---- zooming ----
 
-bool CZoomView::zoomStep(float zoom, QPoint point)
+bool CZoomView::ZoomStep(float zoom, QPoint point)
 {
     const QSize zoomed(zoomedExtent(m_sizeBaseTotalDev.width(), zoom),
                        zoomedExtent(m_sizeBaseTotalDev.height(), zoom));
@@ -242,15 +242,15 @@ bool CZoomView::ZoomToBox(const LogicalRect *box)
     if (std::max(dw, dh) < kSmallBoxPixels)
         zoom = m_fZoom * kSmallBoxZoomFactor;
     else
-        zoom = zoomToFillBox(clientSize().width(), clientSize().height(), span(r.left, r.right), span(r.top, r.bottom),
+        zoom = zoomToFillBox(ClientSize().width(), ClientSize().height(), span(r.left, r.right), span(r.top, r.bottom),
                              m_fZoom);
-    return zoomStep(zoom, centre);
+    return ZoomStep(zoom, centre);
 }
 
 bool CZoomView::ZoomInAt(const QPoint *point, float factor)
 {
     const QPoint at = point ? *point : GetClientCentreLogical();
-    return zoomStep(factor * m_fZoom, at);
+    return ZoomStep(factor * m_fZoom, at);
 }
 
 bool CZoomView::ZoomOutAt(const QPoint *point, float factor)
@@ -259,12 +259,12 @@ bool CZoomView::ZoomOutAt(const QPoint *point, float factor)
     const float zoom = m_fZoom / factor;
     if (zoom < 1.0f)
         return false;
-    return zoomStep(zoom, at);
+    return ZoomStep(zoom, at);
 }
 
 bool CZoomView::ZoomToWindow()
 {
-    const auto fit = fitPageToWindow(m_totalLog, m_sizeBaseTotalDev, clientSizeWithoutBars());
+    const auto fit = fitPageToWindow(m_totalLog, m_sizeBaseTotalDev, ClientSizeWithoutBars());
     if (!fit)
         return false; // an empty client area has no zoom to fit
     m_totalDev = fit->zoomed;
@@ -279,8 +279,8 @@ void CZoomView::ScrollToLogicalPoint(QPoint point)
 {
     const QPoint client = LogicalToClient(point);
     // The point's place in the zoomed page, less half the client area.
-    int64_t x = static_cast<int64_t>(client.x()) + horizontalScrollBar()->value() - clientSize().width() / 2;
-    int64_t y = static_cast<int64_t>(client.y()) + verticalScrollBar()->value() - clientSize().height() / 2;
+    int64_t x = static_cast<int64_t>(client.x()) + horizontalScrollBar()->value() - ClientSize().width() / 2;
+    int64_t y = static_cast<int64_t>(client.y()) + verticalScrollBar()->value() - ClientSize().height() / 2;
     if (x < 0 || !m_bHorzBar)
         x = 0;
     if (y < 0 || !m_bVertBar)
@@ -291,7 +291,7 @@ void CZoomView::ScrollToLogicalPoint(QPoint point)
 
 // ---- exclusive-or feedback ----
 
-void CZoomView::toggleXorShape(const XorShape &shape)
+void CZoomView::ToggleXorShape(const XorShape &shape)
 {
     // Only the strips under the lines need repainting, not what they enclose.
     if (m_overlay.toggle(shape).isValid())
@@ -307,7 +307,7 @@ void CZoomView::DrawDragFrame(const LogicalRect &rect)
                                  QPoint(rect.right, rect.bottom), QPoint(rect.left, rect.bottom),
                                  QPoint(rect.left, rect.top)})
         frame.points.append(LogicalToClient(corner));
-    toggleXorShape(frame);
+    ToggleXorShape(frame);
 }
 
 // ---- mouse and keys ----
@@ -359,8 +359,8 @@ void CZoomView::OnRButtonDown(Qt::KeyboardModifiers, QPoint point)
         return;
     }
     m_nZoomTool = NoZoomTool;
-    m_fInsertX = static_cast<float>(clientToLogical(point.x(), axisX()));
-    m_fInsertY = static_cast<float>(clientToLogical(point.y(), axisY()));
+    m_fInsertX = static_cast<float>(clientToLogical(point.x(), AxisX()));
+    m_fInsertY = static_cast<float>(clientToLogical(point.y(), AxisY()));
 }
 
 void CZoomView::OnRButtonUp(Qt::KeyboardModifiers, QPoint) {}
@@ -380,11 +380,11 @@ bool CZoomView::OnMouseWheel(Qt::KeyboardModifiers flags, int delta, QPoint poin
     }
     if (flags & (Qt::ControlModifier | Qt::ShiftModifier))
         return false;
-    scrollByWheel(delta);
+    ScrollByWheel(delta);
     return true;
 }
 
-void CZoomView::scrollByWheel(int delta)
+void CZoomView::ScrollByWheel(int delta)
 {
     const int lines = QApplication::wheelScrollLines();
     const bool vertical = m_bVertBar;
@@ -421,7 +421,7 @@ bool CZoomView::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowDeactivate && m_bMouseCaptured) {
         m_bMouseCaptured = false;
-        guarded([&] { OnCaptureChanged(); });
+        Guarded([&] { OnCaptureChanged(); });
     }
     return QAbstractScrollArea::event(event);
 }
@@ -429,7 +429,7 @@ bool CZoomView::event(QEvent *event)
 void CZoomView::paintEvent(QPaintEvent *event)
 {
     m_paintRegion = event->region();
-    guarded([&] {
+    Guarded([&] {
         OnBeforeDraw();
         QPainter painter(viewport());
         OnPrepareDC(painter);
@@ -441,7 +441,7 @@ void CZoomView::paintEvent(QPaintEvent *event)
 void CZoomView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    guarded([&] {
+    Guarded([&] {
         if (event->button() == Qt::LeftButton)
             OnLButtonDown(event->modifiers(), point);
         else if (event->button() == Qt::RightButton)
@@ -461,7 +461,7 @@ void CZoomView::mouseDoubleClickEvent(QMouseEvent *event)
 void CZoomView::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    guarded([&] {
+    Guarded([&] {
         if (event->button() == Qt::LeftButton)
             OnLButtonUp(event->modifiers(), point);
         else if (event->button() == Qt::RightButton)
@@ -473,7 +473,7 @@ void CZoomView::mouseReleaseEvent(QMouseEvent *event)
 void CZoomView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
-    guarded([&] { OnMouseMove(event->modifiers(), point); });
+    Guarded([&] { OnMouseMove(event->modifiers(), point); });
     event->accept();
 }
 
@@ -482,20 +482,20 @@ void CZoomView::wheelEvent(QWheelEvent *event)
     const QPoint angle = event->angleDelta();
     const int delta = angle.y() != 0 ? angle.y() : angle.x();
     const QPoint point = event->position().toPoint();
-    guarded([&] { OnMouseWheel(event->modifiers(), delta, point); });
+    Guarded([&] { OnMouseWheel(event->modifiers(), delta, point); });
     event->accept();
 }
 
 void CZoomView::keyPressEvent(QKeyEvent *event)
 {
-    guarded([&] { OnKeyDown(event->key(), event->modifiers()); });
+    Guarded([&] { OnKeyDown(event->key(), event->modifiers()); });
     event->accept();
 }
 
 void CZoomView::keyReleaseEvent(QKeyEvent *event)
 {
     if (!event->isAutoRepeat()) // a held key repeats its press, never its release
-        guarded([&] { OnKeyUp(event->key(), event->modifiers()); });
+        Guarded([&] { OnKeyUp(event->key(), event->modifiers()); });
     event->accept();
 }
 

@@ -29,8 +29,8 @@ class CZoomView : public QAbstractScrollArea {
 public:
     enum ZoomTool { NoZoomTool = 0, ZoomBoxTool = 1, ZoomOutTool = 2 };
     // The zoom command of a tool: that tool on, or off when it is on already.
-    void toggleZoomTool(ZoomTool tool) { m_nZoomTool = m_nZoomTool == tool ? NoZoomTool : tool; }
-    ZoomTool zoomTool() const { return m_nZoomTool; }
+    void ToggleZoomTool(ZoomTool tool) { m_nZoomTool = m_nZoomTool == tool ? NoZoomTool : tool; }
+    ZoomTool GetZoomTool() const { return m_nZoomTool; }
 
     explicit CZoomView(QWidget *parent = nullptr);
     ~CZoomView() override;
@@ -56,16 +56,16 @@ public:
     // spare client width while a narrower page is centred.
     QPoint GetScrollPosition() const;
     // The size of the client area in pixels (without shown scroll bars).
-    QSize clientSize() const;
+    QSize ClientSize() const;
     // The client area as it would be with no scroll bar shown.
-    QSize clientSizeWithoutBars() const;
+    QSize ClientSizeWithoutBars() const;
     // The two axes of the one conversion, with the current scroll offset.
-    zenvok::view::ZoomAxis axisX() const;
-    zenvok::view::ZoomAxis axisY() const;
+    zenvok::view::ZoomAxis AxisX() const;
+    zenvok::view::ZoomAxis AxisY() const;
 
-    zenvok::view::XorOverlay &xorOverlay() { return m_overlay; }
+    zenvok::view::XorOverlay &XorOverlay() { return m_overlay; }
     // Shows or erases one exclusive-or shape and repaints what it touches.
-    void toggleXorShape(const zenvok::view::XorShape &shape);
+    void ToggleXorShape(const zenvok::view::XorShape &shape);
 
     // Called after every change of the page size or the zoom.
     virtual void OnZoomChanged() {}
@@ -98,7 +98,7 @@ protected:
     // Sets the painter's mapping: window = logical page, viewport = zoomed page at -S.
     void OnPrepareDC(QPainter &painter) const;
     // The client area being repainted by the paint in progress.
-    const QRegion &paintRegion() const { return m_paintRegion; }
+    const QRegion &PaintRegion() const { return m_paintRegion; }
 
     virtual void OnLButtonDown(Qt::KeyboardModifiers flags, QPoint point);
     virtual void OnLButtonUp(Qt::KeyboardModifiers flags, QPoint point);
@@ -117,7 +117,7 @@ protected:
     // The whole client area is repainted; that wipes any exclusive-or feedback.
     void InvalidateAll();
     // Wipes the exclusive-or feedback, as a repaint of the area under it does.
-    void dropXorFeedback();
+    void DropXorFeedback();
     // Scrolls so that the zoomed page's point `position` is at the client's
     // top-left, kept inside the scroll range.
     void ScrollToPosition(QPoint position);
@@ -136,12 +136,12 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    bool zoomStep(float zoom, QPoint point);
+    bool ZoomStep(float zoom, QPoint point);
     void UpdateBars();
     // The scroll view's own wheel scrolling: line steps, at most a page.
-    void scrollByWheel(int delta);
+    void ScrollByWheel(int delta);
     // Runs an event handler; nothing it throws leaves the event.
-    template <typename F> void guarded(F &&handler);
+    template <typename F> void Guarded(F &&handler);
 
     zenvok::view::XorOverlay m_overlay;
     QRegion m_paintRegion;

@@ -68,8 +68,8 @@ struct LettersView {
         zenvok::view::setTextEntryPrompt(&prompt);
         CMyView &view = v();
         // Logical units are client pixels: zoom 1, nothing scrolled.
-        EXPECT_EQ(view.axisX().zoomed, view.axisX().base);
-        EXPECT_EQ(view.axisY().zoomed, view.axisY().base);
+        EXPECT_EQ(view.AxisX().zoomed, view.AxisX().base);
+        EXPECT_EQ(view.AxisY().zoomed, view.AxisY().base);
         EXPECT_EQ(view.GetScrollPosition(), QPoint(0, 0));
         view.page() = std::move(page);
         view.PushUndoSnapshot();

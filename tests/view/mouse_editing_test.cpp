@@ -105,7 +105,7 @@ TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
     moveTo(v, QPoint(170, 150));
     // Nothing on the page has moved yet; a dotted red rectangle follows the mouse.
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
-    EXPECT_FALSE(v.xorOverlay().empty());
+    EXPECT_FALSE(v.XorOverlay().empty());
     EXPECT_EQ(v.SelectionClient().left, 150.0f);
     EXPECT_EQ(v.SelectionClient().top, 130.0f); // the secondary glyph widened the box upwards
     const QImage during = s.grab();
@@ -120,7 +120,7 @@ TEST(MouseEditing, DraggingTheSelectionDrawsExclusiveOrFeedbackAndCommitsOnce)
     EXPECT_EQ(letterAt(v, 0, 0).m_fSecondaryX, 155.0f);
     EXPECT_EQ(letterAt(v, 0, 0).m_fSecondaryY, 130.0f);
     EXPECT_EQ(v.UndoDepth(), depth + 1);
-    EXPECT_TRUE(v.xorOverlay().empty());
+    EXPECT_TRUE(v.XorOverlay().empty());
     EXPECT_FALSE(v.Modes().bMovingSel);
     EXPECT_FALSE(v.Modes().bDragging);
     const QImage after = s.grab();
@@ -140,7 +140,7 @@ TEST(MouseEditing, ADragThatReachesTheEdgeEndsWithoutACommit)
     EXPECT_FALSE(v.Modes().bDragging);
     EXPECT_FALSE(v.Modes().bMovingSel);
     EXPECT_FALSE(v.Modes().bShowSelRect);
-    EXPECT_TRUE(v.xorOverlay().empty());
+    EXPECT_TRUE(v.XorOverlay().empty());
     release(v, QPoint(3, 110));
     EXPECT_EQ(letterAt(v, 0, 0).m_fX, 100.0f);
     EXPECT_EQ(v.UndoDepth(), depth);
@@ -159,7 +159,7 @@ TEST(MouseEditing, ADragWhoseWindowLosesTheCaptureCommitsNothing)
     EXPECT_FALSE(v.Modes().bDragging);
     moveTo(v, QPoint(160, 130)); // back over the view, without the button
     EXPECT_FALSE(v.Modes().bMovingSel);
-    EXPECT_TRUE(v.xorOverlay().empty());
+    EXPECT_TRUE(v.XorOverlay().empty());
     // The next gesture is a rubber band, not the lost move.
     press(v, QPoint(500, 300));
     moveTo(v, QPoint(520, 320));
@@ -326,13 +326,13 @@ TEST(MouseEditing, ASecondaryGlyphIsPickedAndDraggedAlone)
     EXPECT_FALSE(v.HasSelection());
     moveTo(v, QPoint(140, 80));
     EXPECT_EQ(v.SecondaryDragClient().left, 130.0f);
-    EXPECT_FALSE(v.xorOverlay().empty());
+    EXPECT_FALSE(v.XorOverlay().empty());
     release(v, QPoint(140, 80));
     EXPECT_EQ(l->m_fSecondaryX, 130.0f);
     EXPECT_EQ(l->m_fSecondaryY, 70.0f);
     EXPECT_EQ(l->m_fX, 100.0f);
     EXPECT_EQ(v.UndoDepth(), depth + 1);
-    EXPECT_TRUE(v.xorOverlay().empty());
+    EXPECT_TRUE(v.XorOverlay().empty());
 
     // A locked letter's secondary glyph is never picked: the click goes on to the letters.
     l->m_bLocked = true;
@@ -380,7 +380,7 @@ TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
         EXPECT_TRUE(v.Modes().bRubberBand);
         moveTo(v, QPoint(150, 150));
         moveTo(v, backwards ? a : b);
-        EXPECT_FALSE(v.xorOverlay().empty());
+        EXPECT_FALSE(v.XorOverlay().empty());
         release(v, backwards ? a : b);
         EXPECT_TRUE(letterAt(v, 0, 0).m_bSelected);
         EXPECT_TRUE(letterAt(v, 1, 1).m_bSelected); // the whole word
@@ -389,7 +389,7 @@ TEST(MouseEditing, ARubberBandSelectsTheSameWordsEitherWay)
         EXPECT_EQ(v.SelectionBounds().left, 100.0f);
         EXPECT_EQ(v.SelectionBounds().bottom, 420.0f);
         EXPECT_EQ(v.UndoDepth(), depth);
-        EXPECT_TRUE(v.xorOverlay().empty());
+        EXPECT_TRUE(v.XorOverlay().empty());
 
         // Over empty paper it selects nothing.
         press(v, QPoint(600, 500));
@@ -420,7 +420,7 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     moveTo(v, QPoint(140, 98)); // left edge to 140 - 40: half the width
     EXPECT_EQ(v.SelectionClient().left, 100.0f);
     EXPECT_EQ(v.SelectionClient().top, 110.0f);
-    EXPECT_FALSE(v.xorOverlay().empty());
+    EXPECT_FALSE(v.XorOverlay().empty());
     (void)s.grab(); // a repaint under the feedback keeps its rectangle
     EXPECT_EQ(v.SelectionClient().left, 100.0f);
     release(v, QPoint(140, 98));
@@ -441,7 +441,7 @@ TEST(MouseEditing, TheResizeBoxScalesTheSelectionByItsTopHandle)
     EXPECT_TRUE(v.Modes().bShowSelRect);    // until the next mouse move repaints
     moveTo(v, QPoint(200, 200));
     EXPECT_FALSE(v.Modes().bShowSelRect);
-    EXPECT_TRUE(v.xorOverlay().empty());
+    EXPECT_TRUE(v.XorOverlay().empty());
 
     // Inside the box, away from the handles, a press drags the selection.
     press(v, QPoint(105, 115));
@@ -499,11 +499,11 @@ TEST(MouseEditing, GuideLinesAreAddedPickedDraggedAndDeleted)
     moveTo(v, QPoint(500, 330));
     moveTo(v, QPoint(510, 350));
     EXPECT_EQ(v.DragGuideY(), 350.0f);
-    EXPECT_EQ(v.xorOverlay().shapes().size(), 1u);
+    EXPECT_EQ(v.XorOverlay().shapes().size(), 1u);
     release(v, QPoint(510, 350));
     EXPECT_FALSE(v.Modes().bGuideDrag);
     EXPECT_EQ(v.Guides()[0], QPoint(40, 350));
-    EXPECT_TRUE(v.xorOverlay().empty());
+    EXPECT_TRUE(v.XorOverlay().empty());
     EXPECT_EQ(QColor(s.grab().pixel(500, 350)), guideBlue);
 
     // The pick stays until the next press: Delete takes the line off the page.

@@ -198,7 +198,7 @@ TEST(PageDrawing, GuideLinesSpanTheVisiblePage)
         ASSERT_TRUE(p.view->ZoomInAt(&origin, 2.0f));
         ASSERT_EQ(p.view->GetScrollPosition(), QPoint(0, 0));
         QImage image = p.grab();
-        const int right = p.view->clientSize().width() - 1;
+        const int right = p.view->ClientSize().width() - 1;
         EXPECT_EQ(p.count(image, 800, 0, right, blue), right + 1); // y 400 at zoom 2: client 800
         p.view->horizontalScrollBar()->setValue(300);
         image = p.grab();
@@ -224,7 +224,7 @@ TEST(PageDrawing, FirstDrawsSizeThePage)
     for (const Case &c : cases) {
         ShownView s(QSize(700, 500), c.remembered);
         EXPECT_EQ(s.view->FirstDrawCountdown(), 0);
-        const QSize client = s.view->clientSize();
+        const QSize client = s.view->ClientSize();
         if (c.usesRemembered) {
             EXPECT_EQ(s.view->m_totalLog, c.remembered);
             EXPECT_EQ(zenvok::Settings::GetProfileInt("fnt", "first_launch_width", 1), 1);
@@ -281,5 +281,5 @@ TEST(PageDrawing, LettersFarOffOrNotANumberAreDrawnSafely)
     (void)p.grab();
     p.view->ZoomToWindow();
     const QImage image = p.grab();
-    EXPECT_EQ(image.size(), p.view->clientSize());
+    EXPECT_EQ(image.size(), p.view->ClientSize());
 }

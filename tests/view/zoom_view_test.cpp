@@ -85,10 +85,10 @@ TEST(ZoomView, ZoomBoxToolFillsTheWindowEitherWayDragged)
         QTest::mousePress(v.viewport(), Qt::LeftButton, {}, reversed ? b : a);
         QTest::mouseMove(v.viewport(), QPoint(300, 200));
         QTest::mouseMove(v.viewport(), reversed ? a : b);
-        EXPECT_EQ(v.xorOverlay().shapes().size(), 1u); // the frame is shown once, the old ones erased
+        EXPECT_EQ(v.XorOverlay().shapes().size(), 1u); // the frame is shown once, the old ones erased
         QTest::mouseRelease(v.viewport(), Qt::LeftButton, {}, reversed ? a : b);
-        EXPECT_TRUE(v.xorOverlay().empty());
-        const QSize client = v.clientSize();
+        EXPECT_TRUE(v.XorOverlay().empty());
+        const QSize client = v.ClientSize();
         const float zx = static_cast<float>(client.width() + 1) / 400.0f;
         const float zy = static_cast<float>(client.height() + 1) / 200.0f;
         EXPECT_EQ(v.m_fZoom, std::min(zx, zy)) << reversed;
@@ -112,7 +112,7 @@ TEST(ZoomView, SmallZoomBoxZoomsInByAQuarter)
         if (c.quarter)
             EXPECT_EQ(v.m_fZoom, 1.25f);
         else
-            EXPECT_EQ(v.m_fZoom, static_cast<float>(v.clientSize().width() + 1) / 10.0f);
+            EXPECT_EQ(v.m_fZoom, static_cast<float>(v.ClientSize().width() + 1) / 10.0f);
     }
 }
 
@@ -124,9 +124,9 @@ TEST(ZoomView, RightPressDuringABoxDragCancelsItAndKeepsTheTool)
     v.m_nZoomTool = CZoomView::ZoomBoxTool;
     QTest::mousePress(v.viewport(), Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(v.viewport(), QPoint(300, 250));
-    ASSERT_FALSE(v.xorOverlay().empty());
+    ASSERT_FALSE(v.XorOverlay().empty());
     rightClick(v, QPoint(300, 250));
-    EXPECT_TRUE(v.xorOverlay().empty());
+    EXPECT_TRUE(v.XorOverlay().empty());
     EXPECT_EQ(v.m_nZoomTool, CZoomView::ZoomBoxTool);
     EXPECT_FALSE(v.m_bCapturing);
     EXPECT_EQ(v.m_fInsertX, 7.0f);
@@ -251,5 +251,5 @@ TEST(ZoomView, BoxesAndPointsAtTheEndsOfTheIntRangeAreSafe)
     v.ClientToLogical(&far);
     v.DrawDragFrame(everything);
     v.DrawDragFrame(everything);
-    EXPECT_TRUE(v.xorOverlay().empty());
+    EXPECT_TRUE(v.XorOverlay().empty());
 }
