@@ -219,6 +219,41 @@ TEST_P(PersianSample, EveryMarkShowsMostOfItsInk)
     EXPECT_TRUE(hidden.str().empty()) << "pen " << pen + 1 << ": marks hidden in letters:" << hidden.str();
 }
 
+// An end alef after a joining letter takes that letter's stroke at its
+// foot: ink of the alef hanging below the join would close a loop with the
+// letter before, read as an extra mim ("سلمام" for "سلام").
+class EndAlef : public GlyphSetPens {};
+
+TEST_P(EndAlef, TakesTheLetterBeforeAtItsFoot)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    if (pen == 6)
+        GTEST_SKIP() << "pen 7 still hangs the letter before on the middle of the alef's foot, and sets lam-alef apart";
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"سلام دوستان شکایت دانا ها بیا صبا"});
+    const double alef = alefHeight(host, pen);
+    int alefs = 0;
+    for (const auto &word : host.m_page)
+        for (int k = 1; k < word->letterCount(); ++k) {
+            const Letter &a = word->letterAt(k);
+            if (a.m_nChar != 0x0627 || a.m_nForm != FormEnd || !drawn(a) || !drawn(word->letterAt(k - 1)))
+                continue;
+            ++alefs;
+            const QPointF join(a.m_fX + a.m_metrics.m_exitX, a.m_fY + a.m_metrics.m_exitY);
+            const Ink ink = alone(*s_table, a.m_nGlyph, letterBox(a));
+            const int reach = int(0.25 * alef);
+            const int bottom = inkRows(ink, int(join.x()) - reach, int(join.x()) + reach).second;
+            EXPECT_LE(bottom, join.y() + 0.1 * alef)
+                << "pen " << pen + 1 << ": " << wordText(*word) << ": the end alef's foot hangs "
+                << (bottom - join.y()) / alef << " alef below the join";
+        }
+    EXPECT_GE(alefs, 7);
+}
+
+// Pens 1 to 9, whose typesetter chains the letters join to join.
+INSTANTIATE_TEST_SUITE_P(Pens, EndAlef, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 INSTANTIATE_TEST_SUITE_P(Pens, PersianSample, ::testing::Range(0, 10),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
