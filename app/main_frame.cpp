@@ -55,7 +55,7 @@ CMainFrame::CMainFrame()
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     theApp.m_nAppLook = static_cast<unsigned>(Settings::GetProfileInt(settings::kAppLook));
-    m_router.setTargets([this] { return routeTargets(); });
+    m_router.setTargets([this] { return RouteTargets(); });
 }
 
 CMainFrame::~CMainFrame()
@@ -98,10 +98,10 @@ bool CMainFrame::LoadFrame()
     auto *documents = new QMenu(m_documentsButton);
     connect(documents, &QMenu::aboutToShow, this, [this, documents] {
         documents->clear();
-        for (CChildFrame *child : childFrames()) {
+        for (CChildFrame *child : ChildFrames()) {
             QAction *item = documents->addAction(child->documentTitle());
             item->setCheckable(true);
-            item->setChecked(child == activeChild());
+            item->setChecked(child == ActiveChild());
             connect(item, &QAction::triggered, this, [this, child] { m_mdiArea->setActiveSubWindow(child); });
         }
     });
@@ -111,9 +111,9 @@ bool CMainFrame::LoadFrame()
     m_connections << connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *) {
         if (m_bDestroying)
             return;
-        rebuildMenuBar();
+        RebuildMenuBar();
         m_router.activeTargetChanged();
-        emit activeViewChanged();
+        emit ActiveViewChanged();
     });
 
     m_wndMenuBar = menuBar();
@@ -128,7 +128,7 @@ bool CMainFrame::LoadFrame()
     registerToolbar(m_wndToolBar);
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     m_layouts.emplace_back(m_wndToolBar, resourceItems(mainToolbarItems()));
-    buildToolbar(m_wndToolBar, resourceItems(mainToolbarItems()), true);
+    BuildToolbar(m_wndToolBar, resourceItems(mainToolbarItems()), true);
     OnToolbarReset(IDR_MAINTOOLBAR);
 
     m_wndSymbolBar = new QToolBar(QStringLiteral("Symbols"), this);
@@ -138,16 +138,16 @@ bool CMainFrame::LoadFrame()
     m_wndSymbolBar->setMovable(false); // locked
     registerToolbar(m_wndSymbolBar);
     addToolBar(Qt::BottomToolBarArea, m_wndSymbolBar);
-    buildToolbar(m_wndSymbolBar, resourceItems(symbolToolbarItems()), false);
+    BuildToolbar(m_wndSymbolBar, resourceItems(symbolToolbarItems()), false);
 
-    buildCommandTable();
-    rebuildMenuBar();
+    BuildCommandTable();
+    RebuildMenuBar();
 
-    loadSymbolDrawings();
-    refreshSymbolIcons();
+    LoadSymbolDrawings();
+    RefreshSymbolIcons();
     // The symbol a tool stamps follows the last pen typed with: checked when idle, like the commands.
     m_connections << connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-                             [this] { refreshSymbolIcons(); });
+                             [this] { RefreshSymbolIcons(); });
     m_nFirstLaunchWidth = Settings::GetProfileInt(settings::kFirstLaunchWidth);
     m_nFirstLaunchHeight = Settings::GetProfileInt(settings::kFirstLaunchHeight);
 
@@ -156,12 +156,12 @@ bool CMainFrame::LoadFrame()
     return true;
 }
 
-void CMainFrame::loadSymbolDrawings()
+void CMainFrame::LoadSymbolDrawings()
 {
     m_mapImages.loadSymbols(QDir::currentPath());
 }
 
-void CMainFrame::refreshSymbolIcons()
+void CMainFrame::RefreshSymbolIcons()
 {
     if (!m_wndSymbolBar)
         return;
@@ -187,17 +187,17 @@ void CMainFrame::LoadGlyphCatalogue()
 {
     // Views shown before the glyphs arrived repaint with them.
     m_mapImages.setLoadedHook([this] {
-        for (CChildFrame *child : childFrames())
+        for (CChildFrame *child : ChildFrames())
             if (child->view())
                 child->view()->viewport()->update();
     });
     m_mapImages.loadCatalogue(QDir::currentPath());
 }
 
-CommandRouter::TargetList CMainFrame::routeTargets() const
+CommandRouter::TargetList CMainFrame::RouteTargets() const
 {
     CommandRouter::TargetList targets;
-    if (CChildFrame *child = activeChild()) {
+    if (CChildFrame *child = ActiveChild()) {
         if (CMyView *view = child->view()) {
             targets.push_back(&view->Commands());
             targets.push_back(&view->DocumentCommands());
@@ -210,7 +210,7 @@ CommandRouter::TargetList CMainFrame::routeTargets() const
     return targets;
 }
 
-void CMainFrame::buildCommandTable()
+void CMainFrame::BuildCommandTable()
 {
     m_commands.on(ID_WINDOW_MANAGER, [this] { OnWindowManager(); });
     m_commands.on(ID_VIEW_CUSTOMIZE, [this] { OnViewCustomize(); });
@@ -238,7 +238,7 @@ void CMainFrame::buildCommandTable()
     // nothing does, so it is disabled. (The router disables a command that no
     // target handles, hence the empty handler.)
     m_commands.on(ID_WORD_SIZE, [] {});
-    m_commands.onUpdate(ID_WORD_SIZE, [this](CmdUI &ui) { ui.Enable(activeView() != nullptr); });
+    m_commands.onUpdate(ID_WORD_SIZE, [this](CmdUI &ui) { ui.Enable(ActiveView() != nullptr); });
 }
 
 // ---- what the views ask of the frame
@@ -268,13 +268,13 @@ void CMainFrame::setFirstLaunchSize(QSize size)
 
 CMyDoc *CMainFrame::activeDocument() const
 {
-    CChildFrame *child = activeChild();
+    CChildFrame *child = ActiveChild();
     return child ? child->document() : nullptr;
 }
 
 // ---- children
 
-CChildFrame *CMainFrame::activeChild() const
+CChildFrame *CMainFrame::ActiveChild() const
 {
     if (!m_mdiArea)
         return nullptr;
@@ -286,13 +286,13 @@ CChildFrame *CMainFrame::activeChild() const
     return qobject_cast<CChildFrame *>(sub);
 }
 
-CMyView *CMainFrame::activeView() const
+CMyView *CMainFrame::ActiveView() const
 {
-    CChildFrame *child = activeChild();
+    CChildFrame *child = ActiveChild();
     return child ? child->view() : nullptr;
 }
 
-QList<CChildFrame *> CMainFrame::childFrames() const
+QList<CChildFrame *> CMainFrame::ChildFrames() const
 {
     QList<CChildFrame *> children;
     if (!m_mdiArea)
@@ -303,16 +303,16 @@ QList<CChildFrame *> CMainFrame::childFrames() const
     return children;
 }
 
-void CMainFrame::addChild(CChildFrame *child)
+void CMainFrame::AddChild(CChildFrame *child)
 {
     m_mdiArea->addSubWindow(child);
     m_connections << connect(child, &QObject::destroyed, this, [this] {
         if (m_bDestroying)
             return;
-        placeDocumentsButton();
-        rebuildMenuBar();
+        PlaceDocumentsButton();
+        RebuildMenuBar();
         m_router.activeTargetChanged();
-        emit activeViewChanged();
+        emit ActiveViewChanged();
     });
     child->setWindowIcon(blankIcon()); // no document icons on the tabs
     child->showMaximized();
@@ -320,40 +320,40 @@ void CMainFrame::addChild(CChildFrame *child)
         tabs->setExpanding(false);
         tabs->setElideMode(Qt::ElideNone);
     }
-    placeDocumentsButton();
+    PlaceDocumentsButton();
     m_mdiArea->setActiveSubWindow(child);
-    rebuildMenuBar();
+    RebuildMenuBar();
     m_router.activeTargetChanged();
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
-    for (CChildFrame *child : childFrames()) {
+    for (CChildFrame *child : ChildFrames()) {
         if (!child->SaveModified()) {
             event->ignore();
             return;
         }
     }
-    for (CChildFrame *child : childFrames())
+    for (CChildFrame *child : ChildFrames())
         child->setAttribute(Qt::WA_DeleteOnClose, false);
-    for (CChildFrame *child : childFrames())
+    for (CChildFrame *child : ChildFrames())
         delete child;
     QMainWindow::closeEvent(event);
 }
 
 // ---- menus and accelerators
 
-void CMainFrame::refreshMenus()
+void CMainFrame::RefreshMenus()
 {
-    rebuildMenuBar();
+    RebuildMenuBar();
 }
 
-void CMainFrame::rebuildMenuBar()
+void CMainFrame::RebuildMenuBar()
 {
     if (!m_wndMenuBar)
         return;
     // Menu 128 while no document is open, 130 while one is.
-    const bool documentOpen = !childFrames().isEmpty();
+    const bool documentOpen = !ChildFrames().isEmpty();
     // The old menus go once control is back in the event loop: one of their
     // items may be the one being chosen right now.
     for (QAction *top : m_wndMenuBar->actions())
@@ -363,15 +363,15 @@ void CMainFrame::rebuildMenuBar()
     const MenuTable &table = documentOpen ? documentMenu() : frameMenu();
     for (int i = 0; i < static_cast<int>(table.size()); ++i) {
         QMenu *menu = m_wndMenuBar->addMenu(QString::fromUtf8(table[static_cast<size_t>(i)].title));
-        fillMenu(menu, i, documentOpen);
+        FillMenu(menu, i, documentOpen);
         m_router.watchMenu(menu);
     }
-    updateAccelerators();
-    updateToolTips();
+    UpdateAccelerators();
+    UpdateToolTips();
     m_router.updateCommands();
 }
 
-void CMainFrame::fillMenu(QMenu *menu, int popupIndex, bool documentOpen)
+void CMainFrame::FillMenu(QMenu *menu, int popupIndex, bool documentOpen)
 {
     const MenuPopup &popup = (documentOpen ? documentMenu() : frameMenu())[static_cast<size_t>(popupIndex)];
     for (const MenuItem &item : popup.items) {
@@ -380,7 +380,7 @@ void CMainFrame::fillMenu(QMenu *menu, int popupIndex, bool documentOpen)
             continue;
         }
         if (item.command == ID_FILE_MRU_FILE1) {
-            addRecentFiles(menu);
+            AddRecentFiles(menu);
             continue;
         }
         auto *action = new QAction(QString::fromUtf8(item.text), menu);
@@ -393,7 +393,7 @@ void CMainFrame::fillMenu(QMenu *menu, int popupIndex, bool documentOpen)
     }
 }
 
-void CMainFrame::addRecentFiles(QMenu *menu)
+void CMainFrame::AddRecentFiles(QMenu *menu)
 {
     const QStringList files = theApp.recentFiles();
     if (files.isEmpty()) {
@@ -410,7 +410,7 @@ void CMainFrame::addRecentFiles(QMenu *menu)
     }
 }
 
-void CMainFrame::updateAccelerators()
+void CMainFrame::UpdateAccelerators()
 {
     // Accelerator table 130 works only while a document is open.
     if (m_accelerators.empty()) {
@@ -423,7 +423,7 @@ void CMainFrame::updateAccelerators()
             m_accelerators.push_back(action);
         }
     }
-    const bool active = !childFrames().isEmpty();
+    const bool active = !ChildFrames().isEmpty();
     if (active == m_acceleratorsActive)
         return;
     for (QAction *action : m_accelerators) {
@@ -441,16 +441,16 @@ static void setRuleToolTip(QAction *action, const QString &tip)
     action->setToolTip(tip);
 }
 
-QString CMainFrame::toolTipOf(const QAction *action)
+QString CMainFrame::ToolTipOf(const QAction *action)
 {
     return action ? action->property("ruleToolTip").toString() : QString();
 }
 
-void CMainFrame::placeDocumentsButton()
+void CMainFrame::PlaceDocumentsButton()
 {
     if (!m_documentsButton)
         return;
-    const bool any = !childFrames().isEmpty();
+    const bool any = !ChildFrames().isEmpty();
     m_documentsButton->setVisible(any);
     if (!any)
         return;
@@ -463,12 +463,12 @@ void CMainFrame::placeDocumentsButton()
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_mdiArea && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
-        placeDocumentsButton();
+        PlaceDocumentsButton();
     // A button whose command string has no line break shows no tooltip at all
     // (Qt would fall back to the button's text).
     if (event->type() == QEvent::ToolTip) {
         if (auto *button = qobject_cast<QToolButton *>(watched); button && button->defaultAction()) {
-            const QString tip = toolTipOf(button->defaultAction());
+            const QString tip = ToolTipOf(button->defaultAction());
             if (tip.isEmpty()) {
                 QToolTip::hideText();
             } else {
@@ -491,7 +491,7 @@ static QString acceleratorText(int command, bool active)
     return {};
 }
 
-void CMainFrame::updateToolTips()
+void CMainFrame::UpdateToolTips()
 {
     const QList<QToolBar *> bars = findChildren<QToolBar *>();
     for (QToolBar *bar : bars) {
@@ -506,7 +506,7 @@ void CMainFrame::updateToolTips()
 
 // ---- toolbars
 
-QAction *CMainFrame::toolbarAction(int command, QObject *parent)
+QAction *CMainFrame::ToolbarAction(int command, QObject *parent)
 {
     auto *action = new QAction(commandIcon(command), commandLabel(command), parent);
     action->setProperty("commandId", command);
@@ -515,7 +515,7 @@ QAction *CMainFrame::toolbarAction(int command, QObject *parent)
     return action;
 }
 
-void CMainFrame::buildToolbar(QToolBar *bar, const std::vector<int> &items, bool customizable)
+void CMainFrame::BuildToolbar(QToolBar *bar, const std::vector<int> &items, bool customizable)
 {
     // The customize button stays; everything before it is made anew. The old
     // buttons go once control is back in the event loop, since a rebuild may
@@ -543,20 +543,20 @@ void CMainFrame::buildToolbar(QToolBar *bar, const std::vector<int> &items, bool
             action->setProperty("commandId", ID_WORD_SIZE);
             m_router.bindAction(action, ID_WORD_SIZE);
         } else {
-            QAction *action = toolbarAction(command, bar);
+            QAction *action = ToolbarAction(command, bar);
             bar->insertAction(customize, action);
             if (QWidget *button = bar->widgetForAction(action))
                 button->installEventFilter(this);
         }
     }
     if (customizable && !customize)
-        addCustomizeButton(bar);
+        AddCustomizeButton(bar);
     for (auto &[layoutBar, layout] : m_layouts)
         if (layoutBar == bar)
             layout = items;
 }
 
-void CMainFrame::addCustomizeButton(QToolBar *bar)
+void CMainFrame::AddCustomizeButton(QToolBar *bar)
 {
     // The quick menu: every button of the toolbar's layout to show or hide, then "Customize...".
     auto *button = new QToolButton(bar);
@@ -568,7 +568,7 @@ void CMainFrame::addCustomizeButton(QToolBar *bar)
     connect(menu, &QMenu::aboutToShow, this, [this, bar, menu] {
         menu->clear();
         QMenu *addRemove = menu->addMenu(QStringLiteral("Add or Remove Buttons"));
-        const std::vector<int> current = toolbarItems(bar);
+        const std::vector<int> current = ToolbarItems(bar);
         const std::vector<int> base = bar == m_wndToolBar ? resourceItems(mainToolbarItems()) : current;
         for (const int command : base) {
             if (command == kSeparator)
@@ -577,7 +577,7 @@ void CMainFrame::addCustomizeButton(QToolBar *bar)
             toggle->setCheckable(true);
             toggle->setChecked(std::find(current.begin(), current.end(), command) != current.end());
             connect(toggle, &QAction::toggled, this, [this, bar, command, base](bool on) {
-                std::vector<int> items = toolbarItems(bar);
+                std::vector<int> items = ToolbarItems(bar);
                 if (on) {
                     // Back in its place among the resource's buttons.
                     std::vector<int> rebuilt;
@@ -588,7 +588,7 @@ void CMainFrame::addCustomizeButton(QToolBar *bar)
                 } else {
                     std::erase(items, command);
                 }
-                setToolbarItems(bar, items);
+                SetToolbarItems(bar, items);
             });
         }
         QAction *customize = menu->addAction(QStringLiteral("Customize..."));
@@ -598,7 +598,7 @@ void CMainFrame::addCustomizeButton(QToolBar *bar)
     bar->setProperty("customizeAction", QVariant::fromValue(bar->addWidget(button)));
 }
 
-std::vector<int> CMainFrame::toolbarItems(QToolBar *bar) const
+std::vector<int> CMainFrame::ToolbarItems(QToolBar *bar) const
 {
     for (const auto &[layoutBar, layout] : m_layouts)
         if (layoutBar == bar)
@@ -606,33 +606,33 @@ std::vector<int> CMainFrame::toolbarItems(QToolBar *bar) const
     return {};
 }
 
-void CMainFrame::setToolbarItems(QToolBar *bar, const std::vector<int> &items)
+void CMainFrame::SetToolbarItems(QToolBar *bar, const std::vector<int> &items)
 {
     // Selections of the selectors that stay are kept.
     QList<int> selections;
     for (QAction *action : bar->actions())
         if (auto *combo = qobject_cast<QComboBox *>(bar->widgetForAction(action)))
             selections << combo->currentIndex();
-    buildToolbar(bar, items, true);
+    BuildToolbar(bar, items, true);
     int i = 0;
     for (QAction *action : bar->actions())
         if (auto *combo = qobject_cast<QComboBox *>(bar->widgetForAction(action)); combo && i < selections.size())
             combo->setCurrentIndex(selections[i++]);
-    updateToolTips();
+    UpdateToolTips();
     m_router.updateCommands();
 }
 
-void CMainFrame::resetToolbar(QToolBar *bar)
+void CMainFrame::ResetToolbar(QToolBar *bar)
 {
     if (bar != m_wndToolBar)
         return; // user toolbars have no resource to go back to
-    buildToolbar(bar, resourceItems(mainToolbarItems()), true);
+    BuildToolbar(bar, resourceItems(mainToolbarItems()), true);
     OnToolbarReset(IDR_MAINTOOLBAR);
-    updateToolTips();
+    UpdateToolTips();
     m_router.updateCommands();
 }
 
-QList<QToolBar *> CMainFrame::customizableToolbars() const
+QList<QToolBar *> CMainFrame::CustomizableToolbars() const
 {
     QList<QToolBar *> bars{m_wndToolBar};
     for (QToolBar *bar : m_userToolbars)
@@ -649,12 +649,12 @@ QToolBar *CMainFrame::OnToolbarCreateNew(const QString &name)
     addToolBar(Qt::TopToolBarArea, bar);
     m_userToolbars.push_back(bar);
     m_layouts.emplace_back(bar, std::vector<int>{});
-    buildToolbar(bar, {}, true);
+    BuildToolbar(bar, {}, true);
     bar->show();
     return bar;
 }
 
-void CMainFrame::deleteUserToolbar(QToolBar *bar)
+void CMainFrame::DeleteUserToolbar(QToolBar *bar)
 {
     if (std::find(m_userToolbars.begin(), m_userToolbars.end(), bar) == m_userToolbars.end())
         return;
@@ -725,20 +725,20 @@ void CMainFrame::OnUpdateApplicationLook(CmdUI &ui, unsigned id) const
 
 void CMainFrame::OnTypeMode()
 {
-    if (CMyView *view = activeView())
+    if (CMyView *view = ActiveView())
         view->ToggleTypeOnRightClick();
 }
 
 void CMainFrame::OnUpdateTypeMode(CmdUI &ui) const
 {
-    CMyView *view = activeView();
+    CMyView *view = ActiveView();
     ui.Enable(view != nullptr);
     ui.SetCheck(view && view->TypesOnRightClick());
 }
 
 void CMainFrame::OnZoomIn()
 {
-    if (CMyView *view = activeView()) {
+    if (CMyView *view = ActiveView()) {
         view->ToggleZoomTool(CZoomView::ZoomBoxTool);
         view->OnSetCursor();
     }
@@ -746,14 +746,14 @@ void CMainFrame::OnZoomIn()
 
 void CMainFrame::OnUpdateZoomIn(CmdUI &ui) const
 {
-    CMyView *view = activeView();
+    CMyView *view = ActiveView();
     ui.Enable(view != nullptr);
     ui.SetCheck(view && view->GetZoomTool() == CZoomView::ZoomBoxTool);
 }
 
 void CMainFrame::OnZoomOut()
 {
-    if (CMyView *view = activeView()) {
+    if (CMyView *view = ActiveView()) {
         view->ToggleZoomTool(CZoomView::ZoomOutTool);
         view->OnSetCursor();
     }
@@ -761,20 +761,20 @@ void CMainFrame::OnZoomOut()
 
 void CMainFrame::OnUpdateZoomOut(CmdUI &ui) const
 {
-    CMyView *view = activeView();
+    CMyView *view = ActiveView();
     ui.Enable(view != nullptr);
     ui.SetCheck(view && view->GetZoomTool() == CZoomView::ZoomOutTool);
 }
 
 void CMainFrame::OnShowFullPage()
 {
-    if (CMyView *view = activeView())
+    if (CMyView *view = ActiveView())
         view->ZoomToWindow();
 }
 
 void CMainFrame::OnUpdateShowFullPage(CmdUI &ui) const
 {
-    ui.Enable(activeView() != nullptr);
+    ui.Enable(ActiveView() != nullptr);
 }
 
 void CMainFrame::OnHelpPdf()

@@ -42,18 +42,18 @@ public:
     // Selects the item in every selector; an index beyond the items leaves a selector as it is.
     static void SelectScaleComboItem(int index);
 
-    QMdiArea *mdiArea() const { return m_mdiArea; }
-    CChildFrame *activeChild() const;
-    CMyView *activeView() const;
-    QList<CChildFrame *> childFrames() const;
-    void addChild(CChildFrame *child);
+    QMdiArea *MdiArea() const { return m_mdiArea; }
+    CChildFrame *ActiveChild() const;
+    CMyView *ActiveView() const;
+    QList<CChildFrame *> ChildFrames() const;
+    void AddChild(CChildFrame *child);
 
-    zenvok::CommandRouter &router() { return m_router; }
-    const zenvok::CommandTable &frameCommands() const { return m_commands; }
+    zenvok::CommandRouter &Router() { return m_router; }
+    const zenvok::CommandTable &FrameCommands() const { return m_commands; }
     // The application's own commands, routed after the frame's.
-    void setApplicationCommands(const zenvok::CommandTable *commands) { m_appCommands = commands; }
+    void SetApplicationCommands(const zenvok::CommandTable *commands) { m_appCommands = commands; }
     // Called when the recent-file list changed, so the File menu shows it.
-    void refreshMenus();
+    void RefreshMenus();
 
     // Frame commands.
     void OnApplicationLook(unsigned id);
@@ -77,11 +77,11 @@ public:
     QToolBar *OnToolbarCreateNew(const QString &name);
 
     // Main toolbar layout: its resource items, or what the user made of it.
-    std::vector<int> toolbarItems(QToolBar *bar) const;
-    void setToolbarItems(QToolBar *bar, const std::vector<int> &items);
-    void resetToolbar(QToolBar *bar);
-    QList<QToolBar *> customizableToolbars() const;
-    void deleteUserToolbar(QToolBar *bar);
+    std::vector<int> ToolbarItems(QToolBar *bar) const;
+    void SetToolbarItems(QToolBar *bar, const std::vector<int> &items);
+    void ResetToolbar(QToolBar *bar);
+    QList<QToolBar *> CustomizableToolbars() const;
+    void DeleteUserToolbar(QToolBar *bar);
 
     // ---- what the views ask of the frame
     std::optional<int> scaleComboSelection() const override;
@@ -93,7 +93,7 @@ public:
     void selectScaleItem(int index) override { SelectScaleComboItem(index); }
 
     // The tooltip a toolbar button shows: empty when its command's string has no line break.
-    static QString toolTipOf(const QAction *action);
+    static QString ToolTipOf(const QAction *action);
 
     QPointer<QWidget> m_customizeDialog; // the open customize dialog, if any
 
@@ -107,28 +107,28 @@ public:
     bool m_bSmartDocking = false;
 
 signals:
-    void activeViewChanged();
+    void ActiveViewChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildCommandTable();
-    void rebuildMenuBar();
-    void fillMenu(QMenu *menu, int popupIndex, bool documentOpen);
-    void addRecentFiles(QMenu *menu);
-    void buildToolbar(QToolBar *bar, const std::vector<int> &items, bool customizable);
-    QAction *toolbarAction(int command, QObject *parent);
-    void addCustomizeButton(QToolBar *bar);
-    void updateAccelerators();
-    void updateToolTips();
-    void loadSymbolDrawings();
+    void BuildCommandTable();
+    void RebuildMenuBar();
+    void FillMenu(QMenu *menu, int popupIndex, bool documentOpen);
+    void AddRecentFiles(QMenu *menu);
+    void BuildToolbar(QToolBar *bar, const std::vector<int> &items, bool customizable);
+    QAction *ToolbarAction(int command, QObject *parent);
+    void AddCustomizeButton(QToolBar *bar);
+    void UpdateAccelerators();
+    void UpdateToolTips();
+    void LoadSymbolDrawings();
     // Draws each stamping symbol button from the symbol its tool stamps now,
     // when that symbol or the drawings changed since the last time.
-    void refreshSymbolIcons();
-    void placeDocumentsButton();
-    zenvok::CommandRouter::TargetList routeTargets() const;
+    void RefreshSymbolIcons();
+    void PlaceDocumentsButton();
+    zenvok::CommandRouter::TargetList RouteTargets() const;
 
     ImageTableGlyphs m_imageSource{m_mapImages}; // the image table as the views draw from it
 

@@ -67,7 +67,7 @@ bool CMyApp::InitInstance(const QStringList &arguments)
         return false;
     }
     m_pMainWnd = frame;
-    frame->setApplicationCommands(&m_commands);
+    frame->SetApplicationCommands(&m_commands);
     m_textPrompt = std::make_unique<TextEntryDialogPrompt>(frame);
     zenvok::view::setTextEntryPrompt(m_textPrompt.get());
 
@@ -131,7 +131,7 @@ CChildFrame *CMyApp::OnFileNew()
         return nullptr;
     const QString title = QStringLiteral("%1%2").arg(QLatin1String(kDocumentName)).arg(m_nextUntitled++);
     auto *child = new CChildFrame(std::move(document), title, m_pMainWnd);
-    m_pMainWnd->addChild(child);
+    m_pMainWnd->AddChild(child);
     // Saving through the close prompt under a new name puts it on the recent-file list.
     QObject::connect(child, &CChildFrame::documentPathChanged, child,
                      [this](const QString &saved) { addToRecentFileList(saved); });
@@ -152,9 +152,9 @@ CChildFrame *CMyApp::OpenDocumentFile(const QString &path)
         return nullptr;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     // A document that is open already is brought to the front.
-    for (CChildFrame *child : m_pMainWnd->childFrames()) {
+    for (CChildFrame *child : m_pMainWnd->ChildFrames()) {
         if (!child->pathName().isEmpty() && QFileInfo(child->pathName()) == QFileInfo(absolute)) {
-            m_pMainWnd->mdiArea()->setActiveSubWindow(child);
+            m_pMainWnd->MdiArea()->setActiveSubWindow(child);
             return child;
         }
     }
@@ -169,7 +169,7 @@ CChildFrame *CMyApp::OpenDocumentFile(const QString &path)
     }
     auto *child = new CChildFrame(std::move(document), QFileInfo(absolute).fileName(), m_pMainWnd);
     child->setPathName(absolute);
-    m_pMainWnd->addChild(child);
+    m_pMainWnd->AddChild(child);
     addToRecentFileList(absolute);
     return child;
 }
@@ -202,5 +202,5 @@ void CMyApp::addToRecentFileList(const QString &path)
         Settings::WriteProfileString(QString::fromLatin1(settings::kRecentFileSection), settings::recentFileEntry(i),
                                      i <= files.size() ? files[i - 1] : QString());
     if (m_pMainWnd)
-        m_pMainWnd->refreshMenus();
+        m_pMainWnd->RefreshMenus();
 }

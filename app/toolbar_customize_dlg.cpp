@@ -146,7 +146,7 @@ void ToolbarCustomizeDlg::fillToolbars()
 {
     QToolBar *selected = selectedToolbar();
     m_toolbars->clear();
-    for (QToolBar *bar : m_frame->customizableToolbars()) {
+    for (QToolBar *bar : m_frame->CustomizableToolbars()) {
         auto *item = new QListWidgetItem(bar->windowTitle(), m_toolbars);
         item->setData(Qt::UserRole, QVariant::fromValue<QObject *>(bar));
     }
@@ -159,7 +159,7 @@ void ToolbarCustomizeDlg::fillItems()
     QToolBar *bar = selectedToolbar();
     if (!bar)
         return;
-    for (const int command : m_frame->toolbarItems(bar)) {
+    for (const int command : m_frame->ToolbarItems(bar)) {
         auto *item = new QListWidgetItem(commandIcon(command), itemText(command), m_items);
         item->setData(Qt::UserRole, command);
     }
@@ -183,34 +183,34 @@ void ToolbarCustomizeDlg::addCommand(int command)
     QToolBar *bar = selectedToolbar();
     if (!bar)
         return;
-    std::vector<int> items = m_frame->toolbarItems(bar);
+    std::vector<int> items = m_frame->ToolbarItems(bar);
     const int row = m_items->currentRow();
     const auto at = row >= 0 && row < static_cast<int>(items.size()) ? items.begin() + row + 1 : items.end();
     items.insert(at, command);
-    m_frame->setToolbarItems(bar, items);
+    m_frame->SetToolbarItems(bar, items);
     fillItems();
 }
 
 void ToolbarCustomizeDlg::removeItem(int row)
 {
     QToolBar *bar = selectedToolbar();
-    std::vector<int> items = bar ? m_frame->toolbarItems(bar) : std::vector<int>{};
+    std::vector<int> items = bar ? m_frame->ToolbarItems(bar) : std::vector<int>{};
     if (row < 0 || row >= static_cast<int>(items.size()))
         return;
     items.erase(items.begin() + row);
-    m_frame->setToolbarItems(bar, items);
+    m_frame->SetToolbarItems(bar, items);
     fillItems();
 }
 
 void ToolbarCustomizeDlg::moveItem(int row, int delta)
 {
     QToolBar *bar = selectedToolbar();
-    std::vector<int> items = bar ? m_frame->toolbarItems(bar) : std::vector<int>{};
+    std::vector<int> items = bar ? m_frame->ToolbarItems(bar) : std::vector<int>{};
     const int target = row + delta;
     if (row < 0 || target < 0 || row >= static_cast<int>(items.size()) || target >= static_cast<int>(items.size()))
         return;
     std::swap(items[static_cast<size_t>(row)], items[static_cast<size_t>(target)]);
-    m_frame->setToolbarItems(bar, items);
+    m_frame->SetToolbarItems(bar, items);
     fillItems();
     m_items->setCurrentRow(target);
 }
@@ -218,7 +218,7 @@ void ToolbarCustomizeDlg::moveItem(int row, int delta)
 void ToolbarCustomizeDlg::resetSelected()
 {
     if (QToolBar *bar = selectedToolbar())
-        m_frame->resetToolbar(bar);
+        m_frame->ResetToolbar(bar);
     fillItems();
 }
 
@@ -235,7 +235,7 @@ void ToolbarCustomizeDlg::deleteSelected()
     QToolBar *bar = selectedToolbar();
     if (!bar || bar == m_frame->m_wndToolBar)
         return;
-    m_frame->deleteUserToolbar(bar);
+    m_frame->DeleteUserToolbar(bar);
     m_toolbars->setCurrentRow(-1);
     fillToolbars();
 }

@@ -22,14 +22,14 @@ WindowsManagerDlg::WindowsManagerDlg(CMainFrame *frame) : QDialog(frame), m_fram
     layout->addWidget(buttons);
     connect(activate, &QPushButton::clicked, this, [this] {
         const int row = m_list->currentRow();
-        const auto children = m_frame->childFrames();
+        const auto children = m_frame->ChildFrames();
         if (row >= 0 && row < children.size())
-            m_frame->mdiArea()->setActiveSubWindow(children[row]);
+            m_frame->MdiArea()->setActiveSubWindow(children[row]);
         accept();
     });
     connect(closeWindow, &QPushButton::clicked, this, [this] {
         const int row = m_list->currentRow();
-        const auto children = m_frame->childFrames();
+        const auto children = m_frame->ChildFrames();
         if (row >= 0 && row < children.size())
             children[row]->close();
         refill();
@@ -41,7 +41,7 @@ WindowsManagerDlg::WindowsManagerDlg(CMainFrame *frame) : QDialog(frame), m_fram
 void WindowsManagerDlg::refill()
 {
     m_list->clear();
-    for (CChildFrame *child : m_frame->childFrames())
+    for (CChildFrame *child : m_frame->ChildFrames())
         m_list->addItem(child->documentTitle());
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);

@@ -39,9 +39,9 @@ void addLetter(CMyView *view, float x, float y, float scale)
 TEST_F(AppTest, SymbolButtonsStampAndPickedWordsShowTheirSize)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     ASSERT_NE(view, nullptr);
-    frame->router().updateCommands();
+    frame->Router().updateCommands();
     QAction *fourth = symbolButton(frame, 32790);
     ASSERT_NE(fourth, nullptr);
     ASSERT_TRUE(fourth->isEnabled());
@@ -71,25 +71,25 @@ TEST_F(AppTest, SymbolButtonsStampAndPickedWordsShowTheirSize)
 TEST_F(AppTest, CopiedWordsPasteIntoAnotherDocument)
 {
     CMainFrame *frame = start(3);
-    CMyView *first = frame->activeView();
+    CMyView *first = frame->ActiveView();
     ASSERT_NE(first, nullptr);
     addLetter(first, 100, 100, 0.04f);
     addLetter(first, 200, 100, 0.04f);
     frame->activateWindow();
     first->setFocus();
-    frame->router().updateCommands();
+    frame->Router().updateCommands();
     QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
     EXPECT_TRUE(first->HasSelection());
-    frame->router().updateCommands();
+    frame->Router().updateCommands();
     QTest::keyClick(first, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(frame->m_arClipboard.size(), 2u);
 
     theApp.OnFileNew();
-    CMyView *second = frame->activeView();
+    CMyView *second = frame->ActiveView();
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first);
     second->setFocus();
-    frame->router().updateCommands();
+    frame->Router().updateCommands();
     QTest::keyClick(second, Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(second->page().size(), 2u);
     EXPECT_EQ(second->page()[1]->m_arLetters[0]->m_fX, 220.0f);

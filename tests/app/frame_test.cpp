@@ -80,7 +80,7 @@ TEST_F(AppTest, MenusFollowTheDocumentState)
     EXPECT_EQ(menuTexts(frame->m_wndMenuBar), withDocument);
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Zenvok"));
 
-    frame->activeChild()->close();
+    frame->ActiveChild()->close();
     QApplication::processEvents();
     EXPECT_EQ(menuTexts(frame->m_wndMenuBar), noDocument);
 }
@@ -110,14 +110,14 @@ TEST_F(AppTest, MainToolbarButtonsSeparatorsAndTooltips)
     // they carry their accelerator.
     int withTip = 0;
     for (QAction *action : bar->actions())
-        if (!CMainFrame::toolTipOf(action).isEmpty() && action->property("commandId").toInt() != 0)
+        if (!CMainFrame::ToolTipOf(action).isEmpty() && action->property("commandId").toInt() != 0)
             ++withTip;
     EXPECT_EQ(withTip, 6);
-    EXPECT_EQ(CMainFrame::toolTipOf(barAction(bar, ID_FILE_NEW)), QStringLiteral("New"));
+    EXPECT_EQ(CMainFrame::ToolTipOf(barAction(bar, ID_FILE_NEW)), QStringLiteral("New"));
     theApp.OnFileNew();
-    EXPECT_EQ(CMainFrame::toolTipOf(barAction(bar, ID_FILE_NEW)), QStringLiteral("New (Ctrl+N)"));
-    EXPECT_EQ(CMainFrame::toolTipOf(barAction(bar, ID_EDIT_PASTE)), QStringLiteral("Paste (Ctrl+V)"));
-    EXPECT_TRUE(CMainFrame::toolTipOf(barAction(bar, ID_TYPE_MODE)).isEmpty());
+    EXPECT_EQ(CMainFrame::ToolTipOf(barAction(bar, ID_FILE_NEW)), QStringLiteral("New (Ctrl+N)"));
+    EXPECT_EQ(CMainFrame::ToolTipOf(barAction(bar, ID_EDIT_PASTE)), QStringLiteral("Paste (Ctrl+V)"));
+    EXPECT_TRUE(CMainFrame::ToolTipOf(barAction(bar, ID_TYPE_MODE)).isEmpty());
 
     // Every button has a picture, and no two pictures are alike.
     QList<QImage> pictures;
@@ -189,13 +189,13 @@ TEST_F(AppTest, SymbolToolbarIsLockedAlongTheBottom)
             ++separators;
         else if (action->property("commandId").toInt() != 0) {
             ++buttons;
-            EXPECT_TRUE(CMainFrame::toolTipOf(action).isEmpty());
+            EXPECT_TRUE(CMainFrame::ToolTipOf(action).isEmpty());
         }
     }
     EXPECT_EQ(buttons, 16);
     EXPECT_EQ(separators, 1);
     EXPECT_EQ(bar->findChild<QWidget *>(QStringLiteral("customizeButton")), nullptr);
-    EXPECT_FALSE(frame->customizableToolbars().contains(bar));
+    EXPECT_FALSE(frame->CustomizableToolbars().contains(bar));
 }
 
 TEST_F(AppTest, AcceleratorsWorkOnlyWithADocument)
@@ -203,10 +203,10 @@ TEST_F(AppTest, AcceleratorsWorkOnlyWithADocument)
     CMainFrame *frame = start(1);
     QTest::keyClick(frame, Qt::Key_N, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_TRUE(frame->childFrames().isEmpty());
+    EXPECT_TRUE(frame->ChildFrames().isEmpty());
 
     theApp.OnFileNew();
-    ASSERT_EQ(frame->childFrames().size(), 1);
+    ASSERT_EQ(frame->ChildFrames().size(), 1);
     QList<QKeySequence> keys;
     for (QAction *action : frame->actions())
         keys << action->shortcut();
@@ -215,7 +215,7 @@ TEST_F(AppTest, AcceleratorsWorkOnlyWithADocument)
                             "Alt+C", "Alt+X", "Alt+V", "Alt+B", "F6", "Shift+F6"})
         EXPECT_TRUE(keys.contains(QKeySequence(QString::fromLatin1(key)))) << key;
 
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     ASSERT_NE(view, nullptr);
     frame->activateWindow();
     view->setFocus();
@@ -223,7 +223,7 @@ TEST_F(AppTest, AcceleratorsWorkOnlyWithADocument)
     QTest::keyClick(view, Qt::Key_A, Qt::AltModifier); // type mode off
     EXPECT_FALSE(view->Modes().bTypeOnRightClick);
     QTest::keyClick(view, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_EQ(frame->childFrames().size(), 2);
+    EXPECT_EQ(frame->ChildFrames().size(), 2);
 }
 
 TEST_F(AppTest, LaunchCounterDecidesTheEmptyDocument)
@@ -239,9 +239,9 @@ TEST_F(AppTest, LaunchCounterDecidesTheEmptyDocument)
     };
     for (const Case &c : cases) {
         CMainFrame *frame = start(c.stored);
-        EXPECT_EQ(frame->childFrames().size(), c.opensDocument ? 1 : 0) << c.stored;
+        EXPECT_EQ(frame->ChildFrames().size(), c.opensDocument ? 1 : 0) << c.stored;
         if (c.opensDocument) {
-            EXPECT_EQ(frame->activeChild()->documentTitle(), QStringLiteral("Qarvel1"));
+            EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("Qarvel1"));
         }
         EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), c.written);
         EXPECT_TRUE(frame->isMaximized());
@@ -252,7 +252,7 @@ TEST_F(AppTest, LaunchCounterDecidesTheEmptyDocument)
 TEST_F(AppTest, FirstStartWithNoSettingsCountsFromOne)
 {
     ASSERT_TRUE(theApp.InitInstance({}));
-    EXPECT_TRUE(theApp.mainFrame()->childFrames().isEmpty());
+    EXPECT_TRUE(theApp.mainFrame()->ChildFrames().isEmpty());
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), 2);
 }
 
@@ -297,7 +297,7 @@ TEST_F(AppTest, SettingsThatCannotBeKeptAreToldOncePerRun)
             };
             onNextModal(tell);
             ASSERT_TRUE(theApp.InitInstance({}));
-            EXPECT_TRUE(theApp.mainFrame()->childFrames().isEmpty()); // as at a first start
+            EXPECT_TRUE(theApp.mainFrame()->ChildFrames().isEmpty()); // as at a first start
             QElapsedTimer clock;
             clock.start();
             while (told.isEmpty() && clock.elapsed() < 5000)
@@ -324,13 +324,13 @@ TEST_F(AppTest, NewDocumentsAreNumbered)
     theApp.OnFileNew();
     theApp.OnFileNew();
     QStringList titles;
-    for (CChildFrame *child : frame->childFrames())
+    for (CChildFrame *child : frame->ChildFrames())
         titles << child->documentTitle();
     EXPECT_EQ(titles, (QStringList{"Qarvel1", "Qarvel2", "Qarvel3"}));
-    for (CChildFrame *child : frame->childFrames())
+    for (CChildFrame *child : frame->ChildFrames())
         EXPECT_EQ(child->windowTitle(), QStringLiteral("MyZenvok"));
-    EXPECT_EQ(frame->mdiArea()->viewMode(), QMdiArea::TabbedView);
-    EXPECT_TRUE(frame->mdiArea()->tabsClosable());
+    EXPECT_EQ(frame->MdiArea()->viewMode(), QMdiArea::TabbedView);
+    EXPECT_TRUE(frame->MdiArea()->tabsClosable());
 }
 
 TEST_F(AppTest, WordSizeSelectorItemsResetAndSelection)
@@ -351,13 +351,13 @@ TEST_F(AppTest, WordSizeSelectorItemsResetAndSelection)
     CMainFrame::SelectScaleComboItem(9); // beyond the items: unchanged
     EXPECT_EQ(CMainFrame::GetScaleComboButton()->currentIndex(), 8);
 
-    frame->resetToolbar(frame->m_wndToolBar);
+    frame->ResetToolbar(frame->m_wndToolBar);
     EXPECT_EQ(CMainFrame::GetScaleComboButton()->currentIndex(), 0);
 
     // Without a document nothing handles the selector: it is disabled.
-    frame->activeChild()->close();
+    frame->ActiveChild()->close();
     QApplication::processEvents();
-    frame->router().updateCommands();
+    frame->Router().updateCommands();
     EXPECT_FALSE(CMainFrame::GetScaleComboButton()->isEnabled());
 }
 
@@ -378,7 +378,7 @@ TEST_F(AppTest, ScaleToIndexMapping)
 TEST_F(AppTest, CustomizeDialogUserToolbarsAndReset)
 {
     CMainFrame *frame = start(3);
-    frame->router().execute(ID_VIEW_CUSTOMIZE);
+    frame->Router().execute(ID_VIEW_CUSTOMIZE);
     auto *dialog = qobject_cast<ToolbarCustomizeDlg *>(frame->m_customizeDialog.data());
     ASSERT_NE(dialog, nullptr);
     EXPECT_FALSE(dialog->isModal());
@@ -389,7 +389,7 @@ TEST_F(AppTest, CustomizeDialogUserToolbarsAndReset)
     QToolBar *mine = dialog->newToolbar(QStringLiteral("Mine"));
     dialog->addCommand(ID_LOCK_LETTERS);
     dialog->addCommand(ID_WORD_SIZE);
-    EXPECT_EQ(frame->toolbarItems(mine), (std::vector<int>{ID_LOCK_LETTERS, ID_WORD_SIZE}));
+    EXPECT_EQ(frame->ToolbarItems(mine), (std::vector<int>{ID_LOCK_LETTERS, ID_WORD_SIZE}));
     EXPECT_NE(mine->findChild<QWidget *>(QStringLiteral("customizeButton")), nullptr);
     const QList<QComboBox *> combos = allScaleCombos();
     ASSERT_EQ(combos.size(), 2);
@@ -403,20 +403,20 @@ TEST_F(AppTest, CustomizeDialogUserToolbarsAndReset)
 
     // Remove the selector from the main toolbar, then reset it.
     dialog->selectToolbar(frame->m_wndToolBar);
-    std::vector<int> items = frame->toolbarItems(frame->m_wndToolBar);
+    std::vector<int> items = frame->ToolbarItems(frame->m_wndToolBar);
     const auto at = std::find(items.begin(), items.end(), ID_WORD_SIZE);
     ASSERT_NE(at, items.end());
     dialog->removeItem(static_cast<int>(at - items.begin()));
     EXPECT_EQ(CMainFrame::GetScaleComboButton(), combos[1]);
     dialog->resetSelected();
-    EXPECT_EQ(frame->toolbarItems(frame->m_wndToolBar), std::vector<int>(mainToolbarItems().begin(), mainToolbarItems().end()));
+    EXPECT_EQ(frame->ToolbarItems(frame->m_wndToolBar), std::vector<int>(mainToolbarItems().begin(), mainToolbarItems().end()));
     ASSERT_NE(CMainFrame::GetScaleComboButton(), nullptr);
     EXPECT_EQ(CMainFrame::GetScaleComboButton()->currentIndex(), 0);
     EXPECT_EQ(CMainFrame::GetScaleComboButton()->itemText(8), QStringLiteral("+60"));
 
     dialog->selectToolbar(mine);
     dialog->deleteSelected();
-    EXPECT_EQ(frame->customizableToolbars().size(), 1);
+    EXPECT_EQ(frame->CustomizableToolbars().size(), 1);
     dialog->close();
 }
 
@@ -424,21 +424,21 @@ TEST_F(AppTest, FrameCommandsWithoutADocument)
 {
     CMainFrame *frame = start(1);
     for (int command : {ID_TYPE_MODE, ID_ZOOM_IN, ID_ZOOM_OUT, ID_SHOW_FULL_PAGE}) {
-        const zenvok::CmdUI ui = frame->router().query(command);
+        const zenvok::CmdUI ui = frame->Router().query(command);
         EXPECT_FALSE(ui.enabled()) << command;
         EXPECT_FALSE(ui.checked()) << command;
     }
-    EXPECT_TRUE(frame->router().query(ID_EXPORT_QUALITY).enabled());
-    EXPECT_TRUE(frame->router().query(ID_HELP_PDF).enabled());
-    frame->router().execute(ID_HELP_PDF); // no help file here: nothing happens
+    EXPECT_TRUE(frame->Router().query(ID_EXPORT_QUALITY).enabled());
+    EXPECT_TRUE(frame->Router().query(ID_HELP_PDF).enabled());
+    frame->Router().execute(ID_HELP_PDF); // no help file here: nothing happens
 }
 
 TEST_F(AppTest, ZoomToolsToggleAndSwitch)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     ASSERT_NE(view, nullptr);
-    auto &router = frame->router();
+    auto &router = frame->Router();
     router.execute(ID_ZOOM_OUT);
     EXPECT_EQ(view->m_nZoomTool, 2);
     EXPECT_TRUE(router.query(ID_ZOOM_OUT).checked());
@@ -463,7 +463,7 @@ TEST_F(AppTest, ExportQualityCommandStoresOnlyOnOk)
 {
     CMainFrame *frame = start(1);
     onNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
-    frame->router().execute(ID_EXPORT_QUALITY);
+    frame->Router().execute(ID_EXPORT_QUALITY);
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), -1), -1);
 
     onNextModal([](QWidget *modal) {
@@ -472,7 +472,7 @@ TEST_F(AppTest, ExportQualityCommandStoresOnlyOnOk)
         QTest::keyClick(slider, Qt::Key_End);
         static_cast<QDialog *>(modal)->accept();
     });
-    frame->router().execute(ID_EXPORT_QUALITY);
+    frame->Router().execute(ID_EXPORT_QUALITY);
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), -1), 1000);
 
     // A stored value out of range is shown as stored and written back unchanged.
@@ -486,7 +486,7 @@ TEST_F(AppTest, ExportQualityCommandStoresOnlyOnOk)
                 shown = label->text();
         static_cast<QDialog *>(modal)->accept();
     });
-    frame->router().execute(ID_EXPORT_QUALITY);
+    frame->Router().execute(ID_EXPORT_QUALITY);
     EXPECT_EQ(sliderAt, 1000);
     EXPECT_EQ(shown, QStringLiteral("5000"));
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("exprt_q"), -1), 5000);
@@ -499,13 +499,13 @@ TEST_F(AppTest, LooksAreStoredAndDistinct)
     EXPECT_EQ(theApp.m_nAppLook, 212u);
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("Workspace"), QStringLiteral("ZenvokLook"), 0), 212);
     EXPECT_TRUE(frame->m_bSmartDocking);
-    EXPECT_TRUE(frame->router().query(212).checked());
-    EXPECT_FALSE(frame->router().query(210).checked());
+    EXPECT_TRUE(frame->Router().query(212).checked());
+    EXPECT_FALSE(frame->Router().query(210).checked());
 
     // Every look that the table makes distinct has a window colour of its own.
     QList<QRgb> windows;
     for (unsigned id : {205u, 206u, 207u, 208u, 209u, 210u, 215u, 216u, 217u, 218u, 219u}) {
-        frame->router().execute(static_cast<int>(id));
+        frame->Router().execute(static_cast<int>(id));
         EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("Workspace"), QStringLiteral("ZenvokLook"), 0),
                   static_cast<int>(id));
         const QRgb window = QApplication::palette().color(QPalette::Window).rgb();
@@ -514,7 +514,7 @@ TEST_F(AppTest, LooksAreStoredAndDistinct)
         EXPECT_EQ(frame->m_bSmartDocking, id >= 208) << id;
     }
     // 211 to 214 and unknown values keep the Office 2007 colour style last chosen (218: aqua).
-    frame->router().execute(213);
+    frame->Router().execute(213);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgb(), windows[9]);
     frame->OnApplicationLook(500);
     EXPECT_EQ(QApplication::palette().color(QPalette::Window).rgb(), windows[9]);
@@ -537,14 +537,14 @@ TEST_F(AppTest, QuickMenuHidesAndRestoresButtonsInTheirPlace)
                     if (item->text() == label)
                         item->trigger();
     };
-    const std::vector<int> original = frame->toolbarItems(bar);
+    const std::vector<int> original = frame->ToolbarItems(bar);
     toggle(QStringLiteral("Lock Letters"));
     std::vector<int> without = original;
     std::erase(without, ID_LOCK_LETTERS);
-    EXPECT_EQ(frame->toolbarItems(bar), without);
+    EXPECT_EQ(frame->ToolbarItems(bar), without);
     EXPECT_EQ(barAction(bar, ID_LOCK_LETTERS), nullptr);
     toggle(QStringLiteral("Lock Letters"));
-    EXPECT_EQ(frame->toolbarItems(bar), original);
+    EXPECT_EQ(frame->ToolbarItems(bar), original);
     EXPECT_NE(barAction(bar, ID_LOCK_LETTERS), nullptr);
 
     // "Customize..." at the end of the quick menu opens the dialog.

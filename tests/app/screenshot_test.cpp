@@ -60,7 +60,7 @@ TEST_F(AppTest, ScreenshotsWithTwoPens)
     ASSERT_TRUE(QDir().mkpath(out));
 
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     ASSERT_NE(view, nullptr);
     QTest::qWait(300);
 

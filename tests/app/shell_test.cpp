@@ -51,7 +51,7 @@ TEST_F(AppTest, TabRowMenuListsTheOpenDocuments)
 {
     CMainFrame *frame = start(3);
     theApp.OnFileNew();
-    auto *button = frame->mdiArea()->findChild<QToolButton *>(QStringLiteral("documentsButton"));
+    auto *button = frame->MdiArea()->findChild<QToolButton *>(QStringLiteral("documentsButton"));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isVisible());
     emit button->menu()->aboutToShow();
@@ -60,9 +60,9 @@ TEST_F(AppTest, TabRowMenuListsTheOpenDocuments)
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"Qarvel1", "Qarvel2"}));
     button->menu()->actions().first()->trigger();
-    EXPECT_EQ(frame->activeChild()->documentTitle(), QStringLiteral("Qarvel1"));
+    EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("Qarvel1"));
 
-    for (CChildFrame *child : frame->childFrames())
+    for (CChildFrame *child : frame->ChildFrames())
         child->close();
     QApplication::processEvents();
     EXPECT_FALSE(button->isVisible());
@@ -72,7 +72,7 @@ TEST_F(AppTest, WindowsDialogActivatesADocument)
 {
     CMainFrame *frame = start(3);
     theApp.OnFileNew();
-    ASSERT_EQ(frame->activeChild()->documentTitle(), QStringLiteral("Qarvel2"));
+    ASSERT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("Qarvel2"));
     QStringList listed;
     onNextModal([&](QWidget *modal) {
         auto *list = modal->findChild<QListWidget *>();
@@ -85,7 +85,7 @@ TEST_F(AppTest, WindowsDialogActivatesADocument)
     });
     frame->OnWindowManager();
     EXPECT_EQ(listed, (QStringList{"Qarvel1", "Qarvel2"}));
-    EXPECT_EQ(frame->activeChild()->documentTitle(), QStringLiteral("Qarvel1"));
+    EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("Qarvel1"));
 }
 
 TEST_F(AppTest, HelpOpensTheManualOfTheCurrentFolderThroughTheDesktop)
@@ -93,14 +93,14 @@ TEST_F(AppTest, HelpOpensTheManualOfTheCurrentFolderThroughTheDesktop)
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     CMainFrame *frame = start(1);
-    frame->router().execute(ID_HELP_PDF);
+    frame->Router().execute(ID_HELP_PDF);
     EXPECT_TRUE(catcher.urls.isEmpty()); // no manual here: nothing happens
 
     QFile manual(path(QStringLiteral("Help_Zenvok.pdf")));
     ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
     manual.write("%PDF-1.4\n");
     manual.close();
-    frame->router().execute(ID_HELP_PDF);
+    frame->Router().execute(ID_HELP_PDF);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0], QUrl::fromLocalFile(QFileInfo(manual.fileName()).absoluteFilePath()));
@@ -118,7 +118,7 @@ TEST_F(AppTest, ClosingTheProgramAsksForEachModifiedDocument)
     });
     EXPECT_FALSE(frame->close());
     EXPECT_EQ(question, QStringLiteral("Save changes to Qarvel1?"));
-    EXPECT_EQ(frame->childFrames().size(), 1);
+    EXPECT_EQ(frame->ChildFrames().size(), 1);
 
     onNextModal([](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->button(QMessageBox::No)->click(); });
     EXPECT_TRUE(frame->close());
@@ -138,10 +138,10 @@ TEST_F(AppTest, SavingThroughTheClosePromptNamesTheDocument)
             QMetaObject::invokeMethod(dialog, "accept");
         });
     });
-    frame->activeChild()->close();
+    frame->ActiveChild()->close();
     QApplication::processEvents();
     EXPECT_TRUE(QFileInfo::exists(target));
-    EXPECT_TRUE(frame->childFrames().isEmpty());
+    EXPECT_TRUE(frame->ChildFrames().isEmpty());
     EXPECT_EQ(theApp.recentFiles().value(0), target);
 }
 
@@ -181,8 +181,8 @@ TEST_F(AppTest, RecentFilesAppearInTheFileMenu)
             for (QAction *item : top->menu()->actions())
                 if (item->text() == entry)
                     item->trigger();
-    EXPECT_EQ(frame->childFrames().size(), 2);
-    EXPECT_EQ(frame->activeChild()->documentTitle(), QStringLiteral("one.znvk"));
+    EXPECT_EQ(frame->ChildFrames().size(), 2);
+    EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("one.znvk"));
 }
 
 #include "shell_test.moc"

@@ -52,7 +52,7 @@ Typed typeAt(CMyView *view, QPoint at, const QString &text, int pen)
 TEST_F(AppTest, RightClickTypesWithPenOneAndPenTen)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     ASSERT_NE(view, nullptr);
     const int undoBefore = view->UndoDepth();
 
@@ -97,7 +97,7 @@ TEST_F(AppTest, DialogOpensWithTheLastTextAndCancelChangesNothing)
     zenvok::Settings::WriteProfileString(QStringLiteral("last_typebox_value"), QStringLiteral("typebox_value"),
                                          QStringLiteral("قبلی"));
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     QString prefilled;
     onNextModal([&](QWidget *modal) {
         prefilled = modal->findChild<QPlainTextEdit *>()->toPlainText();
@@ -112,8 +112,8 @@ TEST_F(AppTest, DialogOpensWithTheLastTextAndCancelChangesNothing)
 TEST_F(AppTest, NoDialogWhileTypingIsOff)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
-    frame->router().execute(ID_TYPE_MODE);
+    CMyView *view = frame->ActiveView();
+    frame->Router().execute(ID_TYPE_MODE);
     bool opened = false;
     onNextModal([&](QWidget *modal) {
         opened = true;
@@ -127,7 +127,7 @@ TEST_F(AppTest, NoDialogWhileTypingIsOff)
 TEST_F(AppTest, WordSizeChangesTheNextText)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     const Typed typed = typeAt(view, QPoint(500, 100), QStringLiteral("ب"), 0);
     ASSERT_TRUE(typed.opened);
     ASSERT_EQ(view->page().size(), 1u) << view->viewport()->size().width() << "x" << view->viewport()->size().height();
@@ -146,7 +146,7 @@ TEST_F(AppTest, WordSizeChangesTheNextText)
 TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     CMainFrame::GetScaleComboButton()->setCurrentIndex(3);
     typeAt(view, QPoint(600, 200), QStringLiteral("بس"), 4);
     ASSERT_EQ(view->page().size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(AppTest, EditWordRetypesInPlaceWithTheOldPen)
 TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     CMainFrame::GetScaleComboButton()->setCurrentIndex(3);
     typeAt(view, QPoint(600, 200), QStringLiteral("ب"), 0);
     ASSERT_EQ(view->page().size(), 1u);
@@ -208,7 +208,7 @@ TEST_F(AppTest, EditWordWithEmptyTextIsAnUndoableChange)
 TEST_F(AppTest, SaveAsReopenAndRecentFiles)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     typeAt(view, QPoint(500, 150), kText, 1);
     ASSERT_FALSE(view->page().empty());
     const QString target = path(QStringLiteral("page"));
@@ -221,16 +221,16 @@ TEST_F(AppTest, SaveAsReopenAndRecentFiles)
         dialog->selectFile(target);
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    frame->router().execute(ID_FILE_SAVE_AS);
+    frame->Router().execute(ID_FILE_SAVE_AS);
     EXPECT_EQ(title, QStringLiteral("Save as a Pelmo (*.znvk) file"));
     const QString saved = target + QStringLiteral(".znvk");
     ASSERT_TRUE(QFileInfo::exists(saved));
     EXPECT_FALSE(frame->activeDocument()->IsModified());
 
     Page before = clonePage(view->page());
-    frame->activeChild()->close(); // nothing to ask: the document was saved
+    frame->ActiveChild()->close(); // nothing to ask: the document was saved
     QApplication::processEvents();
-    EXPECT_TRUE(frame->childFrames().isEmpty());
+    EXPECT_TRUE(frame->ChildFrames().isEmpty());
 
     CChildFrame *reopened = theApp.OpenDocumentFile(saved);
     ASSERT_NE(reopened, nullptr);
@@ -265,7 +265,7 @@ TEST_F(AppTest, RecentFileListHoldsFour)
 TEST_F(AppTest, ClosingAModifiedDocumentAsks)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     typeAt(view, QPoint(500, 150), QStringLiteral("ب"), 0);
     ASSERT_TRUE(frame->activeDocument()->IsModified());
 
@@ -276,15 +276,15 @@ TEST_F(AppTest, ClosingAModifiedDocumentAsks)
         question = box->text();
         box->button(QMessageBox::Cancel)->click();
     });
-    frame->activeChild()->close();
+    frame->ActiveChild()->close();
     QApplication::processEvents();
     EXPECT_EQ(question, QStringLiteral("Save changes to Qarvel1?"));
-    EXPECT_EQ(frame->childFrames().size(), 1); // cancelled: still open
+    EXPECT_EQ(frame->ChildFrames().size(), 1); // cancelled: still open
 
     onNextModal([](QWidget *modal) { qobject_cast<QMessageBox *>(modal)->button(QMessageBox::No)->click(); });
-    frame->activeChild()->close();
+    frame->ActiveChild()->close();
     QApplication::processEvents();
-    EXPECT_TRUE(frame->childFrames().isEmpty());
+    EXPECT_TRUE(frame->ChildFrames().isEmpty());
 }
 
 TEST_F(AppTest, CommandLineDocumentOpensOnTheFirstStart)
@@ -293,8 +293,8 @@ TEST_F(AppTest, CommandLineDocumentOpensOnTheFirstStart)
     QString error;
     ASSERT_TRUE(document.WritePageTo(path(QStringLiteral("given.znvk")), &error));
     CMainFrame *frame = start(1, {path(QStringLiteral("given.znvk"))});
-    ASSERT_EQ(frame->childFrames().size(), 1);
-    EXPECT_EQ(frame->activeChild()->documentTitle(), QStringLiteral("given.znvk"));
+    ASSERT_EQ(frame->ChildFrames().size(), 1);
+    EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("given.znvk"));
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), 2);
 }
 
@@ -313,7 +313,7 @@ TEST_F(AppTest, UnreadableCommandLineDocumentEndsTheStart)
 TEST_F(AppTest, CtrlZUndoesTheTypedText)
 {
     CMainFrame *frame = start(3);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     typeAt(view, QPoint(500, 150), QStringLiteral("بس"), 0);
     const size_t first = view->page().size();
     typeAt(view, QPoint(500, 300), QStringLiteral("بس"), 0);
@@ -321,7 +321,7 @@ TEST_F(AppTest, CtrlZUndoesTheTypedText)
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     view->setFocus();
-    EXPECT_TRUE(frame->router().query(ID_EDIT_UNDO_LAST).enabled());
+    EXPECT_TRUE(frame->Router().query(ID_EDIT_UNDO_LAST).enabled());
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(view->page().size(), first);
     QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);

@@ -60,7 +60,7 @@ TEST_F(AppTest, FileMenuExportPngWritesTheChosenFile)
     HomeInside home(m_dir.path());
     CMainFrame *frame = start(3);
     ASSERT_NE(frame, nullptr);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     ASSERT_NE(view, nullptr);
     viewtest::typeWord(*view, 100, 100); // 40 x 30: at quality 400 the PNG is 1200 x 900
 
@@ -86,7 +86,7 @@ TEST_F(AppTest, FileMenuExportEmfCancelledWritesNothing)
     HomeInside home(m_dir.path());
     CMainFrame *frame = start(3);
     ASSERT_NE(frame, nullptr);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     ASSERT_NE(view, nullptr);
     viewtest::typeWord(*view, 100, 100);
     const QStringList before = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -110,7 +110,7 @@ TEST_F(AppTest, ConverterRunsBehindAProgressDialogWhoseCancelStopsIt)
     zenvok::test::writeCatalogueTree(m_dir.path()); // glyph drawings, so the page has something to export
     CMainFrame *frame = start(3);
     ASSERT_NE(frame, nullptr);
-    CMyView *view = frame->activeView();
+    CMyView *view = frame->ActiveView();
     ASSERT_NE(view, nullptr);
     viewtest::typeWord(*view, 100, 100);
     const QPoint onLetter(120, 115);
