@@ -395,7 +395,7 @@ void CMainFrame::FillMenu(QMenu *menu, int popupIndex, bool documentOpen)
 
 void CMainFrame::AddRecentFiles(QMenu *menu)
 {
-    const QStringList files = theApp.recentFiles();
+    const QStringList files = theApp.RecentFiles();
     if (files.isEmpty()) {
         QAction *placeholder = menu->addAction(QStringLiteral("Recent File"));
         placeholder->setEnabled(false);

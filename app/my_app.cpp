@@ -40,7 +40,7 @@ QString settingsNotKeptMessage(const QString &location)
 CMyApp::CMyApp() = default;
 CMyApp::~CMyApp() = default;
 
-int CMyApp::nextLaunchCount(int read)
+int CMyApp::NextLaunchCount(int read)
 {
     return read == std::numeric_limits<int>::max() ? read : read + 1;
 }
@@ -52,7 +52,7 @@ bool CMyApp::InitInstance(const QStringList &arguments)
         QApplication::setApplicationName(QString::fromLatin1(kRegistryKey));
         QApplication::setOrganizationName(QString::fromLatin1(kRegistryKey));
     }
-    buildCommands();
+    BuildCommands();
     // Told once per run, when the event loop runs, over the main window.
     Settings::onWriteFailure([this](const QString &location) {
         QTimer::singleShot(0, [this, location] {
@@ -85,7 +85,7 @@ bool CMyApp::InitInstance(const QStringList &arguments)
     const int count = Settings::GetProfileInt(settings::kLaunchCount);
     if (count < 3 && newDocument)
         newDocument = false;
-    Settings::WriteProfileInt(settings::kLaunchCount, nextLaunchCount(count));
+    Settings::WriteProfileInt(settings::kLaunchCount, NextLaunchCount(count));
 
     if (!path.isEmpty()) {
         if (!OpenDocumentFile(path))
@@ -114,7 +114,7 @@ int CMyApp::ExitInstance()
     return 0;
 }
 
-void CMyApp::buildCommands()
+void CMyApp::BuildCommands()
 {
     m_commands = CommandTable();
     m_commands.on(ID_APP_ABOUT, [this] { OnAppAbout(); });
@@ -134,7 +134,7 @@ CChildFrame *CMyApp::OnFileNew()
     m_pMainWnd->AddChild(child);
     // Saving through the close prompt under a new name puts it on the recent-file list.
     QObject::connect(child, &CChildFrame::documentPathChanged, child,
-                     [this](const QString &saved) { addToRecentFileList(saved); });
+                     [this](const QString &saved) { AddToRecentFileList(saved); });
     return child;
 }
 
@@ -170,7 +170,7 @@ CChildFrame *CMyApp::OpenDocumentFile(const QString &path)
     auto *child = new CChildFrame(std::move(document), QFileInfo(absolute).fileName(), m_pMainWnd);
     child->setPathName(absolute);
     m_pMainWnd->AddChild(child);
-    addToRecentFileList(absolute);
+    AddToRecentFileList(absolute);
     return child;
 }
 
@@ -180,7 +180,7 @@ void CMyApp::OnAppAbout()
     dialog.DoModal();
 }
 
-QStringList CMyApp::recentFiles() const
+QStringList CMyApp::RecentFiles() const
 {
     QStringList files;
     for (int i = 1; i <= kRecentFileCount; ++i) {
@@ -191,9 +191,9 @@ QStringList CMyApp::recentFiles() const
     return files;
 }
 
-void CMyApp::addToRecentFileList(const QString &path)
+void CMyApp::AddToRecentFileList(const QString &path)
 {
-    QStringList files = recentFiles();
+    QStringList files = RecentFiles();
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > kRecentFileCount)

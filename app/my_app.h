@@ -44,19 +44,19 @@ public:
     void OnAppAbout();
 
     // The recent-file list, newest first (at most four).
-    QStringList recentFiles() const;
-    void addToRecentFileList(const QString &path);
+    QStringList RecentFiles() const;
+    void AddToRecentFileList(const QString &path);
 
     // The launch count after this start, from the count read: one more,
     // except that it stops at the largest integer.
-    static int nextLaunchCount(int read);
+    static int NextLaunchCount(int read);
 
-    CMainFrame *mainFrame() const { return m_pMainWnd; }
+    CMainFrame *MainFrame() const { return m_pMainWnd; }
 
     unsigned m_nAppLook = kDefaultLook;
 
 private:
-    void buildCommands();
+    void BuildCommands();
 
     CMainFrame *m_pMainWnd = nullptr;
     std::unique_ptr<zenvok::app::TextEntryDialogPrompt> m_textPrompt;

@@ -56,7 +56,7 @@ protected:
     {
         zenvok::Settings::WriteProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), launchCount);
         EXPECT_TRUE(theApp.InitInstance(arguments));
-        CMainFrame *frame = theApp.mainFrame();
+        CMainFrame *frame = theApp.MainFrame();
         EXPECT_NE(frame, nullptr);
         if (frame) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));

@@ -252,7 +252,7 @@ TEST_F(AppTest, LaunchCounterDecidesTheEmptyDocument)
 TEST_F(AppTest, FirstStartWithNoSettingsCountsFromOne)
 {
     ASSERT_TRUE(theApp.InitInstance({}));
-    EXPECT_TRUE(theApp.mainFrame()->ChildFrames().isEmpty());
+    EXPECT_TRUE(theApp.MainFrame()->ChildFrames().isEmpty());
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), 2);
 }
 
@@ -297,7 +297,7 @@ TEST_F(AppTest, SettingsThatCannotBeKeptAreToldOncePerRun)
             };
             onNextModal(tell);
             ASSERT_TRUE(theApp.InitInstance({}));
-            EXPECT_TRUE(theApp.mainFrame()->ChildFrames().isEmpty()); // as at a first start
+            EXPECT_TRUE(theApp.MainFrame()->ChildFrames().isEmpty()); // as at a first start
             QElapsedTimer clock;
             clock.start();
             while (told.isEmpty() && clock.elapsed() < 5000)

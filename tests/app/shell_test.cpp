@@ -142,7 +142,7 @@ TEST_F(AppTest, SavingThroughTheClosePromptNamesTheDocument)
     QApplication::processEvents();
     EXPECT_TRUE(QFileInfo::exists(target));
     EXPECT_TRUE(frame->ChildFrames().isEmpty());
-    EXPECT_EQ(theApp.recentFiles().value(0), target);
+    EXPECT_EQ(theApp.RecentFiles().value(0), target);
 }
 
 TEST_F(AppTest, ClipboardWordsGoWithTheFrame)
@@ -156,7 +156,7 @@ TEST_F(AppTest, ClipboardWordsGoWithTheFrame)
     }
     // Released with the frame: the sanitizer build reports any word or letter left behind.
     theApp.ExitInstance();
-    EXPECT_EQ(theApp.mainFrame(), nullptr);
+    EXPECT_EQ(theApp.MainFrame(), nullptr);
 }
 
 TEST_F(AppTest, RecentFilesAppearInTheFileMenu)

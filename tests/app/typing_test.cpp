@@ -248,15 +248,15 @@ TEST_F(AppTest, SaveAsReopenAndRecentFiles)
         }
     }
     EXPECT_EQ(reopened->documentTitle(), QStringLiteral("page.znvk"));
-    EXPECT_EQ(theApp.recentFiles().value(0), QFileInfo(saved).absoluteFilePath());
+    EXPECT_EQ(theApp.RecentFiles().value(0), QFileInfo(saved).absoluteFilePath());
 }
 
 TEST_F(AppTest, RecentFileListHoldsFour)
 {
     start(1);
     for (int i = 0; i < 6; ++i)
-        theApp.addToRecentFileList(path(QStringLiteral("f%1.znvk").arg(i)));
-    const QStringList files = theApp.recentFiles();
+        theApp.AddToRecentFileList(path(QStringLiteral("f%1.znvk").arg(i)));
+    const QStringList files = theApp.RecentFiles();
     ASSERT_EQ(files.size(), 4);
     EXPECT_EQ(files[0], path(QStringLiteral("f5.znvk")));
     EXPECT_EQ(files[3], path(QStringLiteral("f2.znvk")));
