@@ -38,11 +38,11 @@ CChildFrame::~CChildFrame()
     m_view = nullptr;
 }
 
-void CChildFrame::setPathName(const QString &path)
+void CChildFrame::SetPathName(const QString &path)
 {
     m_pathName = path;
     m_title = QFileInfo(path).fileName();
-    emit documentPathChanged(path);
+    emit DocumentPathChanged(path);
 }
 
 void CChildFrame::closeEvent(QCloseEvent *event)
@@ -65,10 +65,10 @@ bool CChildFrame::SaveModified()
         return false;
     if (answer == QMessageBox::No)
         return true;
-    return saveUnderPathName();
+    return SaveUnderPathName();
 }
 
-bool CChildFrame::saveUnderPathName()
+bool CChildFrame::SaveUnderPathName()
 {
     QString path = m_pathName;
     if (path.isEmpty()) {
@@ -84,6 +84,6 @@ bool CChildFrame::saveUnderPathName()
     }
     m_document->SetModifiedFlag(false);
     if (path != m_pathName)
-        setPathName(path);
+        SetPathName(path);
     return true;
 }

@@ -23,30 +23,30 @@ public:
     CChildFrame(std::unique_ptr<CMyDoc> document, const QString &title, ViewFrame *frame, QWidget *parent = nullptr);
     ~CChildFrame() override;
 
-    CMyDoc *document() const { return m_document.get(); }
-    CMyView *view() const { return m_view; }
+    CMyDoc *Document() const { return m_document.get(); }
+    CMyView *View() const { return m_view; }
 
     // The framework's title of the document ("Qarvel1" or the file's name) and
     // the path it was opened from or saved to by the close prompt.
-    QString documentTitle() const { return m_title; }
-    QString pathName() const { return m_pathName; }
-    void setPathName(const QString &path);
+    QString DocumentTitle() const { return m_title; }
+    QString PathName() const { return m_pathName; }
+    void SetPathName(const QString &path);
 
     // The window's own command: Close.
-    const zenvok::CommandTable &frameCommands() const { return m_commands; }
+    const zenvok::CommandTable &FrameCommands() const { return m_commands; }
 
     // The framework's question on closing a modified document: true when the
     // window may close (saved, or the user declined or nothing to save).
     bool SaveModified();
 
 signals:
-    void documentPathChanged(const QString &path);
+    void DocumentPathChanged(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool saveUnderPathName();
+    bool SaveUnderPathName();
 
     std::unique_ptr<CMyDoc> m_document;
     std::unique_ptr<zenvok::app::DesktopDocumentUi> m_ui;

@@ -99,7 +99,7 @@ bool CMainFrame::LoadFrame()
     connect(documents, &QMenu::aboutToShow, this, [this, documents] {
         documents->clear();
         for (CChildFrame *child : ChildFrames()) {
-            QAction *item = documents->addAction(child->documentTitle());
+            QAction *item = documents->addAction(child->DocumentTitle());
             item->setCheckable(true);
             item->setChecked(child == ActiveChild());
             connect(item, &QAction::triggered, this, [this, child] { m_mdiArea->setActiveSubWindow(child); });
@@ -188,8 +188,8 @@ void CMainFrame::LoadGlyphCatalogue()
     // Views shown before the glyphs arrived repaint with them.
     m_mapImages.setLoadedHook([this] {
         for (CChildFrame *child : ChildFrames())
-            if (child->view())
-                child->view()->viewport()->update();
+            if (child->View())
+                child->View()->viewport()->update();
     });
     m_mapImages.loadCatalogue(QDir::currentPath());
 }
@@ -198,11 +198,11 @@ CommandRouter::TargetList CMainFrame::RouteTargets() const
 {
     CommandRouter::TargetList targets;
     if (CChildFrame *child = ActiveChild()) {
-        if (CMyView *view = child->view()) {
+        if (CMyView *view = child->View()) {
             targets.push_back(&view->Commands());
             targets.push_back(&view->DocumentCommands());
         }
-        targets.push_back(&child->frameCommands());
+        targets.push_back(&child->FrameCommands());
     }
     targets.push_back(&m_commands);
     if (m_appCommands)
@@ -269,7 +269,7 @@ void CMainFrame::setFirstLaunchSize(QSize size)
 CMyDoc *CMainFrame::activeDocument() const
 {
     CChildFrame *child = ActiveChild();
-    return child ? child->document() : nullptr;
+    return child ? child->Document() : nullptr;
 }
 
 // ---- children
@@ -289,7 +289,7 @@ CChildFrame *CMainFrame::ActiveChild() const
 CMyView *CMainFrame::ActiveView() const
 {
     CChildFrame *child = ActiveChild();
-    return child ? child->view() : nullptr;
+    return child ? child->View() : nullptr;
 }
 
 QList<CChildFrame *> CMainFrame::ChildFrames() const

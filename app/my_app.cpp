@@ -133,7 +133,7 @@ CChildFrame *CMyApp::OnFileNew()
     auto *child = new CChildFrame(std::move(document), title, m_pMainWnd);
     m_pMainWnd->AddChild(child);
     // Saving through the close prompt under a new name puts it on the recent-file list.
-    QObject::connect(child, &CChildFrame::documentPathChanged, child,
+    QObject::connect(child, &CChildFrame::DocumentPathChanged, child,
                      [this](const QString &saved) { AddToRecentFileList(saved); });
     return child;
 }
@@ -153,7 +153,7 @@ CChildFrame *CMyApp::OpenDocumentFile(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     // A document that is open already is brought to the front.
     for (CChildFrame *child : m_pMainWnd->ChildFrames()) {
-        if (!child->pathName().isEmpty() && QFileInfo(child->pathName()) == QFileInfo(absolute)) {
+        if (!child->PathName().isEmpty() && QFileInfo(child->PathName()) == QFileInfo(absolute)) {
             m_pMainWnd->MdiArea()->setActiveSubWindow(child);
             return child;
         }
@@ -168,7 +168,7 @@ CChildFrame *CMyApp::OpenDocumentFile(const QString &path)
             return nullptr;
     }
     auto *child = new CChildFrame(std::move(document), QFileInfo(absolute).fileName(), m_pMainWnd);
-    child->setPathName(absolute);
+    child->SetPathName(absolute);
     m_pMainWnd->AddChild(child);
     AddToRecentFileList(absolute);
     return child;

@@ -42,7 +42,7 @@ void WindowsManagerDlg::refill()
 {
     m_list->clear();
     for (CChildFrame *child : m_frame->ChildFrames())
-        m_list->addItem(child->documentTitle());
+        m_list->addItem(child->DocumentTitle());
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
 }

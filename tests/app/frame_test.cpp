@@ -241,7 +241,7 @@ TEST_F(AppTest, LaunchCounterDecidesTheEmptyDocument)
         CMainFrame *frame = start(c.stored);
         EXPECT_EQ(frame->ChildFrames().size(), c.opensDocument ? 1 : 0) << c.stored;
         if (c.opensDocument) {
-            EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("Qarvel1"));
+            EXPECT_EQ(frame->ActiveChild()->DocumentTitle(), QStringLiteral("Qarvel1"));
         }
         EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), c.written);
         EXPECT_TRUE(frame->isMaximized());
@@ -325,7 +325,7 @@ TEST_F(AppTest, NewDocumentsAreNumbered)
     theApp.OnFileNew();
     QStringList titles;
     for (CChildFrame *child : frame->ChildFrames())
-        titles << child->documentTitle();
+        titles << child->DocumentTitle();
     EXPECT_EQ(titles, (QStringList{"Qarvel1", "Qarvel2", "Qarvel3"}));
     for (CChildFrame *child : frame->ChildFrames())
         EXPECT_EQ(child->windowTitle(), QStringLiteral("MyZenvok"));

@@ -60,7 +60,7 @@ TEST_F(AppTest, TabRowMenuListsTheOpenDocuments)
         titles << action->text();
     EXPECT_EQ(titles, (QStringList{"Qarvel1", "Qarvel2"}));
     button->menu()->actions().first()->trigger();
-    EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("Qarvel1"));
+    EXPECT_EQ(frame->ActiveChild()->DocumentTitle(), QStringLiteral("Qarvel1"));
 
     for (CChildFrame *child : frame->ChildFrames())
         child->close();
@@ -72,7 +72,7 @@ TEST_F(AppTest, WindowsDialogActivatesADocument)
 {
     CMainFrame *frame = start(3);
     theApp.OnFileNew();
-    ASSERT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("Qarvel2"));
+    ASSERT_EQ(frame->ActiveChild()->DocumentTitle(), QStringLiteral("Qarvel2"));
     QStringList listed;
     onNextModal([&](QWidget *modal) {
         auto *list = modal->findChild<QListWidget *>();
@@ -85,7 +85,7 @@ TEST_F(AppTest, WindowsDialogActivatesADocument)
     });
     frame->OnWindowManager();
     EXPECT_EQ(listed, (QStringList{"Qarvel1", "Qarvel2"}));
-    EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("Qarvel1"));
+    EXPECT_EQ(frame->ActiveChild()->DocumentTitle(), QStringLiteral("Qarvel1"));
 }
 
 TEST_F(AppTest, HelpOpensTheManualOfTheCurrentFolderThroughTheDesktop)
@@ -182,7 +182,7 @@ TEST_F(AppTest, RecentFilesAppearInTheFileMenu)
                 if (item->text() == entry)
                     item->trigger();
     EXPECT_EQ(frame->ChildFrames().size(), 2);
-    EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("one.znvk"));
+    EXPECT_EQ(frame->ActiveChild()->DocumentTitle(), QStringLiteral("one.znvk"));
 }
 
 #include "shell_test.moc"

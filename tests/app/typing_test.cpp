@@ -234,7 +234,7 @@ TEST_F(AppTest, SaveAsReopenAndRecentFiles)
 
     CChildFrame *reopened = theApp.OpenDocumentFile(saved);
     ASSERT_NE(reopened, nullptr);
-    CMyView *again = reopened->view();
+    CMyView *again = reopened->View();
     ASSERT_EQ(again->page().size(), before.size());
     for (size_t w = 0; w < before.size(); ++w) {
         ASSERT_EQ(again->page()[w]->letterCount(), before[w]->letterCount());
@@ -247,7 +247,7 @@ TEST_F(AppTest, SaveAsReopenAndRecentFiles)
             EXPECT_EQ(a.m_nPen, 1);
         }
     }
-    EXPECT_EQ(reopened->documentTitle(), QStringLiteral("page.znvk"));
+    EXPECT_EQ(reopened->DocumentTitle(), QStringLiteral("page.znvk"));
     EXPECT_EQ(theApp.RecentFiles().value(0), QFileInfo(saved).absoluteFilePath());
 }
 
@@ -294,7 +294,7 @@ TEST_F(AppTest, CommandLineDocumentOpensOnTheFirstStart)
     ASSERT_TRUE(document.WritePageTo(path(QStringLiteral("given.znvk")), &error));
     CMainFrame *frame = start(1, {path(QStringLiteral("given.znvk"))});
     ASSERT_EQ(frame->ChildFrames().size(), 1);
-    EXPECT_EQ(frame->ActiveChild()->documentTitle(), QStringLiteral("given.znvk"));
+    EXPECT_EQ(frame->ActiveChild()->DocumentTitle(), QStringLiteral("given.znvk"));
     EXPECT_EQ(zenvok::Settings::GetProfileInt(QStringLiteral("fnt"), QStringLiteral("launch_count"), 0), 2);
 }
 
