@@ -13,7 +13,7 @@ public:
     explicit CAboutDlg(QWidget *parent = nullptr);
     int DoModal() { return exec(); }
 
-    QPushButton *okButton() const { return m_ok; }
+    QPushButton *OkButton() const { return m_ok; }
 
 private:
     QPushButton *m_ok = nullptr;

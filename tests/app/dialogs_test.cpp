@@ -230,7 +230,7 @@ TEST_F(DialogTest, AboutBoxClosesWithEscape)
 {
     CAboutDlg dialog;
     whenShown(dialog, [&] {
-        EXPECT_TRUE(dialog.okButton()->isDefault());
+        EXPECT_TRUE(dialog.OkButton()->isDefault());
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
