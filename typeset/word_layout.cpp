@@ -13,6 +13,52 @@ float asFloat(int32_t value)
     return static_cast<float>(value);
 }
 
+// The steps of PlaceLetterByForm: the letter's corner goes to x and y.
+void stepByForm(const Letter &letter, const Letter &first, PenPosition &pen, float spaceWidth, float baseline,
+                float &x, float &y)
+{
+    const GlyphMetrics &m = letter.m_metrics;
+    switch (letter.m_nForm) {
+    case FormAlone:
+        pen.x = pen.x - static_cast<float>(letter.m_nSpaceBefore) * spaceWidth;
+        x = pen.x + m.m_entryX;
+        pen.y = pen.y + m.m_entryY;
+        y = pen.y;
+        pen.x = (m.m_exitX - spaceWidth) + x;
+        pen.y = baseline;
+        break;
+    case FormEnd:
+        // The last letter stands by the word's advance and the spacing typed
+        // before the word, both kept on the first letter; its own entry x is not used.
+        pen.y = baseline;
+        pen.x = pen.x - static_cast<float>(first.m_nSpaceBefore) * spaceWidth;
+        x = pen.x - first.m_fAdvance;
+        pen.y = pen.y + m.m_entryY;
+        y = pen.y;
+        pen.x = m.m_exitX + x;
+        pen.y = pen.y + m.m_exitY;
+        break;
+    case FormMiddle:
+        pen.x = pen.x + m.m_entryX;
+        x = pen.x;
+        pen.y = pen.y + m.m_entryY;
+        y = pen.y;
+        pen.x = pen.x + m.m_exitX;
+        pen.y = pen.y + m.m_exitY;
+        break;
+    case FormStart:
+        pen.x = pen.x + m.m_entryX;
+        x = pen.x;
+        pen.y = pen.y + m.m_entryY;
+        y = pen.y;
+        pen.y = pen.y + m.m_exitY;
+        pen.x = ((m.m_exitX - spaceWidth) + x) - letter.m_fAdvance;
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 void AddAdvanceShare(Letter &letter, int32_t &runningAdvance)
@@ -36,46 +82,16 @@ void AddAdvanceShare(Letter &letter, int32_t &runningAdvance)
 
 void PlaceLetterByForm(Letter &letter, const Letter &first, PenPosition &pen, float spaceWidth, float baseline)
 {
-    const GlyphMetrics &m = letter.m_metrics;
-    switch (letter.m_nForm) {
-    case FormAlone:
-        pen.x = pen.x - static_cast<float>(letter.m_nSpaceBefore) * spaceWidth;
-        letter.m_fX = pen.x + m.m_entryX;
-        pen.y = pen.y + m.m_entryY;
-        letter.m_fY = pen.y;
-        pen.x = (m.m_exitX - spaceWidth) + letter.m_fX;
-        pen.y = baseline;
-        break;
-    case FormEnd:
-        // The last letter stands by the word's advance and the spacing typed
-        // before the word, both kept on the first letter; its own entry x is not used.
-        pen.y = baseline;
-        pen.x = pen.x - static_cast<float>(first.m_nSpaceBefore) * spaceWidth;
-        letter.m_fX = pen.x - first.m_fAdvance;
-        pen.y = pen.y + m.m_entryY;
-        letter.m_fY = pen.y;
-        pen.x = m.m_exitX + letter.m_fX;
-        pen.y = pen.y + m.m_exitY;
-        break;
-    case FormMiddle:
-        pen.x = pen.x + m.m_entryX;
-        letter.m_fX = pen.x;
-        pen.y = pen.y + m.m_entryY;
-        letter.m_fY = pen.y;
-        pen.x = pen.x + m.m_exitX;
-        pen.y = pen.y + m.m_exitY;
-        break;
-    case FormStart:
-        pen.x = pen.x + m.m_entryX;
-        letter.m_fX = pen.x;
-        pen.y = pen.y + m.m_entryY;
-        letter.m_fY = pen.y;
-        pen.y = pen.y + m.m_exitY;
-        pen.x = ((m.m_exitX - spaceWidth) + letter.m_fX) - letter.m_fAdvance;
-        break;
-    default:
-        break;
-    }
+    stepByForm(letter, first, pen, spaceWidth, baseline, letter.m_fX, letter.m_fY);
+}
+
+void PassOverUndrawnLetter(const Letter &letter, const Letter &first, PenPosition &pen, float spaceWidth,
+                           float baseline)
+{
+    if (letter.m_nForm != FormStart && letter.m_nForm != FormEnd)
+        return;
+    float x = 0.0f, y = 0.0f;
+    stepByForm(letter, first, pen, spaceWidth, baseline, x, y);
 }
 
 } // namespace zenvok::typeset

@@ -27,4 +27,11 @@ void AddAdvanceShare(Letter &letter, int32_t &runningAdvance);
 // width left of the word. first is the word's first letter (letter index 0).
 void PlaceLetterByForm(Letter &letter, const Letter &first, PenPosition &pen, float spaceWidth, float baseline);
 
+// A word's first or last letter that has no drawing still makes its form's
+// moves of the pen (the spacing before the word, the step to the word's left
+// edge and the space after it), with its empty metrics, so that the words
+// beside it keep their distance; the letter itself gets no place.
+void PassOverUndrawnLetter(const Letter &letter, const Letter &first, PenPosition &pen, float spaceWidth,
+                           float baseline);
+
 } // namespace zenvok::typeset

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 using zenvok::typeset::TypesetText;
 
@@ -164,6 +167,39 @@ TEST(TypesetPositions, WordWithUndrawnLettersKeepsThemUnplaced)
     const Letter &meem = *w.m_arLetters[2];
     const Letter &beh = *w.m_arLetters[0];
     EXPECT_EQ(beh.m_fX, (meem.m_fX + meem.m_metrics.m_exitX) + beh.m_metrics.m_entryX);
+}
+
+TEST(TypesetPositions, WordsBesideAnUndrawnFirstOrLastLetterKeepTheirDistance)
+{
+    // The gaps between a word's placed ink and the words on its right and left.
+    auto gaps = [](const std::u16string &text, int pen) {
+        FakeTypesetHost host;
+        TypesetText(host, text, pen);
+        EXPECT_EQ(host.m_page.size(), 3u);
+        float left[3], right[3];
+        for (size_t w = 0; w < 3 && w < host.m_page.size(); ++w) {
+            left[w] = 1e9f;
+            right[w] = -1e9f;
+            for (const auto &l : host.m_page[w]->m_arLetters)
+                if (l->m_nGlyph != -1) {
+                    left[w] = std::min(left[w], l->m_fX);
+                    right[w] = std::max(right[w], l->m_fX + l->m_metrics.m_width);
+                }
+        }
+        return std::pair{left[0] - right[1], left[1] - right[2]};
+    };
+    // Each between two alone behs: yeh with hamza, farsi yeh, zain (the second
+    // piece of "paeez"), and beh meem teh marbuta. Set over the word beside it
+    // the gap would be negative; apart, it is about two space widths, less the
+    // ink a letter reaches past its join.
+    const std::u16string cases[] = {u"\u0628 \u0626\u06CC\u0632 \u0628", u"\u0628 \u0628\u0645\u0629 \u0628"};
+    for (const auto &text : cases)
+        for (int pen = 0; pen < 9; ++pen) {
+            const float sw = 1300.0f * 0.04f / 3.0f;
+            const auto [right, left] = gaps(text, pen);
+            EXPECT_GT(right, sw / 2) << "pen " << pen + 1;
+            EXPECT_GT(left, sw / 2) << "pen " << pen + 1;
+        }
 }
 
 } // namespace
