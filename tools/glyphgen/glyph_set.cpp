@@ -315,8 +315,13 @@ public:
         // face's own join, which may lie on the edge of the stroke's end.
         const Point endExit = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale,
                                             kEdgeJoin * p.face->unitsPerEm());
+        // End alef takes the letter before at the face's own join on its
+        // foot: moved to the foot's end, it would leave the tail of the letter
+        // before hanging beside the foot, closing a loop read as an extra mim.
         if (shape.hasRightJoin && !pen10)
-            shape.rightJoin = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale);
+            shape.rightJoin = r.form == kEnd && r.group == "alef"
+                ? endExit
+                : joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale);
         // A given row's box is given: the drawing is fitted into it as it is.
         const bool bearings = !pen10 && !m_inputs.fixedRows.count(e.glyph);
         const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings);
