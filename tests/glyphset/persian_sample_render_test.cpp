@@ -227,8 +227,6 @@ class EndAlef : public GlyphSetPens {};
 TEST_P(EndAlef, TakesTheLetterBeforeAtItsFoot)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
-    if (pen == 6)
-        GTEST_SKIP() << "pen 7 still hangs the letter before on the middle of the alef's foot, and sets lam-alef apart";
     FakeTypesetHost host;
     typesetLines(host, pen, {u"سلام دوستان شکایت دانا ها بیا صبا"});
     const double alef = alefHeight(host, pen);

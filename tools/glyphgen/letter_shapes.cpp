@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -59,6 +60,32 @@ char32_t dottedLetter(const std::string &group, int form, Anchor anchor)
     return 0;
 }
 
+// A face may set two letters side by side without a cursive join (lam and
+// alef of lam-alef): one stops short of the boundary between them and the
+// other reaches over it to touch it. Both letters then take the same join,
+// where their inks first meet from the boundary on, so that the typesetter
+// sets the pair as the face does and the short letter's box holds only its ink.
+std::optional<Point> sideBySideJoin(const FontFace &face, const Outline &outline, const Outline &neighbour, double x,
+                                    double inward)
+{
+    const double step = 0.005 * face.unitsPerEm();
+    const bool ownShort = inkIntervalsAt(outline, x + 2 * inward * step).empty();
+    const bool otherShort = inkIntervalsAt(neighbour, x - 2 * inward * step).empty();
+    if (ownShort == otherShort)
+        return std::nullopt;
+    const Box shortInk = boxOf(ownShort ? outline : neighbour);
+    if (shortInk.empty)
+        return std::nullopt;
+    // The short letter lies on the side of the boundary that `side` points to.
+    const double side = ownShort ? inward : -inward;
+    for (double at = x; side < 0 ? at >= shortInk.left : at <= shortInk.right; at += side * step)
+        for (const auto &[ownLow, ownHigh] : inkIntervalsAt(outline, at))
+            for (const auto &[otherLow, otherHigh] : inkIntervalsAt(neighbour, at))
+                if (std::min(ownHigh, otherHigh) > std::max(ownLow, otherLow))
+                    return Point{at, (std::max(ownLow, otherLow) + std::min(ownHigh, otherHigh)) / 2};
+    return std::nullopt;
+}
+
 // The join point on a boundary x: the cursive anchor when the font has one,
 // otherwise the middle of the stroke that crosses the boundary and goes on
 // into the neighbour's ink.
@@ -71,6 +98,8 @@ Point joinAt(const FontFace &face, const std::vector<ShapedGlyph> &glyphs, const
             if (std::abs(g.x + a.x - x) <= 2)
                 return Point{x, g.y + a.y};
     }
+    if (const std::optional<Point> side = sideBySideJoin(face, outline, neighbour, x, inward))
+        return *side;
     for (double step : {0.01, 0.03, 0.06, 0.1}) {
         const double d = step * face.unitsPerEm();
         const auto own = inkIntervalsAt(outline, x + inward * d);
