@@ -36,7 +36,7 @@ constexpr Ceiling kCeilings[10] = {
     {0, 35, 0, 6, 0},       // pen 7
     {25, 0, 0, 2, 0},       // pen 8
     {0, 0, 0, 51, 0},       // pen 9
-    {150, 0, 0, 70, 0},     // pen 10
+    {80, 0, 0, 63, 0},      // pen 10
 };
 
 class Legibility : public glyphset::GlyphSetPens {};

@@ -140,8 +140,10 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, double k, d
     Pen10BoxLimits limits;
     limits.holdLeft = r.form == kEnd || r.form == kAlone;
     limits.holdRight = r.form == kStart || r.form == kAlone;
-    if (shape.hasLeftJoin)
+    if (shape.hasLeftJoin) {
         limits.joins.push_back(shape.leftJoin);
+        limits.leftJoinX = shape.leftJoin.x;
+    }
     if (shape.hasRightJoin)
         limits.joins.push_back(shape.rightJoin);
     if (r.form == kEnd) {

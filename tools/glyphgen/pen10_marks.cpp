@@ -43,6 +43,10 @@ constexpr double kLeastGap = 0.03;
 // far from its ink.
 constexpr double kFaceWeight = 0.5;
 
+// What a mark drawn over its letter's ink counts, per share of it covered:
+// a dot on a stroke does not show.
+constexpr double kOnInk = 4;
+
 // glyph -> the (code, form) pairs pen 10's glyph choice draws with it.
 const std::map<GlyphId, std::set<std::pair<char16_t, int>>> &lettersByGlyph()
 {
@@ -129,7 +133,7 @@ public:
 
     // Whether a mark stands on the side of the ink it is read on: a mark
     // below lies under the highest ink of its columns, one above over the
-    // lowest (a column without ink puts it on neither side).
+    // lowest (beside the ink, under or over all of it).
     bool onItsSide(const Box &b, bool below) const
     {
         const int x0 = std::clamp(int(std::floor((b.left - m_area.left) / m_step)), 0, m_columns - 1);
@@ -139,8 +143,10 @@ public:
             highest = std::max(highest, m_highest[size_t(cx)]);
             lowest = std::min(lowest, m_lowest[size_t(cx)]);
         }
-        if (highest < 0)
-            return true;
+        if (highest < 0) {
+            highest = *std::max_element(m_highest.begin(), m_highest.end());
+            lowest = *std::min_element(m_lowest.begin(), m_lowest.end());
+        }
         return below ? b.top <= m_area.bottom + (highest + 1) * m_step : b.bottom >= m_area.bottom + lowest * m_step;
     }
 
@@ -225,8 +231,8 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
             const double near = std::max(0.0, kLeastGap * alef - gap) / alef;
             const auto [otherGap, otherCovered] = others.reach(m);
             const double crowded = std::max(0.0, kLeastGap * alef - otherGap) / alef;
-            total += 10 * far * far + near * near + covered + (field.onItsSide(m, t.below) ? 0 : 3) + 2 * otherCovered
-                + crowded * crowded;
+            total += 10 * far * far + near * near + kOnInk * covered + (field.onItsSide(m, t.below) ? 0 : 3)
+                + 2 * otherCovered + crowded * crowded;
             if (!t.face.empty) {
                 const double dx = ((m.left + m.right) - (t.face.left + t.face.right)) / 2 / alef;
                 const double dy = ((m.top + m.bottom) - (t.face.top + t.face.bottom)) / 2 / alef;
@@ -239,6 +245,8 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
     Box best = box;
     double bestCost = cost(box);
     const double h = ink.height(), w = box.width();
+    // b.right below is b.left + w: a rounding off box.right even where the box stays.
+    const double rounding = 1e-6 * alef;
     for (int i = 0; i <= kSteps; ++i) {
         const double top = ink.top - kMostOutside * h + (kMostOutside + kMostBeyond) * h * i / kSteps;
         for (int j = 0; j <= kSteps; ++j) {
@@ -249,18 +257,24 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                 continue;
             if (baseline != Pen10Baseline::Free && (bottom > 0 || top <= 0))
                 continue;
+            // The ink between the box's top and bottom, which is what shows inside it.
+            const Box inside = boxOf(clipHorizontal(clipHorizontal(outline, bottom, true), top, false));
+            if (inside.empty)
+                continue;
             for (int k = 0; k <= kSteps; ++k) {
                 Box b;
                 b.empty = false;
                 b.left = box.left + kMostAside * ink.width() * (2.0 * k / kSteps - 1);
                 b.right = b.left + w;
-                if ((limits.holdLeft && b.left > std::min(box.left, ink.left))
-                    || (limits.holdRight && b.right < std::max(box.right, ink.right)))
+                b.top = top;
+                b.bottom = bottom;
+                if ((limits.holdLeft && b.left > std::min(box.left, ink.left) + rounding)
+                    || (limits.holdRight && b.right < std::max(box.right, ink.right) - rounding)
+                    || (limits.leftJoinX && b.left > std::min(box.left, *limits.leftJoinX) + rounding))
                     continue;
                 // The ink inside the box fills its share of it each way.
-                const double across = std::min(b.right, ink.right) - std::max(b.left, ink.left);
-                const double down = std::min(b.top, ink.top) - std::max(b.bottom, ink.bottom);
-                if (across < kLeastInside * w || down < kLeastInside * (b.top - b.bottom))
+                const double across = std::min(b.right, inside.right) - std::max(b.left, inside.left);
+                if (across < kLeastInside * w || inside.height() < kLeastInside * (b.top - b.bottom))
                     continue;
                 const double slack = kJoinSlack * alef;
                 if (std::any_of(limits.joins.begin(), limits.joins.end(), [&](const Point &p) {
@@ -268,8 +282,6 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                             || p.y > b.top + slack;
                     }))
                     continue;
-                b.top = top;
-                b.bottom = bottom;
                 const double c = cost(b);
                 if (c < bestCost) {
                     bestCost = c;

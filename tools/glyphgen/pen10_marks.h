@@ -6,6 +6,7 @@
 #include "outline.h"
 #include "typeset/pen10_tables.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,10 @@ struct Pen10BoxLimits {
     bool holdLeft = false;   // the ink's left end: a word ends there, and the next one follows
     bool holdRight = false;  // the ink's right end, where a word begins
     std::vector<Point> joins;  // points the box holds, give or take a tenth of an alef
+    // The typesetter measures a word's width with the entry's distance from
+    // the box, whichever side of the box it lies: the box's left edge stays
+    // at or left of the left join, or the word's width comes out short.
+    std::optional<double> leftJoinX;
 };
 
 // `neighbours` is the ink of the letters beside it in the face, which the
