@@ -47,6 +47,10 @@ constexpr double kMarkHeight = 0.25;
 // width, as a share of its ink's width.
 constexpr double kMostBearing = 0.9;
 
+// The blank the typesetter leaves between two words typed with one space
+// between them (two space widths at scale 1), in value units.
+constexpr double kTypedWordBlank = 2 * 1300.0 / 3.0;
+
 // A drawing fitted to a given box that fills less than kLeastGivenFill of it
 // one way is stretched from its join to fill kGivenFill, by at most kMaxFillStretch.
 constexpr double kLeastGivenFill = 0.7;
@@ -241,6 +245,7 @@ struct PenContext {
     std::unique_ptr<FontFace> face;
     std::unique_ptr<LetterShapes> shapes;
     double scale = 1;  // value units per font unit
+    double spaceShortfall = 0;  // how much wider the face's space is than the typed blank, in font units
     std::map<MarkKind, Box> markSizes;
 };
 
@@ -267,6 +272,9 @@ public:
             alef.form = kAlone;
             const Box box = boxOf(p.shapes->letter(alef, {}).outline);
             p.scale = (index == kPen10 ? kPen10AlefHeight : kAlefHeight) / box.height();
+            const std::vector<ShapedGlyph> space = p.face->shape(U" ");
+            if (!space.empty())
+                p.spaceShortfall = std::max(0.0, space.front().advance - kTypedWordBlank / p.scale);
         }
         return p;
     }
@@ -324,7 +332,12 @@ public:
                 : joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale);
         // A given row's box is given: the drawing is fitted into it as it is.
         const bool bearings = !pen10 && !m_inputs.fixedRows.count(e.glyph);
-        const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings);
+        // The end and alone forms of a letter that joins the letter after it
+        // always end a word: the blank after them is the face's word space.
+        // Those of alef, dal, reh and waw may end a piece inside a word, where
+        // the face leaves no space.
+        const double wordSpace = bearings && p.shapes->joinsBothWays(bodyLetter(r.group)) ? p.spaceShortfall : 0.0;
+        const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings, wordSpace);
         const double unit = unitOf(e.pen, e.glyph);
         const Coefficients c{p.scale, unit};
         const long W = std::max(1L, c(frame.width()));
@@ -376,10 +389,12 @@ public:
     // A word ends where the face ends it: its last letter carries the face's
     // side bearing on its left, its first letter on its right. The bearings
     // together stay narrower than the ink, so the drawing still fills most
-    // of its box (a narrow alef has wide bearings).
-    static void addSideBearings(LetterFrame &f, const Shape &shape, int form)
+    // of its box (a narrow alef has wide bearings). `wordSpace` is what the
+    // last letter carries on its left besides: the part of the face's space
+    // that the typed blank leaves out.
+    static void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace)
     {
-        const double left = form == kEnd || form == kAlone ? std::max(0.0, f.left - shape.advanceLeft) : 0.0;
+        const double left = form == kEnd || form == kAlone ? std::max(0.0, f.left - shape.advanceLeft) + wordSpace : 0.0;
         const double right = form == kStart || form == kAlone ? std::max(0.0, shape.advanceRight - f.right) : 0.0;
         const double room = kMostBearing * f.width();
         const double share = left + right > room ? room / (left + right) : 1.0;
@@ -387,7 +402,8 @@ public:
         f.right += right * share;
     }
 
-    static LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p, bool bearings)
+    static LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p, bool bearings,
+                                    double wordSpace)
     {
         const bool pen10 = penIndex == kPen10;
         const double tolerance = 0.04 * p.face->unitsPerEm();
@@ -410,7 +426,7 @@ public:
             f.bottom = std::min(f.bottom, shape.rightJoin.y);
         }
         if (bearings)
-            addSideBearings(f, shape, form);
+            addSideBearings(f, shape, form, wordSpace);
         if (form == kEnd || form == kAlone) {
             f.bottom = std::min(f.bottom, 0.0);  // the glyph stands on the baseline or reaches below it
             f.top = std::max(f.top, f.bottom + 1);

@@ -54,6 +54,9 @@ public:
     // A character drawn on its own (digits, punctuation, ornaments).
     Shape character(char32_t c, bool leftToRight);
 
+    // Whether the face joins the letter to letters on both sides (beh, not reh).
+    bool joinsBothWays(char32_t c) const;
+
 private:
     struct Context {
         std::u32string before;
@@ -70,7 +73,6 @@ private:
         std::string signature;
     };
 
-    bool joinsBothWays(char32_t c) const;
     bool extract(const Context &context, Shape &shape, std::string &signature, bool merged) const;
     Box markBox(const Context &context, char32_t dotted, const Shape &body) const;
     std::vector<Context> contextsFor(const Recipe &recipe) const;
