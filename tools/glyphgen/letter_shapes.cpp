@@ -15,6 +15,10 @@ constexpr char32_t kTatweel = 0x0640;
 // The stroke of keheh: the part of the letter above this fraction of its height.
 constexpr double kStrokeCut = 0.6;
 
+// Two drawings whose sizes and joins differ by less than this share of the
+// em give one metrics row: the later one is no new variant.
+constexpr double kSameShape = 0.005;
+
 const std::map<std::string, char32_t> &neighbourLetters()
 {
     static const std::map<std::string, char32_t> letters{
@@ -169,6 +173,39 @@ Outline withoutTallest(const Outline &outline)
     return rest;
 }
 
+// Whether two boxes have one size, within `tolerance`.
+bool sameSize(const Box &a, const Box &b, double tolerance)
+{
+    return std::abs(a.width() - b.width()) <= tolerance && std::abs(a.height() - b.height()) <= tolerance;
+}
+
+// Whether two letter drawings give one row: boxes of one size joined at the
+// same places of them. A face that draws a letter with the same glyph higher
+// or lower in another context, or keeps a copy of a glyph under another
+// number, gives no second drawing of it.
+bool sameRow(const Shape &a, const Shape &b, double tolerance)
+{
+    const Box ba = boxOf(a.outline), bb = boxOf(b.outline);
+    if (a.hasRightJoin != b.hasRightJoin || a.hasLeftJoin != b.hasLeftJoin || !sameSize(ba, bb, tolerance))
+        return false;
+    auto near = [&](Point p, Point q) {
+        return std::abs((p.x - ba.left) - (q.x - bb.left)) <= tolerance
+            && std::abs((p.y - ba.bottom) - (q.y - bb.bottom)) <= tolerance;
+    };
+    return (!a.hasRightJoin || near(a.rightJoin, b.rightJoin)) && (!a.hasLeftJoin || near(a.leftJoin, b.leftJoin));
+}
+
+// Adds a drawing to the face's distinct drawings of a mark unless one of
+// them has its size: a mark's row holds only its box, so a drawing of the
+// same size (the same dots, or the same dots turned over) is no new variant.
+void addIfNew(std::vector<Outline> &distinct, Outline drawing, double tolerance)
+{
+    const Box box = boxOf(drawing);
+    if (std::none_of(distinct.begin(), distinct.end(),
+                     [&](const Outline &o) { return sameSize(boxOf(o), box, tolerance); }))
+        distinct.push_back(std::move(drawing));
+}
+
 } // namespace
 
 char32_t bodyLetter(const std::string &group)
@@ -236,7 +273,7 @@ std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) co
     return result;
 }
 
-bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signature, bool merged) const
+bool LetterShapes::extract(const Context &c, Shape &shape, bool merged) const
 {
     std::u32string text = c.before + std::u32string(c.kashidaBefore, kTatweel) + c.body
         + std::u32string(c.kashidaAfter, kTatweel) + c.after;
@@ -262,7 +299,6 @@ bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signatur
     if (!merged && ((!c.before.empty() && !clusters.count(first - 1)) || (!c.after.empty() && !clusters.count(last + 1))))
         return false;
     shape = Shape{};
-    signature.clear();
     double left = 1e18, right = -1e18;
     for (const ShapedGlyph &g : span) {
         if (g.mark)
@@ -272,8 +308,6 @@ bool LetterShapes::extract(const Context &c, Shape &shape, std::string &signatur
         append(shape.outline, o);
         left = std::min(left, g.penX);
         right = std::max(right, g.penX + g.advance);
-        signature += std::to_string(g.gid) + "@" + std::to_string(long(std::lround(g.x - span.front().x))) + ","
-            + std::to_string(long(std::lround(g.y))) + ";";
     }
     shape.advanceLeft = left;
     shape.advanceRight = right;
@@ -358,24 +392,24 @@ const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recip
     if (found.size() >= wanted)
         return found;
     const std::vector<Context> contexts = contextsFor(r);
-    std::set<std::string> seen;
-    for (const Candidate &c : found)
-        seen.insert(c.signature);
+    const double tolerance = kSameShape * m_face.unitsPerEm();
     while (found.size() < wanted && tried < contexts.size()) {
         const Context &c = contexts[tried++];
         Shape shape;
-        std::string signature;
-        if (!extract(c, shape, signature, false) || !seen.insert(signature).second)
+        if (!extract(c, shape, false))
             continue;
-        found.push_back(Candidate{c, std::move(shape), signature});
+        const bool known = std::any_of(found.begin(), found.end(), [&](const Candidate &other) {
+            return sameRow(other.shape, shape, tolerance);
+        });
+        if (!known)
+            found.push_back(Candidate{c, std::move(shape)});
     }
     // Every context joins the letter into one glyph with its neighbour (lam
     // before the word Allah): take the joined glyph.
     for (size_t i = 0; found.empty() && i < contexts.size(); ++i) {
         Shape shape;
-        std::string signature;
-        if (extract(contexts[i], shape, signature, true))
-            found.push_back(Candidate{contexts[i], std::move(shape), signature});
+        if (extract(contexts[i], shape, true))
+            found.push_back(Candidate{contexts[i], std::move(shape)});
     }
     return found;
 }
@@ -383,7 +417,11 @@ const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recip
 Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anchors,
                            const std::vector<char32_t> &dotted, const std::vector<std::u32string> &followers)
 {
-    const size_t wanted = size_t(recipe.variant) + 1;
+    // The two series of middle heh take the face's drawings in turn, so that
+    // neither repeats the other: h1 the first, third ..., h2 the second, fourth ...
+    const bool series = recipe.group == "h1" || recipe.group == "h2";
+    const size_t index = series ? 2 * size_t(recipe.variant) + (recipe.group == "h2" ? 1 : 0) : size_t(recipe.variant);
+    const size_t wanted = index + 1;
     const std::vector<Candidate> &found = candidates(recipe, wanted);
     if (found.empty())
         throw std::runtime_error("the font draws no " + recipe.group + " in form " + std::to_string(recipe.form));
@@ -412,8 +450,7 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
         Context c = chosen.context;
         c.after = after;
         Shape other;
-        std::string signature;
-        if (!shape.hasLeftJoin || !extract(c, other, signature, false) || !other.hasLeftJoin)
+        if (!shape.hasLeftJoin || !extract(c, other, false) || !other.hasLeftJoin)
             continue;
         translate(other.leftNeighbour, shape.leftJoin.x - other.leftJoin.x, shape.leftJoin.y - other.leftJoin.y);
         append(shape.neighbours, other.leftNeighbour);
@@ -464,7 +501,6 @@ Shape LetterShapes::mark(MarkKind kind, int variant)
     }
     const std::u32string joiners[] = {U"\u066E", U""};
     std::vector<Outline> distinct;
-    std::set<std::string> seen;
     Outline fallback;
     for (const Source &s : sources)
         for (const std::u32string &before : joiners) {
@@ -505,12 +541,7 @@ Shape LetterShapes::mark(MarkKind kind, int variant)
             }
 
             translate(marks, -box.left, -box.bottom);
-            std::string signature;
-            for (const Contour &c : marks)
-                for (const Point &p : c)
-                    signature += std::to_string(long(std::lround(p.x))) + "," + std::to_string(long(std::lround(p.y))) + ";";
-            if (seen.insert(signature).second)
-                distinct.push_back(marks);
+            addIfNew(distinct, std::move(marks), kSameShape * m_face.unitsPerEm());
         }
     if (distinct.empty() && kind == MarkKind::GafStroke) {
         // The font draws gaf in one piece: its second stroke is drawn like
@@ -531,7 +562,10 @@ Shape LetterShapes::mark(MarkKind kind, int variant)
     if (round > 0) {
         // More variants than the font has: tilt and widen the mark a little.
         const Box box = boxOf(shape.outline);
-        shear(shape.outline, (round % 2 ? 0.18 : -0.18) * ((round + 1) / 2), (box.bottom + box.top) / 2);
+        // Three dots below lean the other way from three dots above: drawn
+        // alike turned over, their variants still differ.
+        const double lean = kind == MarkKind::ThreeDotsBelow ? -0.18 : 0.18;
+        shear(shape.outline, (round % 2 ? lean : -lean) * ((round + 1) / 2), (box.bottom + box.top) / 2);
         mapLinear(shape.outline, 1.0 + 0.06 * round, 0, 1, 0);
     }
     return shape;

@@ -70,10 +70,9 @@ private:
     struct Candidate {
         Context context;
         Shape shape;
-        std::string signature;
     };
 
-    bool extract(const Context &context, Shape &shape, std::string &signature, bool merged) const;
+    bool extract(const Context &context, Shape &shape, bool merged) const;
     Box markBox(const Context &context, char32_t dotted, const Shape &body) const;
     std::vector<Context> contextsFor(const Recipe &recipe) const;
     const std::vector<Candidate> &candidates(const Recipe &recipe, size_t wanted);
