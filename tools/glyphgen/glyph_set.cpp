@@ -33,6 +33,9 @@ constexpr double kSymbolHeight = 1600;
 constexpr double kHairline = 0.02;
 // How far off a stroke's edge (in ems) a face's join anchor still joins that stroke.
 constexpr double kEdgeJoin = 0.02;
+// How thick a stroke is where the letter before ends on it, as a share of
+// its thickest part.
+constexpr double kJoinStroke = 0.35;
 
 // The most a given letter's drawing is drawn taller on one side of its join
 // to bring it nearer a mark that its row puts beyond its box.
@@ -168,17 +171,39 @@ Point joinPastReach(const Outline &outline, Point join, double em, double alef, 
         if (low - edge <= join.y && join.y <= high + edge && reach - join.x <= high - low)
             return join;
     // A point inside the stroke's end, on the stroke nearest the old height.
-    const double x = reach - 0.02 * em;
-    const auto intervals = inkIntervalsAt(outline, x);
-    if (intervals.empty())
+    // A stroke that tapers to a point there is followed back to where it is
+    // thick enough for the letter before to end on it without a seam.
+    auto nearestAt = [&](double x) -> std::optional<std::pair<double, double>> {
+        const auto intervals = inkIntervalsAt(outline, x);
+        if (intervals.empty())
+            return std::nullopt;
+        return *std::min_element(intervals.begin(), intervals.end(), [&](const auto &a, const auto &b) {
+            auto distance = [&](const std::pair<double, double> &i) {
+                return join.y < i.first ? i.first - join.y : join.y > i.second ? join.y - i.second : 0.0;
+            };
+            return distance(a) < distance(b);
+        });
+    };
+    const auto end = nearestAt(reach - 0.02 * em);
+    if (!end)
         return join;
-    const auto nearest = std::min_element(intervals.begin(), intervals.end(), [&](const auto &a, const auto &b) {
-        auto distance = [&](const std::pair<double, double> &i) {
-            return join.y < i.first ? i.first - join.y : join.y > i.second ? join.y - i.second : 0.0;
-        };
-        return distance(a) < distance(b);
-    });
-    return Point{reach, (nearest->first + nearest->second) / 2};
+    double thickest = 0;
+    for (double x = join.x; x < reach; x += 0.01 * em)
+        if (const auto stroke = nearestAt(x))
+            thickest = std::max(thickest, stroke->second - stroke->first);
+    auto thick = [&](const std::pair<double, double> &stroke) {
+        return stroke.second - stroke.first >= kJoinStroke * thickest;
+    };
+    if (thick(*end))
+        return Point{reach, (end->first + end->second) / 2};
+    for (double x = reach - 0.03 * em; x > join.x; x -= 0.01 * em) {
+        const auto stroke = nearestAt(x);
+        if (!stroke)
+            break;
+        if (thick(*stroke))
+            return Point{x, (stroke->first + stroke->second) / 2};
+    }
+    return Point{reach, (end->first + end->second) / 2};
 }
 
 // Maps a shape (font units, y up) into a drawing frame given in font units.
