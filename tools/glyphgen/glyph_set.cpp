@@ -27,6 +27,8 @@ constexpr int kPen10 = 9;
 // How tall an alone alef stands, in value units: it sets each pen's size.
 constexpr double kAlefHeight = 3833;
 constexpr double kSymbolHeight = 1600;
+// Ornaments whose widths at one height differ by less than this share.
+constexpr double kSameProportion = 0.002;
 
 // The share of a drawing's size below which the part on one side of its
 // join is only the join's overlap.
@@ -693,6 +695,15 @@ public:
             Shape s = shapes.character(chars[c], true);
             const Box box = boxOf(s.outline);
             if (s.outline.empty() || box.width() < 1 || box.height() < 1)
+                continue;
+            // An ornament is drawn at a set height: one of the same
+            // proportions as an ornament taken before (the same sign drawn
+            // alike in two faces) would only repeat its row.
+            const double aspect = box.width() / box.height();
+            if (std::any_of(m_ornaments.begin(), m_ornaments.end(), [&](const Shape &o) {
+                    const Box b = boxOf(o.outline);
+                    return std::abs(b.width() / b.height() - aspect) <= kSameProportion * aspect;
+                }))
                 continue;
             m_ornaments.push_back(std::move(s));
         }
