@@ -458,8 +458,10 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
     const int kashida = recipe.kashida + (recipe.lengthened ? 2 : 0);
     const bool noTatweel = kashida > 0 && !m_face.hasChar(kTatweel);
     if (!fresh || noTatweel) {
-        // The font has no further forms, or no kashida: lengthen the drawing instead.
-        const double factor = (1.0 + 0.12 * double((wanted - 1) / found.size())) * (noTatweel ? 1.0 + 0.3 * kashida : 1.0);
+        // The font has no further forms, or no kashida: lengthen the drawing
+        // instead. A round of made-up forms (13%) never adds up to a number
+        // of kashidas (30% each), so no form repeats a lengthened one.
+        const double factor = (1.0 + 0.13 * double((wanted - 1) / found.size())) * (noTatweel ? 1.0 + 0.3 * kashida : 1.0);
         const Box ink = boxOf(shape.outline);
         const double pivot = shape.hasLeftJoin ? shape.leftJoin.x : ink.left;
         auto stretchX = [&](double x) { return pivot + (x - pivot) * factor; };
