@@ -409,6 +409,7 @@ public:
         double left = 0, right = 0, top = 0, bottom = 0;
         double baseline = 0;      // the height the glyph stands on
         bool overlapKept = true;  // the left edge is the join overlap past the left join
+        double exitBearing = 0;   // the left bearing an alone form's exit carries past its box
         double width() const { return right - left; }
         double height() const { return top - bottom; }
     };
@@ -416,9 +417,10 @@ public:
     // A word ends where the face ends it: its last letter carries the face's
     // side bearing on its left, its first letter on its right. The bearings
     // together stay narrower than the ink, so the drawing still fills most
-    // of its box (a narrow alef has wide bearings). `wordSpace` is what the
-    // last letter carries on its left besides: the part of the face's space
-    // that the typed blank leaves out.
+    // of its box (a narrow alef has wide bearings); what an alone form's box
+    // cannot hold on its left, its exit carries, moving the next word on.
+    // `wordSpace` is what the last letter carries on its left besides: the
+    // part of the face's space that the typed blank leaves out.
     static void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace)
     {
         const double left = form == kEnd || form == kAlone ? std::max(0.0, f.left - shape.advanceLeft) + wordSpace : 0.0;
@@ -427,6 +429,8 @@ public:
         const double share = left + right > room ? room / (left + right) : 1.0;
         f.left -= left * share;
         f.right += right * share;
+        if (form == kAlone)
+            f.exitBearing = left * (1 - share);
     }
 
     static LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p, bool bearings,
@@ -482,6 +486,7 @@ public:
             j.entryX = -W;
             j.entryY = pen10 ? -H : -std::clamp(c(f.top - f.baseline), 1L, H);
             if (form == kAlone) {
+                j.exitX = -c(f.exitBearing);
                 j.exitY = pen10 ? H : -j.entryY;
             } else {
                 j.exitX = std::clamp(c(shape.rightJoin.x - f.left), 0L, W);
