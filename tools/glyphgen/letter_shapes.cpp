@@ -206,6 +206,14 @@ void addIfNew(std::vector<Outline> &distinct, Outline drawing, double tolerance)
         distinct.push_back(std::move(drawing));
 }
 
+// The kashidas drawn with a letter: its own, and for a lengthened yeh two
+// more; a letter joined to a lengthened yeh draws one of them, the yeh the
+// rest, so it stays apart from the same letter drawn with two kashidas.
+int kashidasOf(const Recipe &r)
+{
+    return r.kashida + (r.lengthened ? (r.group == "ya" ? 2 : 1) : 0);
+}
+
 } // namespace
 
 char32_t bodyLetter(const std::string &group)
@@ -226,9 +234,7 @@ std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) co
     char32_t body = bodyLetter(r.group);
     if (r.yaBack && r.group == "ya")
         body = U'\u06D2';
-    int kashida = r.kashida + (r.lengthened && r.group != "ya" ? 2 : 0);
-    if (r.lengthened && r.group == "ya")
-        kashida += 2;
+    int kashida = kashidasOf(r);
     if (!m_face.hasChar(kTatweel))
         kashida = 0;  // lengthened by stretching instead (letter())
     std::u32string afters;
@@ -455,7 +461,7 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
         translate(other.leftNeighbour, shape.leftJoin.x - other.leftJoin.x, shape.leftJoin.y - other.leftJoin.y);
         append(shape.neighbours, other.leftNeighbour);
     }
-    const int kashida = recipe.kashida + (recipe.lengthened ? 2 : 0);
+    const int kashida = kashidasOf(recipe);
     const bool noTatweel = kashida > 0 && !m_face.hasChar(kTatweel);
     if (!fresh || noTatweel) {
         // The font has no further forms, or no kashida: lengthen the drawing
