@@ -10,6 +10,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <vector>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -247,28 +251,81 @@ TEST(GlyphMetricsRows, FollowTheRulesOfMarksDigitsPunctuationAndSymbols)
     }
 }
 
-TEST(GlyphMetricsRows, GroupsOfIdenticalRowsAreEqual)
+// The groups of glyphs listed as having equal rows, one a line of the file.
+std::vector<std::set<GlyphId>> listedGroups()
 {
+    std::vector<std::set<GlyphId>> groups;
     QFile f(QStringLiteral(ZENVOK_SOURCE_DIR "/tools/glyphgen/identical_groups.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    int groups = 0;
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     while (!f.atEnd()) {
         const QByteArray line = f.readLine().trimmed();
         if (line.isEmpty() || line.startsWith('#'))
             continue;
-        ++groups;
-        const QList<QByteArray> glyphs = line.split(' ');
-        const MetricsRow *first = rowOf(glyphs.front().toInt());
+        std::set<GlyphId> group;
+        for (const QByteArray &g : line.split(' '))
+            group.insert(g.toInt());
+        groups.push_back(group);
+    }
+    return groups;
+}
+
+TEST(GlyphMetricsRows, GroupsOfIdenticalRowsAreEqual)
+{
+    const std::vector<std::set<GlyphId>> groups = listedGroups();
+    for (const std::set<GlyphId> &group : groups) {
+        const MetricsRow *first = rowOf(*group.begin());
         ASSERT_NE(first, nullptr);
-        for (const QByteArray &g : glyphs) {
-            const MetricsRow *r = rowOf(g.toInt());
-            ASSERT_NE(r, nullptr) << g.toStdString();
-            EXPECT_EQ(r->stored, first->stored) << g.toStdString();
-            EXPECT_EQ(r->doublePrecision, first->doublePrecision) << g.toStdString();
-            EXPECT_TRUE(r->coefficient == first->coefficient) << g.toStdString();
+        for (GlyphId g : group) {
+            const MetricsRow *r = rowOf(g);
+            ASSERT_NE(r, nullptr) << g;
+            EXPECT_EQ(r->stored, first->stored) << g;
+            EXPECT_EQ(r->doublePrecision, first->doublePrecision) << g;
+            EXPECT_TRUE(r->coefficient == first->coefficient) << g;
         }
     }
-    EXPECT_EQ(groups, 136);
+    EXPECT_EQ(groups.size(), 136u);
+}
+
+// Rows that repeat outside the listed groups because the face draws the
+// glyphs alike, each set with what makes them one drawing.
+const std::vector<std::set<GlyphId>> kDrawnAlike = {
+    {425, 426}, {430, 431}, {435, 436},  // pen 2 middle hah: one outline under several glyphs
+    {1432, 1434},                        // pen 6 three dots below and above: one triangle turned over
+    {1480, 1481},                        // pen 6 middle feh and qaf without dots
+    {1559, 1560, 1561},                  // pen 7 end alef: its second drawing is the one after heh and kaf
+    {1683, 1685},                        // pen 7 start heh: the same before alef
+    {1759, 1760},                        // pen 7 seven and eight: one angle turned over
+    {3192, 3199},                        // pen 10 end alef: its second drawing is the one after lam
+    {3226, 3231}, {3227, 3232}, {3228, 3233},  // pen 10 end heh: the same after keheh
+    {3516, 3522},                        // pen 10 middle heh: before seen as before a kashida
+    {3821, 3827}, {3822, 3828},          // pen 10 start beh: the same before alef and dal
+    // Pen 10's keheh and gaf strokes still repeat their first drawing: the
+    // face's smaller second stroke sets gaf over the dot of a noon before it.
+    {4233, 4280, 4281, 4289, 4290}, {4294, 4295},
+};
+
+TEST(GlyphMetricsRows, RowsRepeatOnlyInListedGroupsOrWhereTheFaceDrawsAlike)
+{
+    using Content = std::tuple<int, std::uint32_t, std::uint32_t, std::vector<double>>;
+    std::map<Content, std::set<GlyphId>> byContent;
+    for (const MetricsRow &r : metrics::table::kRows)
+        byContent[{r.factor, r.stored, r.doublePrecision, {r.coefficient.begin(), r.coefficient.end()}}].insert(r.glyph);
+    std::vector<std::set<GlyphId>> allowed = listedGroups();
+    allowed.insert(allowed.end(), kDrawnAlike.begin(), kDrawnAlike.end());
+    int repeated = 0;
+    for (const auto &[content, glyphs] : byContent) {
+        if (glyphs.size() < 2)
+            continue;
+        ++repeated;
+        const bool within = std::any_of(allowed.begin(), allowed.end(), [&](const std::set<GlyphId> &a) {
+            return std::includes(a.begin(), a.end(), glyphs.begin(), glyphs.end());
+        });
+        std::string names;
+        for (GlyphId g : glyphs)
+            names += " " + std::to_string(g);
+        EXPECT_TRUE(within) << "equal rows:" << names;
+    }
+    EXPECT_GT(repeated, 100);  // the listed groups are found
 }
 
 TEST(GeneratedDrawings, EveryFileLoadsWithTheAspectOfItsRow)
