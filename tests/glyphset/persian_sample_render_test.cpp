@@ -248,6 +248,40 @@ TEST_P(EndAlef, TakesTheLetterBeforeAtItsFoot)
     EXPECT_GE(alefs, 7);
 }
 
+// A tooth before a middle kaf or gaf (yeh, noon) stands on the foot of the
+// kaf's stem, as the face sets it: hung on the foot's end it floats inside
+// the kaf, beside its stem.
+class ToothBeforeKaf : public GlyphSetPens {};
+
+TEST_P(ToothBeforeKaf, StandsOnTheFootOfTheStem)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"نیکو میکند یکدیگر برنگذرد سنگین نگین"});
+    const double alef = alefHeight(host, pen);
+    int teeth = 0;
+    for (const auto &word : host.m_page)
+        for (int k = 1; k < word->letterCount(); ++k) {
+            const Letter &kaf = word->letterAt(k);
+            if ((kaf.m_nChar != 0x06A9 && kaf.m_nChar != 0x06AF) || kaf.m_nForm != FormMiddle || !drawn(kaf)
+                || !drawn(word->letterAt(k - 1)))
+                continue;
+            ++teeth;
+            const QPointF join(kaf.m_fX + kaf.m_metrics.m_exitX, kaf.m_fY + kaf.m_metrics.m_exitY);
+            const Ink ink = alone(*s_table, kaf.m_nGlyph, letterBox(kaf));
+            const int reach = int(0.1 * alef);
+            const int foot = inkRows(ink, int(join.x()) - reach, int(join.x()) + reach).second;
+            EXPECT_LE(foot, join.y() + 0.05 * alef)
+                << "pen " << pen + 1 << ": " << wordText(*word) << ": the letter before hangs "
+                << (foot - join.y()) / alef << " alef above the foot of the kaf";
+        }
+    EXPECT_GE(teeth, 6);
+}
+
+// Pen 7 so far; pen 1's words come nearer their neighbours with the kaf so joined.
+INSTANTIATE_TEST_SUITE_P(Pen7, ToothBeforeKaf, ::testing::Values(6),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 // Pens 1 to 9, whose typesetter chains the letters join to join.
 INSTANTIATE_TEST_SUITE_P(Pens, EndAlef, ::testing::Range(0, 9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });

@@ -21,6 +21,7 @@ namespace zenvok::glyphgen {
 
 namespace {
 
+constexpr int kPen7 = 6;
 constexpr int kPen9 = 8;
 constexpr int kPen10 = 9;
 
@@ -126,6 +127,17 @@ std::vector<Anchor> anchorSet(int pen, const Recipe &r, const std::string &fileN
 }
 
 int anchorField(Anchor a) { return 6 + 2 * int(a); }
+
+// Where the face's join lies on the bottom edge of a stem's foot, the letter
+// before hangs there, on the foot. Moved to the foot's end, the join leaves
+// the letter before hanging beside the foot: after end alef its tail closes a
+// loop with the foot (read as an extra mim); before pen 7's middle kaf and
+// gaf a tooth floats inside the kaf, beside its stem. (Pen 1's words, and
+// words ending in kaf, then come nearer the next word than the face sets them.)
+bool joinsOnItsFoot(const Recipe &r)
+{
+    return r.group == "alef" || (r.pen == kPen7 && (r.group == "kaf" || r.group == "gaf") && r.form == kMiddle);
+}
 
 bool anchorIsBelow(Anchor a)
 {
@@ -346,15 +358,13 @@ public:
             plain.lengthened = false;
             lengthen(shape, p.shapes->letter(plain, {}), std::max(r.kashida, r.lengthened ? 2 : 1), r.form == kEnd);
         }
-        // Where the letter before a given end form hangs in its drawing: the
-        // face's own join, which may lie on the edge of the stroke's end.
+        // Where the letter before a given end form (or a letter joined on its
+        // foot) hangs in its drawing: the face's own join, which may lie on
+        // the edge of the stroke's end.
         const Point endExit = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale,
                                             kEdgeJoin * p.face->unitsPerEm());
-        // End alef takes the letter before at the face's own join on its
-        // foot: moved to the foot's end, it would leave the tail of the letter
-        // before hanging beside the foot, closing a loop read as an extra mim.
         if (shape.hasRightJoin && !pen10)
-            shape.rightJoin = r.form == kEnd && r.group == "alef"
+            shape.rightJoin = joinsOnItsFoot(r)
                 ? endExit
                 : joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale);
         // A given row's box is given: the drawing is fitted into it as it is.
