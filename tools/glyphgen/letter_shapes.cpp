@@ -214,6 +214,22 @@ int kashidasOf(const Recipe &r)
     return r.kashida + (r.lengthened ? (r.group == "ya" ? 2 : 1) : 0);
 }
 
+// The contours much smaller than the body each way: a face that draws a
+// dotted letter's body a little unlike the dotless one leaves that body among
+// the contours the dots add; the dots are the small ones. (Gaf's stroke is
+// no dot: a piece of it may be as small.)
+Outline smallContours(const Outline &outline, const Box &body)
+{
+    constexpr double kMarkShare = 0.3;
+    Outline small;
+    for (const Contour &c : outline) {
+        const Box b = boxOf(c);
+        if (b.width() <= kMarkShare * body.width() && b.height() <= kMarkShare * body.height())
+            small.push_back(c);
+    }
+    return small;
+}
+
 } // namespace
 
 char32_t bodyLetter(const std::string &group)
@@ -384,6 +400,9 @@ Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &
     Box box = boxOf(marks);
     if (dotted == U'\u0622' && (box.empty || box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height()))
         box = boxOf(withoutTallest(letter));
+    if (dotted != U'\u06AF' && !box.empty && !bodyBox.empty
+        && box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height())
+        box = boxOf(smallContours(marks, bodyBox));
     if (box.empty || bodyBox.empty || box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height())
         return Box{};
     return box;
