@@ -297,8 +297,7 @@ std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) co
 
 bool LetterShapes::extract(const Context &c, Shape &shape, bool merged) const
 {
-    std::u32string text = c.before + std::u32string(c.kashidaBefore, kTatweel) + c.body
-        + std::u32string(c.kashidaAfter, kTatweel) + c.after;
+    std::u32string text = c.text();
     const unsigned first = unsigned(c.before.size());
     const unsigned last = first + unsigned(c.kashidaBefore + c.kashidaAfter);
     const std::vector<ShapedGlyph> glyphs = m_face.shape(text, c.features);
@@ -359,6 +358,12 @@ bool LetterShapes::extract(const Context &c, Shape &shape, bool merged) const
     return true;
 }
 
+std::u32string LetterShapes::Context::text() const
+{
+    return before + std::u32string(size_t(kashidaBefore), kTatweel) + body + std::u32string(size_t(kashidaAfter), kTatweel)
+        + after;
+}
+
 // Whether the font gives the letter its own start and end forms.
 bool LetterShapes::joinsBothWays(char32_t c) const
 {
@@ -376,8 +381,7 @@ Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &
 {
     Context c = context;
     c.body = dotted;
-    std::u32string text = c.before + std::u32string(c.kashidaBefore, kTatweel) + c.body
-        + std::u32string(c.kashidaAfter, kTatweel) + c.after;
+    std::u32string text = c.text();
     const unsigned first = unsigned(c.before.size());
     const unsigned last = first + unsigned(c.kashidaBefore + c.kashidaAfter);
     Outline marks, letter;

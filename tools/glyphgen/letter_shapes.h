@@ -66,6 +66,8 @@ private:
         std::u32string after;
         std::vector<std::string> features;
         bool stripDots = false;  // body is a dotted letter standing in for a dotless one
+        // The text shaped: neighbours, kashidas and the letter.
+        std::u32string text() const;
     };
     struct Candidate {
         Context context;
