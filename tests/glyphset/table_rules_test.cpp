@@ -289,7 +289,7 @@ TEST(GlyphMetricsRows, GroupsOfIdenticalRowsAreEqual)
 // Rows that repeat outside the listed groups because the face draws the
 // glyphs alike, each set with what makes them one drawing.
 const std::vector<std::set<GlyphId>> kDrawnAlike = {
-    {425, 426}, {430, 431}, {435, 436},  // pen 2 middle hah: one outline under several glyphs
+    {426, 427}, {431, 432}, {436, 437},  // pen 2 middle hah: one outline under several glyphs
     {1432, 1434},                        // pen 6 three dots below and above: one triangle turned over
     {1480, 1481},                        // pen 6 middle feh and qaf without dots
     {1559, 1560, 1561},                  // pen 7 end alef: its second drawing is the one after heh and kaf

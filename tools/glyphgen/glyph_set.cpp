@@ -304,7 +304,7 @@ public:
         PenContext &p = m_pens[index];
         if (!p.face) {
             p.face = std::make_unique<FontFace>(penFace(index).file);
-            p.shapes = std::make_unique<LetterShapes>(*p.face);
+            p.shapes = std::make_unique<LetterShapes>(*p.face, !penFace(index).nastaliq);
             Recipe alef;
             alef.kind = Kind::Letter;
             alef.group = "alef";

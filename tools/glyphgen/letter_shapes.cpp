@@ -364,6 +364,40 @@ std::u32string LetterShapes::Context::text() const
         + after;
 }
 
+// The glyph the face draws for a letter in a form between tatweels: its
+// form without an alternate for a particular neighbour; 0 when the face has
+// no tatweel or draws the letter there in more than one glyph.
+unsigned LetterShapes::formGlyph(char32_t c, int form) const
+{
+    if (!m_face.hasChar(kTatweel))
+        return 0;
+    const bool joinsRight = form == kEnd || form == kMiddle;
+    const bool joinsLeft = form == kStart || form == kMiddle;
+    const std::u32string before = joinsRight ? std::u32string(1, kTatweel) : std::u32string();
+    const std::u32string text = before + c + (joinsLeft ? std::u32string(1, kTatweel) : std::u32string());
+    unsigned gid = 0;
+    for (const ShapedGlyph &g : m_face.shape(text)) {
+        if (g.cluster != before.size() || g.mark)
+            continue;
+        if (gid != 0)
+            return 0;
+        gid = g.gid;
+    }
+    return gid;
+}
+
+// Whether the face draws the letter of a context with a glyph.
+bool LetterShapes::drawsWith(const Context &c, unsigned gid) const
+{
+    const std::u32string text = c.text();
+    const unsigned first = unsigned(c.before.size());
+    const unsigned last = first + unsigned(c.kashidaBefore + c.kashidaAfter);
+    const std::vector<ShapedGlyph> glyphs = m_face.shape(text, c.features);
+    return std::any_of(glyphs.begin(), glyphs.end(), [&](const ShapedGlyph &g) {
+        return g.cluster >= first && g.cluster <= last && !g.mark && g.gid == gid;
+    });
+}
+
 // Whether the font gives the letter its own start and end forms.
 bool LetterShapes::joinsBothWays(char32_t c) const
 {
@@ -422,7 +456,13 @@ const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recip
         return found;
     const std::vector<Context> contexts = contextsFor(r);
     const double tolerance = kSameShape * m_face.unitsPerEm();
-    while (found.size() < wanted && tried < contexts.size()) {
+    // The plain drawing of a letter is the form the face draws beside most
+    // neighbours, not one it keeps for a particular pair (Amiri's beh after
+    // beh, without a tooth of its own): a Naskh face's own form comes first.
+    const bool plain = m_plainFormsFirst && tried == 0 && r.neighbour.empty() && r.kashida == 0 && !r.lengthened;
+    const unsigned own = plain && !contexts.empty() ? formGlyph(contexts.front().body, r.form) : 0;
+    std::optional<size_t> ownAt;
+    while ((found.size() < wanted || (own != 0 && !ownAt)) && tried < contexts.size()) {
         const Context &c = contexts[tried++];
         Shape shape;
         if (!extract(c, shape, false))
@@ -430,9 +470,14 @@ const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recip
         const bool known = std::any_of(found.begin(), found.end(), [&](const Candidate &other) {
             return sameRow(other.shape, shape, tolerance);
         });
-        if (!known)
-            found.push_back(Candidate{c, std::move(shape)});
+        if (known)
+            continue;
+        found.push_back(Candidate{c, std::move(shape)});
+        if (own != 0 && !ownAt && drawsWith(c, own))
+            ownAt = found.size() - 1;
     }
+    if (ownAt)
+        std::rotate(found.begin(), found.begin() + long(*ownAt), found.begin() + long(*ownAt) + 1);
     // Every context joins the letter into one glyph with its neighbour (lam
     // before the word Allah): take the joined glyph.
     for (size_t i = 0; found.empty() && i < contexts.size(); ++i) {

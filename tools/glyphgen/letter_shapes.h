@@ -33,7 +33,12 @@ char32_t bodyLetter(const std::string &group);
 
 class LetterShapes {
 public:
-    explicit LetterShapes(const FontFace &face) : m_face(face) {}
+    // `plainFormsFirst`: a letter's plain drawing is the form the face draws
+    // it in between tatweels, where the face has one (a Naskh face).
+    explicit LetterShapes(const FontFace &face, bool plainFormsFirst = false)
+        : m_face(face), m_plainFormsFirst(plainFormsFirst)
+    {
+    }
 
     // The letter drawing of a recipe (kind Letter), with the places of the
     // marks asked for.
@@ -74,12 +79,15 @@ private:
         Shape shape;
     };
 
+    unsigned formGlyph(char32_t c, int form) const;
+    bool drawsWith(const Context &context, unsigned gid) const;
     bool extract(const Context &context, Shape &shape, bool merged) const;
     Box markBox(const Context &context, char32_t dotted, const Shape &body) const;
     std::vector<Context> contextsFor(const Recipe &recipe) const;
     const std::vector<Candidate> &candidates(const Recipe &recipe, size_t wanted);
 
     const FontFace &m_face;
+    bool m_plainFormsFirst = false;
     std::map<std::string, std::vector<Candidate>> m_found;
     std::map<std::string, size_t> m_tried;
 };

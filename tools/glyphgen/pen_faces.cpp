@@ -10,16 +10,16 @@ namespace {
 const std::array<PenFace, 10> &faces()
 {
     static const std::array<PenFace, 10> table{{
-        {"/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Bold.ttf", "Noto Nastaliq Urdu Bold", "fonts-noto-core"},
+        {"/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Bold.ttf", "Noto Nastaliq Urdu Bold", "fonts-noto-core", true},
         {"/usr/share/fonts/opentype/fonts-hosny-amiri/Amiri-Regular.ttf", "Amiri Regular", "fonts-hosny-amiri"},
         {"/usr/share/fonts/truetype/scheherazade/Scheherazade-Regular.ttf", "Scheherazade New Regular", "fonts-sil-scheherazade"},
         {"/usr/share/fonts/opentype/lateef/Lateef-Regular.ttf", "Lateef Regular", "fonts-sil-lateef"},
         {"/usr/share/fonts/truetype/harmattan/Harmattan-Regular.ttf", "Harmattan Regular", "fonts-sil-harmattan"},
         {"/usr/share/fonts/truetype/noto/NotoNaskhArabic-Regular.ttf", "Noto Naskh Arabic Regular", "fonts-noto-core"},
-        {"/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Regular.ttf", "Noto Nastaliq Urdu Regular", "fonts-noto-core"},
+        {"/usr/share/fonts/truetype/noto/NotoNastaliqUrdu-Regular.ttf", "Noto Nastaliq Urdu Regular", "fonts-noto-core", true},
         {"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", "Noto Sans Arabic Regular", "fonts-noto-core"},
         {"/usr/share/fonts/truetype/noto/NotoKufiArabic-Regular.ttf", "Noto Kufi Arabic Regular", "fonts-noto-core"},
-        {"/usr/share/fonts/truetype/awami/AwamiNastaliq-Regular.ttf", "Awami Nastaliq Regular", "fonts-sil-awami-nastaliq"},
+        {"/usr/share/fonts/truetype/awami/AwamiNastaliq-Regular.ttf", "Awami Nastaliq Regular", "fonts-sil-awami-nastaliq", true},
     }};
     return table;
 }

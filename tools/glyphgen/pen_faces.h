@@ -9,6 +9,10 @@ struct PenFace {
     const char *file;     // path of the installed font file (Debian packages)
     const char *name;     // the face's name
     const char *package;  // the Debian package that installs it
+    // A Nastaliq face draws each letter differently beside almost every
+    // neighbour; a Naskh face has one plain form of each letter in each
+    // position and keeps its other forms for particular neighbours.
+    bool nastaliq = false;
 };
 
 // Pen index 0..9.
