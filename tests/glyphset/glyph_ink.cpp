@@ -12,10 +12,10 @@ namespace glyphset {
 
 using zenvok::metrics::GetGlyphMetrics;
 
-Ink alone(zenvok::catalogue::ImageTable &table, GlyphId glyph, const QRectF &box)
+Ink alone(zenvok::catalogue::ImageTable &table, GlyphId glyph, const QRectF &box, int margin)
 {
     Ink ink;
-    const QRect area = box.toAlignedRect().adjusted(-20, -20, 20, 20);
+    const QRect area = box.toAlignedRect().adjusted(-margin, -margin, margin, margin);
     ink.origin = area.topLeft();
     ink.image = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
     ink.image.fill(Qt::transparent);

@@ -19,8 +19,9 @@ struct Ink {
     QPoint origin;  // page position of the picture's top-left pixel
 };
 
-// The glyph drawn into box (page pixels), with a margin for ink that stands out of it.
-Ink alone(zenvok::catalogue::ImageTable &table, GlyphId glyph, const QRectF &box);
+// The glyph drawn into box (page pixels), with a margin (page pixels) for ink
+// that stands out of it.
+Ink alone(zenvok::catalogue::ImageTable &table, GlyphId glyph, const QRectF &box, int margin = 20);
 
 // Whether the pixel at page position (x, y) is inked (more than a quarter covered).
 bool inked(const Ink &ink, int x, int y);

@@ -316,7 +316,11 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
                 const Ink markInk = alone(table, l.m_nSecondaryGlyph, markBox(l));
                 const QRect mark = inkBox(markInk);
                 w.add(markInk);
-                const double d = distanceTo(inkedPixels(own), mark) / alef;
+                // A reader sees all of a letter's ink, also the strokes its
+                // drawing paints far out of its box towards a mark.
+                const int reach = int(std::ceil(std::max(letterBox(l).width(), letterBox(l).height())));
+                const Ink whole = alone(table, l.m_nGlyph, letterBox(l), reach);
+                const double d = distanceTo(inkedPixels(whole), mark) / alef;
                 if (d > kMarkReach) {
                     ++r.floatingMarks;
                     misses << who << wordText(*word) << ": mark " << l.m_nSecondaryGlyph << " of glyph " << l.m_nGlyph

@@ -27,7 +27,7 @@ struct Ceiling {
     int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened;
 };
 constexpr Ceiling kCeilings[10] = {
-    {108, 0, 0, 3, 0},      // pen 1
+    {95, 0, 0, 3, 0},       // pen 1
     {0, 0, 0, 9, 0},        // pen 2
     {25, 0, 0, 42, 0},      // pen 3
     {0, 0, 0, 4, 0},        // pen 4
@@ -36,7 +36,7 @@ constexpr Ceiling kCeilings[10] = {
     {0, 19, 0, 6, 0},       // pen 7
     {25, 0, 0, 2, 0},       // pen 8
     {0, 0, 0, 19, 0},       // pen 9
-    {79, 0, 0, 63, 0},      // pen 10
+    {64, 0, 0, 63, 0},      // pen 10
 };
 
 class Legibility : public glyphset::GlyphSetPens {};
