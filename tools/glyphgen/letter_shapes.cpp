@@ -17,7 +17,7 @@ constexpr double kStrokeCut = 0.6;
 
 // Two drawings whose sizes and joins differ by less than this share of the
 // em give one metrics row: the later one is no new variant.
-constexpr double kSameShape = 0.005;
+constexpr double kSameRow = 0.005;
 
 const std::map<std::string, char32_t> &neighbourLetters()
 {
@@ -455,7 +455,7 @@ const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recip
     if (found.size() >= wanted)
         return found;
     const std::vector<Context> contexts = contextsFor(r);
-    const double tolerance = kSameShape * m_face.unitsPerEm();
+    const double tolerance = kSameRow * m_face.unitsPerEm();
     // The plain drawing of a letter is the form the face draws beside most
     // neighbours, not one it keeps for a particular pair (Amiri's beh after
     // beh, without a tooth of its own): a Naskh face's own form comes first.
@@ -617,7 +617,7 @@ Shape LetterShapes::mark(MarkKind kind, int variant)
             }
 
             translate(marks, -box.left, -box.bottom);
-            addIfNew(distinct, std::move(marks), kSameShape * m_face.unitsPerEm());
+            addIfNew(distinct, std::move(marks), kSameRow * m_face.unitsPerEm());
         }
     if (distinct.empty() && kind == MarkKind::GafStroke) {
         // The font draws gaf in one piece: its second stroke is drawn like
