@@ -299,9 +299,10 @@ const std::vector<std::set<GlyphId>> kDrawnAlike = {
     {3226, 3231}, {3227, 3232}, {3228, 3233},  // pen 10 end heh: the same after keheh
     {3516, 3522},                        // pen 10 middle heh: before seen as before a kashida
     {3821, 3827}, {3822, 3828},          // pen 10 start beh: the same before alef and dal
-    // Pen 10's keheh and gaf strokes still repeat their first drawing: the
-    // face's smaller second stroke sets gaf over the dot of a noon before it.
-    {4233, 4280, 4281, 4289, 4290}, {4294, 4295},
+    // Pen 10's keheh and gaf strokes: gaf takes keheh's, since the face's
+    // smaller second stroke sets gaf over the dot of a noon before it, and
+    // the face's alone and end keheh carry strokes of one size.
+    {4233, 4280, 4289}, {4281, 4284, 4290, 4293}, {4294, 4295},
 };
 
 TEST(GlyphMetricsRows, RowsRepeatOnlyInListedGroupsOrWhereTheFaceDrawsAlike)

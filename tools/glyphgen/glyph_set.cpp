@@ -601,7 +601,7 @@ public:
         PenContext &p = pen(e.pen);
         Shape shape;
         if (r.kind == Kind::Mark && e.pen == kPen10 && (r.mark == MarkKind::KafStroke || r.mark == MarkKind::GafStroke)) {
-            shape = p.shapes->strokes(r.mark == MarkKind::GafStroke, r.variant, kPen10KafCut);
+            shape = p.shapes->strokes(r.mark == MarkKind::GafStroke, pen10StrokeSource(r.variant), kPen10KafCut);
         } else if (r.kind == Kind::Mark) {
             shape = p.shapes->mark(r.mark, r.variant);
             if (r.variant == 0)

@@ -3,6 +3,7 @@
 #include "typeset/pen10_table_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -42,6 +43,10 @@ constexpr double kLeastGap = 0.03;
 // How much a mark away from where the face puts it counts, beside one too
 // far from its ink.
 constexpr double kFaceWeight = 0.5;
+
+// What the side bearing given up at a word's right end counts, per square
+// alef: where words begin, narrower gaps weigh against a stroke off its letter.
+constexpr double kLostBearing = 35;
 
 // What a mark drawn over its letter's ink counts, per share of it covered:
 // a dot on a stroke does not show.
@@ -162,6 +167,12 @@ private:
 
 } // namespace
 
+int pen10StrokeSource(int variant)
+{
+    constexpr std::array<int, 5> kSources{2, 0, 3, 4, 1};
+    return variant >= 0 && variant < int(kSources.size()) ? kSources[size_t(variant)] : variant;
+}
+
 std::vector<Pen10MarkUse> pen10MarkUses(GlyphId glyph)
 {
     std::vector<Pen10MarkUse> uses;
@@ -269,7 +280,7 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                 b.top = top;
                 b.bottom = bottom;
                 if ((limits.holdLeft && b.left > std::min(box.left, ink.left) + rounding)
-                    || (limits.holdRight && b.right < std::max(box.right, ink.right) - rounding)
+                    || (limits.holdRight && b.right < (limits.rightBearingForStroke ? ink.right : box.right) - rounding)
                     || (limits.leftJoinX && b.left > std::min(box.left, *limits.leftJoinX) + rounding))
                     continue;
                 // The ink inside the box fills its share of it each way.
@@ -282,7 +293,8 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                             || p.y > b.top + slack;
                     }))
                     continue;
-                const double c = cost(b);
+                const double lost = limits.holdRight ? std::max(0.0, box.right - b.right) / alef : 0.0;
+                const double c = cost(b) + kLostBearing * lost * lost;
                 if (c < bestCost) {
                     bestCost = c;
                     best = b;

@@ -12,6 +12,13 @@
 
 namespace zenvok::glyphgen {
 
+// The kaf or gaf that a stroke drawing is cut from, as LetterShapes::strokes
+// numbers them (alone, end, start, middle, start and middle before alef),
+// for the stroke drawing's own number: each is cut from the form whose
+// rule hangs it (1 on start and middle forms, 2 on alone forms, 5 on end
+// forms), so that it is as long as that form's own stroke.
+int pen10StrokeSource(int variant);
+
 // A letter the typesetter draws with a drawing, and the mark rule it follows.
 struct Pen10MarkUse {
     char16_t code = 0;
@@ -46,6 +53,10 @@ struct Pen10BoxLimits {
     Pen10Baseline baseline = Pen10Baseline::Free;
     bool holdLeft = false;   // the ink's left end: a word ends there, and the next one follows
     bool holdRight = false;  // the ink's right end, where a word begins
+    // The face's side bearing at the right end may be given up, at a cost,
+    // for an alone kaf's stroke: the typesetter hangs it nine tenths of the
+    // box's width from its left edge, so a wide bearing puts it off its letter.
+    bool rightBearingForStroke = false;
     std::vector<Point> joins;  // points the box holds, give or take a tenth of an alef
     // The typesetter measures a word's width with the entry's distance from
     // the box, whichever side of the box it lies: the box's left edge stays
