@@ -49,6 +49,11 @@ constexpr double kMaxReachStretch = 2.5;
 constexpr double kMarkNearness = 0.2;
 constexpr double kMarkHeight = 0.25;
 
+// The most a given start form rises toward a mark above it that its
+// stretched strokes still fall short of, in alef heights: higher, the letter
+// would float apart from the word.
+constexpr double kMaxMarkLift = 0.3;
+
 // The most the side bearings of a word's first or last letter add to its
 // width, as a share of its ink's width.
 constexpr double kMostBearing = 0.9;
@@ -854,7 +859,7 @@ public:
                                 q.y += slant * (q.x - target.x);
                         it->second = std::move(out);
                         if (m_inputs.fixedRows.count(glyph))
-                            reachTowardMarks(it->second, row, unit, target.y);
+                            reachTowardMarks(it->second, row, unit, target, false);
                         continue;
                     }
                     double oy = target.y - sy * d.reference.y;
@@ -888,7 +893,8 @@ public:
             it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
             if (penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph)) {
                 fillGivenBox(it->second, target);
-                reachTowardMarks(it->second, row, unit, target.y);
+                const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
+                reachTowardMarks(it->second, row, unit, target, startForm);
             }
         }
     }
@@ -939,26 +945,37 @@ public:
     // letter on that side of its join is drawn taller, out of its box if need
     // be (drawings are painted unclipped), until its ink comes within
     // kMarkNearness of the nearest such mark, by at most kMaxReachStretch.
-    static void reachTowardMarks(Drawing &d, const Row &row, double unit, double joinY)
+    // A start form that still falls short of a mark above may rise to it (liftToward).
+    static void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm)
     {
         const double nearness = kMarkNearness * kAlefHeight;
+        const double markSize = kMarkHeight * kAlefHeight;
         std::optional<double> wantedTop, wantedBottom;  // y grows downwards in a drawing
+        std::optional<Point> nearestAbove;              // the top left corner of the lowest mark above
         for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
             const int field = anchorField(Anchor(a));
             if (!row.stores(field + 1))
                 continue;
             const double y = row.number(field + 1) * unit;  // the mark's top
-            if (anchorIsBelow(Anchor(a)) && y > d.height)
+            if (anchorIsBelow(Anchor(a)) && y > d.height) {
                 wantedBottom = std::min(wantedBottom.value_or(y), y - nearness);
-            else if (!anchorIsBelow(Anchor(a)) && y < 0)
-                wantedTop = std::max(wantedTop.value_or(y), y + kMarkHeight * kAlefHeight + nearness);
+            } else if (!anchorIsBelow(Anchor(a)) && y < 0) {
+                wantedTop = std::max(wantedTop.value_or(y), y + markSize + nearness);
+                if (!nearestAbove || y > nearestAbove->y)
+                    nearestAbove = Point{row.number(field) * unit, y};
+            }
         }
         const Box ink = boxOf(d.outline);
         if (ink.empty)
             return;
+        const double joinY = join.y;
         double up = 1, down = 1;
-        if (wantedTop && joinY - ink.bottom > 1 && ink.bottom > *wantedTop)
-            up = std::min(kMaxReachStretch, (joinY - *wantedTop) / (joinY - ink.bottom));
+        bool shortOfTop = false;
+        if (wantedTop && joinY - ink.bottom > 1 && ink.bottom > *wantedTop) {
+            up = (joinY - *wantedTop) / (joinY - ink.bottom);
+            shortOfTop = up > kMaxReachStretch;
+            up = std::min(kMaxReachStretch, up);
+        }
         if (wantedBottom && ink.top - joinY > 1 && ink.top < *wantedBottom)
             down = std::min(kMaxReachStretch, (*wantedBottom - joinY) / (ink.top - joinY));
         if (up <= 1 && down <= 1)
@@ -966,6 +983,46 @@ public:
         for (Contour &c : d.outline)
             for (Point &p : c)
                 p.y = joinY + (p.y - joinY) * (p.y < joinY ? std::max(up, 1.0) : std::max(down, 1.0));
+        if (startForm && shortOfTop)
+            liftToward(d, *nearestAbove, markSize, join);
+    }
+
+    // A word's first letter stands highest on the descending baseline: a
+    // start form whose mark stands higher than its strokes reach is written
+    // rising. Its stroke climbs from the join to below the mark's far side and
+    // the letter beyond stands lifted, unchanged in shape, by the least that
+    // brings its ink within kMarkNearness of the mark. A mark that only a
+    // lift of more than kMaxMarkLift reaches leaves the letter as it is.
+    // `mark`: the top left corner of a mark `markSize` wide and high.
+    static void liftToward(Drawing &d, Point mark, double markSize, Point join)
+    {
+        const double climb = mark.x + markSize - join.x;  // how far the rising stroke runs
+        if (climb <= kHairline * d.width)
+            return;
+        auto lifted = [&](const Point &p, double lift) {
+            return p.y - lift * std::clamp((p.x - join.x) / climb, 0.0, 1.0);
+        };
+        auto distanceAt = [&](double lift) {
+            double best = INFINITY;
+            for (const Contour &c : d.outline)
+                for (const Point &p : c) {
+                    const double y = lifted(p, lift);
+                    const double dx = std::max({mark.x - p.x, 0.0, p.x - (mark.x + markSize)});
+                    const double dy = std::max({mark.y - y, 0.0, y - (mark.y + markSize)});
+                    best = std::min(best, std::hypot(dx, dy));
+                }
+            return best;
+        };
+        const double nearness = kMarkNearness * kAlefHeight, step = 0.01 * kAlefHeight;
+        double lift = 0;
+        while (distanceAt(lift) > nearness) {
+            lift += step;
+            if (lift > kMaxMarkLift * kAlefHeight)
+                return;
+        }
+        for (Contour &c : d.outline)
+            for (Point &p : c)
+                p.y = lifted(p, lift);
     }
 
     const GlyphSetInputs &m_inputs;
