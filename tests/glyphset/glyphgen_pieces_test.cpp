@@ -208,4 +208,27 @@ TEST(GlyphgenLetterShapes, FindDotsAndJoinsInARealFace)
     EXPECT_FALSE(b.left == body.left && b.right == body.right && b.top == body.top && b.bottom == body.bottom);
 }
 
+// Pen 2's face keeps a toothless middle beh for the pair beh-beh; the plain
+// middle beh of a Naskh face is the one it draws between tatweels.
+TEST(GlyphgenLetterShapes, ANaskhFaceDrawsAPlainLetterInItsOwnForm)
+{
+    FontFace face(penFace(1).file);
+    ASSERT_FALSE(penFace(1).nastaliq);
+    Recipe middle;
+    middle.group = "be";
+    middle.form = kMiddle;
+    auto inkOf = [&](unsigned gid) { return boxOf(face.outline(gid)); };
+    unsigned own = 0;
+    for (const ShapedGlyph &g : face.shape(U"\u0640\u066E\u0640"))
+        if (g.cluster == 1)
+            own = g.gid;
+    ASSERT_NE(own, 0u);
+    const Box plain = boxOf(LetterShapes(face, true).letter(middle, {}).outline);
+    EXPECT_NEAR(plain.width(), inkOf(own).width(), 1);
+    EXPECT_NEAR(plain.height(), inkOf(own).height(), 1);
+    // In the order of its contexts the face would give its pair form first.
+    const Box first = boxOf(LetterShapes(face).letter(middle, {}).outline);
+    EXPECT_GT(std::abs(first.width() - plain.width()), 20);
+}
+
 } // namespace
