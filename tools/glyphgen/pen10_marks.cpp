@@ -44,9 +44,9 @@ constexpr double kLeastGap = 0.03;
 // far from its ink.
 constexpr double kFaceWeight = 0.5;
 
-// What the side bearing given up at a word's right end counts, per square
-// alef: where words begin, narrower gaps weigh against a stroke off its letter.
-constexpr double kLostBearing = 35;
+// What the side bearing given up at a word's right end counts, per alef:
+// where words begin, narrower gaps weigh against a stroke off its letter.
+constexpr double kLostBearing = 15;
 
 // What a mark drawn over its letter's ink counts, per share of it covered:
 // a dot on a stroke does not show.
@@ -294,7 +294,7 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                     }))
                     continue;
                 const double lost = limits.holdRight ? std::max(0.0, box.right - b.right) / alef : 0.0;
-                const double c = cost(b) + kLostBearing * lost * lost;
+                const double c = cost(b) + kLostBearing * lost;
                 if (c < bestCost) {
                     bestCost = c;
                     best = b;

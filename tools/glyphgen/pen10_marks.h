@@ -54,8 +54,8 @@ struct Pen10BoxLimits {
     bool holdLeft = false;   // the ink's left end: a word ends there, and the next one follows
     bool holdRight = false;  // the ink's right end, where a word begins
     // The face's side bearing at the right end may be given up, at a cost,
-    // for an alone kaf's stroke: the typesetter hangs it nine tenths of the
-    // box's width from its left edge, so a wide bearing puts it off its letter.
+    // for kaf's stroke: the typesetter hangs it nine tenths of the box's
+    // width from its left edge, so a wide bearing puts it off its letter.
     bool rightBearingForStroke = false;
     std::vector<Point> joins;  // points the box holds, give or take a tenth of an alef
     // The typesetter measures a word's width with the entry's distance from
