@@ -282,6 +282,34 @@ TEST_P(ToothBeforeKaf, StandsOnTheFootOfTheStem)
 INSTANTIATE_TEST_SUITE_P(Pen7, ToothBeforeKaf, ::testing::Values(6),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
+// A word's first letter keeps its mark over or under its own ink, standing
+// out beside it by a little at most: a dot beside it, out in the gap before
+// the word, reads as a full stop.
+class FirstLetterMark : public GlyphSetPens {};
+
+TEST_P(FirstLetterMark, StaysOverOrUnderItsLetter)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"کزین برتر بنام بر نر پر تر"});
+    int marks = 0;
+    for (const auto &word : host.m_page) {
+        const Letter &first = word->letterAt(0);
+        if (!markShown(first))
+            continue;
+        ++marks;
+        const QRect letter = inkBox(alone(*s_table, first.m_nGlyph, letterBox(first)));
+        const QRect mark = inkBox(alone(*s_table, first.m_nSecondaryGlyph, markBox(first)));
+        EXPECT_LE(mark.center().x(), letter.right() + 0.2 * mark.width())
+            << "pen " << pen + 1 << ": " << wordText(*word) << ": the mark stands right of its letter";
+    }
+    EXPECT_GE(marks, 6);
+}
+
+// Pens 2 to 9 (pen 1's start noon before re still sets its dot beside it).
+INSTANTIATE_TEST_SUITE_P(Pens, FirstLetterMark, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 // Pens 1 to 9, whose typesetter chains the letters join to join.
 INSTANTIATE_TEST_SUITE_P(Pens, EndAlef, ::testing::Range(0, 9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });

@@ -72,6 +72,10 @@ constexpr double kMaxFillStretch = 3.0;
 // (a reader takes a mark up to about 0.3 alef off for its letter's).
 constexpr double kMarkReach = 0.25;
 
+// How far (in its own widths) a mark's centre may stand out beside its
+// letter's ink, as a dot pushed towards the letter after it.
+constexpr double kMarkOverhang = 0.1;
+
 // The most kashida strokes added to a lengthened pen-10 drawing.
 constexpr int kMostKashidas = 10;
 
@@ -565,6 +569,16 @@ public:
                     mb.top += shift;
                     mb.bottom += shift;
                 }
+                // It may also push the mark sideways out from under (or over)
+                // the letter, clear of the next letter in that context; the
+                // drawing serves other contexts too, where the mark would
+                // stand alone beside its letter (a dot read as a full stop).
+                const double centre = (mb.left + mb.right) / 2, reach = kMarkOverhang * (mb.right - mb.left);
+                const double sideways = centre > ink.right + reach ? ink.right + reach - centre
+                    : centre < ink.left - reach                    ? ink.left - reach - centre
+                                                                   : 0;
+                mb.left += sideways;
+                mb.right += sideways;
             }
             long ax, ay;
             if (!mb.empty) {
