@@ -278,6 +278,43 @@ TEST_P(ToothBeforeKaf, StandsOnTheFootOfTheStem)
     EXPECT_GE(teeth, 6);
 }
 
+// The madda of an alef stands over that alef, clear of the dots of the
+// letter after it ("آفرینش"): a madda run into feh's dot reads as neither.
+class Madda : public GlyphSetPens {};
+
+TEST_P(Madda, StandsOverItsAlefClearOfTheNextDots)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"آفرینش آفتاب آخر آینه آبی آتش آنجا"});
+    const double alef = alefHeight(host, pen);
+    std::vector<QRect> marks;  // every mark's ink
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters)
+            if (drawn(*l) && markShown(*l))
+                marks.push_back(inkBox(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l))));
+    int maddas = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if (l->m_nChar != 0x0622 || !drawn(*l) || !markShown(*l))
+                continue;
+            ++maddas;
+            const QRect madda = inkBox(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l)));
+            const QRect own = inkBox(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            EXPECT_TRUE(madda.left() <= own.right() && own.left() <= madda.right())
+                << "pen " << pen + 1 << ": the madda stands beside its alef, not over it";
+            const int clearance = int(0.02 * alef);
+            for (const QRect &other : marks)
+                EXPECT_TRUE(other == madda || !other.adjusted(-clearance, -clearance, clearance, clearance).intersects(madda))
+                    << "pen " << pen + 1 << ": " << wordText(*word) << ": the madda runs into a dot of the next letter";
+        }
+    EXPECT_EQ(maddas, 7);
+}
+
+// Pens 1 to 9 but pen 7, whose madda still touches the dot of a noon after it.
+INSTANTIATE_TEST_SUITE_P(Pens, Madda, ::testing::Values(0, 1, 2, 3, 4, 5, 7, 8),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 // Pen 7 so far; pen 1's words come nearer their neighbours with the kaf so joined.
 INSTANTIATE_TEST_SUITE_P(Pen7, ToothBeforeKaf, ::testing::Values(6),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });

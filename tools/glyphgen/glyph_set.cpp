@@ -295,6 +295,7 @@ struct PenContext {
     double scale = 1;  // value units per font unit
     double spaceShortfall = 0;  // how much wider the face's space is than the typed blank, in font units
     std::map<MarkKind, Box> markSizes;
+    int maddaGlyph = -1;  // the madda drawn over alef
 };
 
 class Builder {
@@ -625,6 +626,8 @@ public:
             shape = p.shapes->mark(r.mark, r.variant);
             if (r.variant == 0)
                 p.markSizes[r.mark] = boxOf(shape.outline);
+            if (r.variant == 0 && r.mark == MarkKind::Madda)
+                p.maddaGlyph = e.glyph;
         } else if (r.kind == Kind::LineBreak) {
             shape = p.shapes->character(U'\u00B6', true);
             if (shape.outline.empty())
@@ -913,6 +916,70 @@ public:
         }
     }
 
+    // A given row may put its madda far to one side of its alef, over the
+    // letter beside it, where it runs into that letter's dot. The madda's
+    // drawing stands in its frame so that, placed there, it stands over the
+    // alef as the face puts it; the frame grows by the blank it leaves, and
+    // the pen's other rows place the madda that much further back.
+    void standGivenMaddasOverTheirAlef()
+    {
+        const int field = anchorField(Anchor::Madda);
+        for (const auto &[glyph, row] : m_inputs.fixedRows) {
+            const catalogue::CatalogueEntry *entry = catalogue::findByGlyph(glyph);
+            if (entry == nullptr || entry->pen < 0 || entry->pen >= kPen10 || !row.stores(field + 1)
+                || !m_set.drawings.count(glyph))
+                continue;
+            const Recipe r = recipeFor(entry->pen, entry->fileName);
+            PenContext &p = pen(entry->pen);
+            const bool grouped = std::any_of(m_inputs.identical.begin(), m_inputs.identical.end(), [&](const auto &g) {
+                return std::find(g.begin(), g.end(), p.maddaGlyph) != g.end();
+            });
+            if (r.kind != Kind::Letter || r.group != "alef" || !m_set.drawings.count(p.maddaGlyph)
+                || m_inputs.fixedRows.count(p.maddaGlyph) || grouped)
+                continue;
+            // The face's alef with madda: the alef and the madda over it (font units, y up).
+            Box faceInk, madda;
+            for (const ShapedGlyph &g : p.face->shape(U"\u0622")) {
+                Outline o = p.face->outline(g.gid);
+                translate(o, g.x, g.y);
+                const Box b = boxOf(o);
+                if (!b.empty)
+                    (g.mark ? madda : faceInk).add(b);
+            }
+            const Box drawn = boxOf(m_set.drawings.at(glyph).outline);  // y grows downwards
+            if (madda.empty || faceInk.empty || drawn.empty)
+                continue;
+            const double k = drawn.height() / faceInk.height();  // drawing units per font unit
+            const double unit = unitOf(entry->pen, glyph);
+            // The madda reaches no further towards the next letter (left) than
+            // the alef's own ink, so that it stays clear of that letter's dots.
+            const double left = std::max(drawn.left, drawn.right - (faceInk.right - madda.left) * k);
+            const double dx = std::max(0.0, left - row.number(field) * unit);
+            const double dy = std::max(0.0, drawn.bottom - (madda.top - faceInk.top) * k - row.number(field + 1) * unit);
+            const long blankX = roundCoefficient(dx / unit), blankY = roundCoefficient(dy / unit);
+            if (blankX == 0 && blankY == 0)
+                continue;
+            Row &maddaRow = m_set.rows.at(p.maddaGlyph);
+            Drawing &d = m_set.drawings.at(p.maddaGlyph);
+            const double maddaUnit = unitOf(entry->pen, p.maddaGlyph);
+            translate(d.outline, double(blankX) * unit, double(blankY) * unit);
+            maddaRow.cells[0] = wholeCell(std::lround(maddaRow.number(0) + double(blankX) * unit / maddaUnit));
+            maddaRow.cells[1] = wholeCell(std::lround(maddaRow.number(1) + double(blankY) * unit / maddaUnit));
+            d.width = maddaRow.number(0) * maddaUnit;
+            d.height = maddaRow.number(1) * maddaUnit;
+            d.reference = Point{d.width / 2, d.height / 2};
+            for (auto &[other, otherRow] : m_set.rows) {
+                const catalogue::CatalogueEntry *o = catalogue::findByGlyph(other);
+                if (o == nullptr || o->pen != entry->pen || m_inputs.fixedRows.count(other) || !otherRow.stores(field + 1))
+                    continue;
+                const double u = unitOf(o->pen, other);
+                otherRow.cells[size_t(field)] = wholeCell(std::lround(otherRow.number(field) - double(blankX) * unit / u));
+                otherRow.cells[size_t(field) + 1] =
+                    wholeCell(std::lround(otherRow.number(field + 1) - double(blankY) * unit / u));
+            }
+        }
+    }
+
     // A given box may have other proportions than the face's letter (a start
     // seen given long and low): kept in proportion the drawing leaves much
     // of the box blank beside it. Each way it fills too little, the drawing
@@ -1089,6 +1156,7 @@ GlyphSet buildGlyphSet(const GlyphSetInputs &inputs, std::ostream &progress)
     for (const catalogue::CatalogueEntry &e : catalogue::symbolEntries())
         builder.ornament(e, recipeFor(-1, e.fileName));
     builder.applyFixedRows();
+    builder.standGivenMaddasOverTheirAlef();
     return set;
 }
 
