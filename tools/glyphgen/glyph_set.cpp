@@ -172,6 +172,25 @@ double inkEdgeFacing(const Outline &outline, const Box &mark, bool below, const 
     return found ? edge : below ? ink.bottom : ink.top;
 }
 
+// How far a box stands from the nearest ink of an outline (0 where they
+// meet), measured on the outline's edges.
+double distanceToInk(const Outline &outline, const Box &box)
+{
+    constexpr int kSteps = 8;
+    double best = INFINITY;
+    for (const Contour &c : outline)
+        for (size_t i = 0; i < c.size(); ++i) {
+            const Point &a = c[i], &b = c[(i + 1) % c.size()];
+            for (int k = 0; k < kSteps; ++k) {
+                const double x = a.x + (b.x - a.x) * k / kSteps, y = a.y + (b.y - a.y) * k / kSteps;
+                const double dx = std::max({box.left - x, 0.0, x - box.right});
+                const double dy = std::max({box.bottom - y, 0.0, y - box.top});
+                best = std::min(best, std::hypot(dx, dy));
+            }
+        }
+    return best;
+}
+
 // Where the letter before this one (to its right) attaches. A face that
 // runs a stroke of this letter on to the right, past the join, under the
 // letter before it (the loop of sad, the bowl of mim, the rising tail of
@@ -565,7 +584,9 @@ public:
                 const double limit = kMarkReach * kAlefHeight / p.scale;
                 const double edge = inkEdgeFacing(shape.outline, mb, anchorIsBelow(a), ink);
                 const double gap = anchorIsBelow(a) ? edge - mb.top : mb.bottom - edge;
-                if (gap > limit) {
+                // A dot between the rims of a bowl (noon) is near its
+                // letter however deep the bowl under it: it stays there.
+                if (gap > limit && distanceToInk(shape.outline, mb) > limit) {
                     const double shift = anchorIsBelow(a) ? gap - limit : limit - gap;
                     mb.top += shift;
                     mb.bottom += shift;
@@ -1080,30 +1101,24 @@ public:
         const double climb = mark.x + markSize - join.x;  // how far the rising stroke runs
         if (climb <= kHairline * d.width)
             return;
-        auto lifted = [&](const Point &p, double lift) {
-            return p.y - lift * std::clamp((p.x - join.x) / climb, 0.0, 1.0);
+        auto lifted = [&](double lift) {
+            Outline o = d.outline;
+            for (Contour &c : o)
+                for (Point &p : c)
+                    p.y -= lift * std::clamp((p.x - join.x) / climb, 0.0, 1.0);
+            return o;
         };
-        auto distanceAt = [&](double lift) {
-            double best = INFINITY;
-            for (const Contour &c : d.outline)
-                for (const Point &p : c) {
-                    const double y = lifted(p, lift);
-                    const double dx = std::max({mark.x - p.x, 0.0, p.x - (mark.x + markSize)});
-                    const double dy = std::max({mark.y - y, 0.0, y - (mark.y + markSize)});
-                    best = std::min(best, std::hypot(dx, dy));
-                }
-            return best;
-        };
+        Box box;  // the mark, in the drawing's frame
+        box.add(mark);
+        box.add(Point{mark.x + markSize, mark.y + markSize});
         const double nearness = kMarkNearness * kAlefHeight, step = 0.01 * kAlefHeight;
         double lift = 0;
-        while (distanceAt(lift) > nearness) {
+        while (distanceToInk(lifted(lift), box) > nearness) {
             lift += step;
             if (lift > kMaxMarkLift * kAlefHeight)
                 return;
         }
-        for (Contour &c : d.outline)
-            for (Point &p : c)
-                p.y = lifted(p, lift);
+        d.outline = lifted(lift);
     }
 
     const GlyphSetInputs &m_inputs;
