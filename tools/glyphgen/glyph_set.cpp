@@ -465,11 +465,19 @@ public:
         const double left = form == kEnd || form == kAlone ? std::max(0.0, f.left - shape.advanceLeft) + wordSpace : 0.0;
         const double right = form == kStart || form == kAlone ? std::max(0.0, shape.advanceRight - f.right) : 0.0;
         const double room = kMostBearing * f.width();
+        if (form == kAlone) {
+            // The exit carries what the box leaves of the left bearing: the
+            // box holds the right one first.
+            const double inBoxRight = std::min(right, room);
+            const double inBoxLeft = std::min(left, room - inBoxRight);
+            f.left -= inBoxLeft;
+            f.right += inBoxRight;
+            f.exitBearing = left - inBoxLeft;
+            return;
+        }
         const double share = left + right > room ? room / (left + right) : 1.0;
         f.left -= left * share;
         f.right += right * share;
-        if (form == kAlone)
-            f.exitBearing = left * (1 - share);
     }
 
     static LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p, bool bearings,
