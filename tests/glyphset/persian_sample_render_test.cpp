@@ -219,6 +219,15 @@ TEST_P(PersianSample, EveryMarkShowsMostOfItsInk)
     EXPECT_TRUE(hidden.str().empty()) << "pen " << pen + 1 << ": marks hidden in letters:" << hidden.str();
 }
 
+// How far a letter's ink reaches below the point where the letter before it
+// hangs (its exit), in the page columns within `reach` of that point.
+double inkBelowExit(zenvok::catalogue::ImageTable &table, const Letter &l, double reach)
+{
+    const QPointF join(l.m_fX + l.m_metrics.m_exitX, l.m_fY + l.m_metrics.m_exitY);
+    const Ink ink = alone(table, l.m_nGlyph, letterBox(l));
+    return inkRows(ink, int(join.x()) - int(reach), int(join.x()) + int(reach)).second - join.y();
+}
+
 // An end alef after a joining letter takes that letter's stroke at its
 // foot: ink of the alef hanging below the join would close a loop with the
 // letter before, read as an extra mim ("سلمام" for "سلام").
@@ -237,13 +246,9 @@ TEST_P(EndAlef, TakesTheLetterBeforeAtItsFoot)
             if (a.m_nChar != 0x0627 || a.m_nForm != FormEnd || !drawn(a) || !drawn(word->letterAt(k - 1)))
                 continue;
             ++alefs;
-            const QPointF join(a.m_fX + a.m_metrics.m_exitX, a.m_fY + a.m_metrics.m_exitY);
-            const Ink ink = alone(*s_table, a.m_nGlyph, letterBox(a));
-            const int reach = int(0.25 * alef);
-            const int bottom = inkRows(ink, int(join.x()) - reach, int(join.x()) + reach).second;
-            EXPECT_LE(bottom, join.y() + 0.1 * alef)
-                << "pen " << pen + 1 << ": " << wordText(*word) << ": the end alef's foot hangs "
-                << (bottom - join.y()) / alef << " alef below the join";
+            const double below = inkBelowExit(*s_table, a, 0.25 * alef);
+            EXPECT_LE(below, 0.1 * alef) << "pen " << pen + 1 << ": " << wordText(*word)
+                                         << ": the end alef's foot hangs " << below / alef << " alef below the join";
         }
     EXPECT_GE(alefs, 7);
 }
@@ -267,13 +272,10 @@ TEST_P(ToothBeforeKaf, StandsOnTheFootOfTheStem)
                 || !drawn(word->letterAt(k - 1)))
                 continue;
             ++teeth;
-            const QPointF join(kaf.m_fX + kaf.m_metrics.m_exitX, kaf.m_fY + kaf.m_metrics.m_exitY);
-            const Ink ink = alone(*s_table, kaf.m_nGlyph, letterBox(kaf));
-            const int reach = int(0.1 * alef);
-            const int foot = inkRows(ink, int(join.x()) - reach, int(join.x()) + reach).second;
-            EXPECT_LE(foot, join.y() + 0.05 * alef)
-                << "pen " << pen + 1 << ": " << wordText(*word) << ": the letter before hangs "
-                << (foot - join.y()) / alef << " alef above the foot of the kaf";
+            const double below = inkBelowExit(*s_table, kaf, 0.1 * alef);
+            EXPECT_LE(below, 0.05 * alef) << "pen " << pen + 1 << ": " << wordText(*word)
+                                          << ": the letter before hangs " << below / alef
+                                          << " alef above the foot of the kaf";
         }
     EXPECT_GE(teeth, 6);
 }
