@@ -39,6 +39,9 @@ constexpr double kEdgeJoin = 0.02;
 // How thick a stroke is where the letter before ends on it, as a share of
 // its thickest part.
 constexpr double kJoinStroke = 0.35;
+// How thick (in ems) a stroke's end is at most for the letter before to
+// overlap it rather than meet it at its end.
+constexpr double kSlenderEnd = 0.1;
 
 // The most a given letter's drawing is drawn taller on one side of its join
 // to bring it nearer a mark that its row puts beyond its box.
@@ -236,8 +239,12 @@ Point joinPastReach(const Outline &outline, Point join, double em, double alef, 
     auto thick = [&](const std::pair<double, double> &stroke) {
         return stroke.second - stroke.first >= kJoinStroke * thickest;
     };
-    if (thick(*end))
-        return Point{reach, (end->first + end->second) / 2};
+    if (thick(*end)) {
+        // A slender end is met by the letter before a little inside it, so
+        // that the two strokes overlap rather than touch at their points.
+        const bool slender = end->second - end->first < kSlenderEnd * em;
+        return Point{slender ? reach - 0.02 * em : reach, (end->first + end->second) / 2};
+    }
     for (double x = reach - 0.03 * em; x > join.x; x -= 0.01 * em) {
         const auto stroke = nearestAt(x);
         if (!stroke)
