@@ -27,15 +27,15 @@ struct Ceiling {
     int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened;
 };
 constexpr Ceiling kCeilings[10] = {
-    {95, 0, 0, 3, 0},       // pen 1
-    {0, 0, 0, 9, 0},        // pen 2
+    {95, 0, 0, 2, 0},       // pen 1
+    {0, 0, 0, 7, 0},        // pen 2
     {25, 0, 0, 41, 0},      // pen 3
     {0, 0, 0, 4, 0},        // pen 4
-    {0, 0, 0, 16, 0},       // pen 5
+    {0, 0, 0, 15, 0},       // pen 5
     {0, 0, 0, 2, 0},        // pen 6
     {0, 0, 0, 2, 0},        // pen 7
     {25, 0, 0, 2, 0},       // pen 8
-    {0, 0, 0, 11, 0},       // pen 9
+    {0, 0, 0, 10, 0},       // pen 9
     {43, 0, 0, 62, 0},      // pen 10
 };
 

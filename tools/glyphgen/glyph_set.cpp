@@ -512,6 +512,15 @@ public:
         }
         if (bearings)
             addSideBearings(f, shape, form, wordSpace);
+        // A word begins where its first letter's marks begin: dots wider than
+        // a tooth stand within its box, not out in the blank before the word,
+        // as far as the drawing still fills its box.
+        if (bearings && (form == kStart || form == kAlone)) {
+            const double widest = f.left + (1 + kMostBearing) * ink.width();
+            for (const auto &[anchor, mark] : shape.marks)
+                if (!mark.empty)
+                    f.right = std::max(f.right, std::min(mark.right, widest));
+        }
         if (form == kEnd || form == kAlone) {
             f.bottom = std::min(f.bottom, 0.0);  // the glyph stands on the baseline or reaches below it
             f.top = std::max(f.top, f.bottom + 1);

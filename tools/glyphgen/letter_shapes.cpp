@@ -12,6 +12,9 @@ namespace {
 
 constexpr char32_t kTatweel = 0x0640;
 
+// The most a dot (or a pair of dots drawn as one) measures each way, in ems.
+constexpr double kDotSize = 0.25;
+
 // The stroke of keheh: the part of the letter above this fraction of its height.
 constexpr double kStrokeCut = 0.6;
 
@@ -441,7 +444,22 @@ Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &
     if (dotted != U'\u06AF' && !box.empty && !bodyBox.empty
         && box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height())
         box = boxOf(smallContours(marks, bodyBox));
-    if (box.empty || bodyBox.empty || box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height())
+    // Dots hanging under a tooth may take more room than the tooth itself:
+    // contours each no bigger than a dot are dots whatever the body's size.
+    // The face stands them clear of the dots of the tooth beside it (pe's
+    // three dots and yeh's two in "pir"). Above the body no neighbour's dots
+    // meet them.
+    const double dot = kDotSize * m_face.unitsPerEm();
+    const bool dotsOnly = dotted != U'\u06AF' && !marks.empty()
+        && std::all_of(marks.begin(), marks.end(), [&](const Contour &k) {
+               const Box b = boxOf(k);
+               return b.width() <= dot && b.height() <= dot;
+           });
+    const bool hanging = dotsOnly && !bodyBox.empty && boxOf(marks).top < (bodyBox.top + bodyBox.bottom) / 2;
+    if (hanging)
+        box = boxOf(marks);
+    if (box.empty || bodyBox.empty
+        || (!hanging && box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height()))
         return Box{};
     return box;
 }
