@@ -46,11 +46,20 @@ constexpr double kSlenderEnd = 0.1;
 // The most a given letter's drawing is drawn taller on one side of its join
 // to bring it nearer a mark that its row puts beyond its box.
 constexpr double kMaxReachStretch = 2.5;
+// A given middle form reaches toward a mark above it with one stem this
+// wide, fading back into the face's stroke over kReachStemFade on each side
+// (in alef heights).
+constexpr double kReachStem = 0.1;
+constexpr double kReachStemFade = 0.1;
 
 // How near a given letter's ink comes to a mark its row puts beyond its box,
 // and the height taken for a mark there, in alef heights.
 constexpr double kMarkNearness = 0.2;
 constexpr double kMarkHeight = 0.25;
+// How near (in alef heights) a mark below a given letter stands to its ink
+// to read as that letter's, and the steps in which the letter grows toward it.
+constexpr double kMarkHeld = 0.3;
+constexpr double kReachStep = 0.05;
 
 // The most a given start form rises toward a mark above it that its
 // stretched strokes still fall short of, in alef heights: higher, the letter
@@ -1067,34 +1076,45 @@ public:
 
     // A given row may put a mark above or below its box, for a letter taller
     // than the face draws it: the drawing, fitted in proportion, then stands
-    // short of the mark and the mark floats off its ink. The part of the
-    // letter on that side of its join is drawn taller, out of its box if need
-    // be (drawings are painted unclipped), until its ink comes within
-    // kMarkNearness of the nearest such mark, by at most kMaxReachStretch.
-    // A start form that still falls short of a mark above may rise to it (liftToward).
+    // short of the mark and the mark floats off its ink. The letter is drawn
+    // taller on that side of its join, out of its box if need be (drawings
+    // are painted unclipped), by at most kMaxReachStretch: above, until its
+    // ink comes within kMarkNearness of the nearest such mark, a start form
+    // as a whole, a middle form by a stem under the mark (raiseStem); below,
+    // by the least stretch that brings some ink within kMarkHeld of it. A
+    // start form that still falls short of a mark above may rise to it (liftToward).
     static void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm)
     {
         const double nearness = kMarkNearness * kAlefHeight;
         const double markSize = kMarkHeight * kAlefHeight;
         std::optional<double> wantedTop, wantedBottom;  // y grows downwards in a drawing
-        std::optional<Point> nearestAbove;              // the top left corner of the lowest mark above
+        std::optional<Point> nearestAbove, nearestBelow;  // the top left corners of the marks nearest the box
         for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
             const int field = anchorField(Anchor(a));
             if (!row.stores(field + 1))
                 continue;
-            const double y = row.number(field + 1) * unit;  // the mark's top
-            if (anchorIsBelow(Anchor(a)) && y > d.height) {
-                wantedBottom = std::min(wantedBottom.value_or(y), y - nearness);
-            } else if (!anchorIsBelow(Anchor(a)) && y < 0) {
-                wantedTop = std::max(wantedTop.value_or(y), y + markSize + nearness);
-                if (!nearestAbove || y > nearestAbove->y)
-                    nearestAbove = Point{row.number(field) * unit, y};
+            const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
+            if (anchorIsBelow(Anchor(a)) && mark.y > d.height) {
+                wantedBottom = std::min(wantedBottom.value_or(mark.y), mark.y - nearness);
+                if (!nearestBelow || mark.y < nearestBelow->y)
+                    nearestBelow = mark;
+            } else if (!anchorIsBelow(Anchor(a)) && mark.y < 0) {
+                wantedTop = std::max(wantedTop.value_or(mark.y), mark.y + markSize + nearness);
+                if (!nearestAbove || mark.y > nearestAbove->y)
+                    nearestAbove = mark;
             }
         }
         const Box ink = boxOf(d.outline);
         if (ink.empty)
             return;
         const double joinY = join.y;
+        auto stretched = [&](double up, double down) {
+            Outline o = d.outline;
+            for (Contour &c : o)
+                for (Point &p : c)
+                    p.y = joinY + (p.y - joinY) * (p.y < joinY ? up : down);
+            return o;
+        };
         double up = 1, down = 1;
         bool shortOfTop = false;
         if (wantedTop && joinY - ink.bottom > 1 && ink.bottom > *wantedTop) {
@@ -1102,15 +1122,57 @@ public:
             shortOfTop = up > kMaxReachStretch;
             up = std::min(kMaxReachStretch, up);
         }
-        if (wantedBottom && ink.top - joinY > 1 && ink.top < *wantedBottom)
+        if (wantedBottom && ink.top - joinY > 1 && ink.top < *wantedBottom) {
             down = std::min(kMaxReachStretch, (*wantedBottom - joinY) / (ink.top - joinY));
+            // The lowest ink may lie beside the mark: stretched that far, the
+            // letter's foot is drawn deeper than the mark needs. It grows only
+            // until some ink holds the mark, and not at all where even the
+            // whole stretch leaves the mark apart.
+            Box mark;
+            mark.add(*nearestBelow);
+            mark.add(Point{nearestBelow->x + markSize, nearestBelow->y + markSize});
+            const double holds = kMarkHeld * kAlefHeight;
+            double least = 1;
+            while (least < down && distanceToInk(stretched(1, least), mark) > holds)
+                least += kReachStep;
+            least = std::min(least, down);
+            down = distanceToInk(stretched(1, least), mark) <= holds ? least : 1;
+        }
+        if (!startForm && up > 1) {
+            raiseStem(d.outline, *nearestAbove, markSize, joinY, *wantedTop);
+            up = 1;
+        }
         if (up <= 1 && down <= 1)
             return;
-        for (Contour &c : d.outline)
-            for (Point &p : c)
-                p.y = joinY + (p.y - joinY) * (p.y < joinY ? std::max(up, 1.0) : std::max(down, 1.0));
+        d.outline = stretched(up, down);
         if (startForm && shortOfTop)
             liftToward(d, *nearestAbove, markSize, join);
+    }
+
+    // A middle form's strokes above its join are a wave between the letters
+    // it joins; drawn taller as a whole toward a mark high above, its crests
+    // read as the teeth of seen. Only the column of its highest ink under the
+    // mark (`mark`: its top left corner) is drawn taller, as a stem
+    // kReachStem wide, until its top comes to `wantedTop`.
+    static void raiseStem(Outline &outline, Point mark, double markSize, double joinY, double wantedTop)
+    {
+        double stemX = mark.x, stemTop = joinY;
+        for (double x = mark.x; x <= mark.x + markSize; x += 0.005 * kAlefHeight)
+            for (const auto &[low, high] : inkIntervalsAt(outline, x))
+                if (low < stemTop) {
+                    stemTop = low;
+                    stemX = x;
+                }
+        if (!(joinY - stemTop > 1 && stemTop > wantedTop))
+            return;
+        const double factor = std::min(kMaxReachStretch, (joinY - wantedTop) / (joinY - stemTop));
+        const double half = kReachStem * kAlefHeight / 2, fade = kReachStemFade * kAlefHeight;
+        for (Contour &c : outline)
+            for (Point &p : c)
+                if (p.y < joinY) {
+                    const double weight = std::clamp(1 - (std::abs(p.x - stemX) - half) / fade, 0.0, 1.0);
+                    p.y = joinY + (p.y - joinY) * (1 + (factor - 1) * weight);
+                }
     }
 
     // A word's first letter stands highest on the descending baseline: a
