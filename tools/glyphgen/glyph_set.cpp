@@ -49,7 +49,7 @@ constexpr double kMaxReachStretch = 2.5;
 // A given middle form reaches toward a mark above it with one stem this
 // wide, fading back into the face's stroke over kReachStemFade on each side
 // (in alef heights).
-constexpr double kReachStem = 0.1;
+constexpr double kReachStem = 0.2;
 constexpr double kReachStemFade = 0.1;
 
 // How near a given letter's ink comes to a mark its row puts beyond its box,
