@@ -228,6 +228,24 @@ double inkBelowExit(zenvok::catalogue::ImageTable &table, const Letter &l, doubl
     return inkRows(ink, int(join.x()) - int(reach), int(join.x()) + int(reach)).second - join.y();
 }
 
+// Calls `check(word, letter)` for each drawn letter of the page that `wanted`
+// picks and that hangs on a drawn letter before it in its word; returns how
+// many were checked.
+template <typename Wanted, typename Check>
+int forEachJoinedLetter(const FakeTypesetHost &host, Wanted wanted, Check check)
+{
+    int checked = 0;
+    for (const auto &word : host.m_page)
+        for (int k = 1; k < word->letterCount(); ++k) {
+            const Letter &l = word->letterAt(k);
+            if (!wanted(l) || !drawn(l) || !drawn(word->letterAt(k - 1)))
+                continue;
+            ++checked;
+            check(*word, l);
+        }
+    return checked;
+}
+
 // An end alef after a joining letter takes that letter's stroke at its
 // foot: ink of the alef hanging below the join would close a loop with the
 // letter before, read as an extra mim ("سلمام" for "سلام").
@@ -239,17 +257,13 @@ TEST_P(EndAlef, TakesTheLetterBeforeAtItsFoot)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"سلام دوستان شکایت دانا ها بیا صبا"});
     const double alef = alefHeight(host, pen);
-    int alefs = 0;
-    for (const auto &word : host.m_page)
-        for (int k = 1; k < word->letterCount(); ++k) {
-            const Letter &a = word->letterAt(k);
-            if (a.m_nChar != 0x0627 || a.m_nForm != FormEnd || !drawn(a) || !drawn(word->letterAt(k - 1)))
-                continue;
-            ++alefs;
+    const int alefs = forEachJoinedLetter(
+        host, [](const Letter &l) { return l.m_nChar == 0x0627 && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &a) {
             const double below = inkBelowExit(*s_table, a, 0.25 * alef);
-            EXPECT_LE(below, 0.1 * alef) << "pen " << pen + 1 << ": " << wordText(*word)
+            EXPECT_LE(below, 0.1 * alef) << "pen " << pen + 1 << ": " << wordText(word)
                                          << ": the end alef's foot hangs " << below / alef << " alef below the join";
-        }
+        });
     EXPECT_GE(alefs, 7);
 }
 
@@ -264,19 +278,15 @@ TEST_P(ToothBeforeKaf, StandsOnTheFootOfTheStem)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"نیکو میکند یکدیگر برنگذرد سنگین نگین"});
     const double alef = alefHeight(host, pen);
-    int teeth = 0;
-    for (const auto &word : host.m_page)
-        for (int k = 1; k < word->letterCount(); ++k) {
-            const Letter &kaf = word->letterAt(k);
-            if ((kaf.m_nChar != 0x06A9 && kaf.m_nChar != 0x06AF) || kaf.m_nForm != FormMiddle || !drawn(kaf)
-                || !drawn(word->letterAt(k - 1)))
-                continue;
-            ++teeth;
+    const int teeth = forEachJoinedLetter(
+        host,
+        [](const Letter &l) { return (l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF) && l.m_nForm == FormMiddle; },
+        [&](const Word &word, const Letter &kaf) {
             const double below = inkBelowExit(*s_table, kaf, 0.1 * alef);
-            EXPECT_LE(below, 0.05 * alef) << "pen " << pen + 1 << ": " << wordText(*word)
+            EXPECT_LE(below, 0.05 * alef) << "pen " << pen + 1 << ": " << wordText(word)
                                           << ": the letter before hangs " << below / alef
                                           << " alef above the foot of the kaf";
-        }
+        });
     EXPECT_GE(teeth, 6);
 }
 
