@@ -43,8 +43,9 @@ pictures() {
     convert "$dir/hb.png" -fuzz 10% -trim +repage -bordercolor white -border 20 "$dir/hb-t.png"
     convert "$inputs/$pen-program-$n.png" -background white -flatten -fuzz 10% -trim +repage \
       -bordercolor white -border 20 "$dir/zv-t.png"
-    convert "$dir/hb-t.png" "$dir/zv-t.png" -background white -gravity center \
-      -splice 40x0 +append "$dir/row-$n.png"
+    # A blank 40 px column between the two, the rows centred on each other.
+    convert "$dir/hb-t.png" -size 40x1 xc:white "$dir/zv-t.png" -background white -gravity center \
+      +append "$dir/row-$n.png"
     rows+=("$dir/row-$n.png")
   done
   rm -f "$out/$pen"-*.png
