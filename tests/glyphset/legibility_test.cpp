@@ -27,7 +27,7 @@ struct Ceiling {
     int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened;
 };
 constexpr Ceiling kCeilings[10] = {
-    {87, 0, 0, 2, 0},       // pen 1
+    {34, 0, 0, 2, 0},       // pen 1
     {0, 0, 0, 7, 0},        // pen 2
     {25, 0, 0, 41, 0},      // pen 3
     {0, 0, 0, 4, 0},        // pen 4

@@ -57,9 +57,12 @@ constexpr double kReachStemFade = 0.1;
 constexpr double kMarkNearness = 0.2;
 constexpr double kMarkHeight = 0.25;
 // How near (in alef heights) a mark below a given letter stands to its ink
-// to read as that letter's, and the steps in which the letter grows toward it.
-constexpr double kMarkHeld = 0.3;
+// to read as that letter's (a little nearer than a reader asks, so that it
+// still does drawn in pixels), the steps in which the letter grows toward it,
+// and the most it grows below its join.
+constexpr double kMarkHeld = 0.27;
 constexpr double kReachStep = 0.05;
+constexpr double kMaxDropStretch = 3.5;
 
 // The most a given start form rises toward a mark above it that its
 // stretched strokes still fall short of, in alef heights: higher, the letter
@@ -331,6 +334,7 @@ struct PenContext {
     double spaceShortfall = 0;  // how much wider the face's space is than the typed blank, in font units
     std::map<MarkKind, Box> markSizes;
     int maddaGlyph = -1;  // the madda drawn over alef
+    std::map<MarkKind, int> markGlyphs;  // the glyph the typesetter draws for each mark
 };
 
 class Builder {
@@ -678,8 +682,10 @@ public:
             shape = p.shapes->strokes(r.mark == MarkKind::GafStroke, pen10StrokeSource(r.variant), kPen10KafCut);
         } else if (r.kind == Kind::Mark) {
             shape = p.shapes->mark(r.mark, r.variant);
-            if (r.variant == 0)
+            if (r.variant == 0) {
                 p.markSizes[r.mark] = boxOf(shape.outline);
+                p.markGlyphs[r.mark] = e.glyph;
+            }
             if (r.variant == 0 && r.mark == MarkKind::Madda)
                 p.maddaGlyph = e.glyph;
         } else if (r.kind == Kind::LineBreak) {
@@ -930,7 +936,7 @@ public:
                                 q.y += slant * (q.x - target.x);
                         it->second = std::move(out);
                         if (m_inputs.fixedRows.count(glyph))
-                            reachTowardMarks(it->second, row, unit, target, false);
+                            reachTowardMarks(it->second, row, unit, target, false, markBoxes(penIndex, fixed));
                         continue;
                     }
                     double oy = target.y - sy * d.reference.y;
@@ -965,9 +971,30 @@ public:
             if (penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph)) {
                 fillGivenBox(it->second, target);
                 const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
-                reachTowardMarks(it->second, row, unit, target, startForm);
+                reachTowardMarks(it->second, row, unit, target, startForm, markBoxes(penIndex, fixed));
             }
         }
+    }
+
+    // The size of the box each of a pen's anchors places its mark in, as the
+    // mark's row gives it (in value units).
+    std::map<Anchor, Point> markBoxes(int penIndex, const std::map<int, Row> &rows)
+    {
+        std::map<Anchor, Point> boxes;
+        const PenContext &p = pen(penIndex);
+        for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+            const auto glyph = p.markGlyphs.find(markOf(Anchor(a)));
+            if (glyph == p.markGlyphs.end())
+                continue;
+            const Row *row = rows.count(glyph->second) ? &rows.at(glyph->second)
+                : m_set.rows.count(glyph->second)      ? &m_set.rows.at(glyph->second)
+                                                       : nullptr;
+            if (row != nullptr) {
+                const double u = unitOf(penIndex, glyph->second);
+                boxes[Anchor(a)] = Point{row->number(0) * u, row->number(1) * u};
+            }
+        }
+        return boxes;
     }
 
     // A given row may put its madda far to one side of its alef, over the
@@ -1078,26 +1105,33 @@ public:
     // than the face draws it: the drawing, fitted in proportion, then stands
     // short of the mark and the mark floats off its ink. The letter is drawn
     // taller on that side of its join, out of its box if need be (drawings
-    // are painted unclipped), by at most kMaxReachStretch: above, until its
+    // are painted unclipped): above, by at most kMaxReachStretch, until its
     // ink comes within kMarkNearness of the nearest such mark, a start form
     // as a whole, a middle form by a stem under the mark (raiseStem); below,
-    // by the least stretch that brings some ink within kMarkHeld of it. A
-    // start form that still falls short of a mark above may rise to it (liftToward).
-    static void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm)
+    // by at most kMaxDropStretch, the least that brings some ink within
+    // kMarkHeld of every such mark it can reach. A start form that still
+    // falls short of a mark above may rise to it (liftToward). `markBoxes`:
+    // the size of the box each anchor puts its mark in.
+    static void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm,
+                                 const std::map<Anchor, Point> &markBoxes)
     {
         const double nearness = kMarkNearness * kAlefHeight;
         const double markSize = kMarkHeight * kAlefHeight;
-        std::optional<double> wantedTop, wantedBottom;  // y grows downwards in a drawing
-        std::optional<Point> nearestAbove, nearestBelow;  // the top left corners of the marks nearest the box
+        std::optional<double> wantedTop;  // y grows downwards in a drawing
+        std::optional<Point> nearestAbove;  // the top left corner of the mark above nearest the box
+        std::vector<Box> below;             // the marks below the box
         for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
             const int field = anchorField(Anchor(a));
             if (!row.stores(field + 1))
                 continue;
             const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
             if (anchorIsBelow(Anchor(a)) && mark.y > d.height) {
-                wantedBottom = std::min(wantedBottom.value_or(mark.y), mark.y - nearness);
-                if (!nearestBelow || mark.y < nearestBelow->y)
-                    nearestBelow = mark;
+                const auto size = markBoxes.find(Anchor(a));
+                Box box;
+                box.add(mark);
+                box.add(size != markBoxes.end() ? Point{mark.x + size->second.x, mark.y + size->second.y}
+                                                : Point{mark.x + markSize, mark.y + markSize});
+                below.push_back(box);
             } else if (!anchorIsBelow(Anchor(a)) && mark.y < 0) {
                 wantedTop = std::max(wantedTop.value_or(mark.y), mark.y + markSize + nearness);
                 if (!nearestAbove || mark.y > nearestAbove->y)
@@ -1122,21 +1156,23 @@ public:
             shortOfTop = up > kMaxReachStretch;
             up = std::min(kMaxReachStretch, up);
         }
-        if (wantedBottom && ink.top - joinY > 1 && ink.top < *wantedBottom) {
-            down = std::min(kMaxReachStretch, (*wantedBottom - joinY) / (ink.top - joinY));
-            // The lowest ink may lie beside the mark: stretched that far, the
-            // letter's foot is drawn deeper than the mark needs. It grows only
-            // until some ink holds the mark, and not at all where even the
-            // whole stretch leaves the mark apart.
-            Box mark;
-            mark.add(*nearestBelow);
-            mark.add(Point{nearestBelow->x + markSize, nearestBelow->y + markSize});
+        if (ink.top - joinY > 1) {
+            // Each mark below is held by the least stretch, in steps of
+            // kReachStep, that brings some ink within kMarkHeld of it (the
+            // lowest ink may lie beside the mark: stretched to the mark's
+            // height, the letter's foot would be drawn deeper than the mark
+            // needs). The letter grows as far as its farthest mark needs; a
+            // mark that even the whole stretch leaves apart asks for nothing.
             const double holds = kMarkHeld * kAlefHeight;
-            double least = 1;
-            while (least < down && distanceToInk(stretched(1, least), mark) > holds)
-                least += kReachStep;
-            least = std::min(least, down);
-            down = distanceToInk(stretched(1, least), mark) <= holds ? least : 1;
+            for (const Box &mark : below) {
+                if (distanceToInk(d.outline, mark) <= holds)
+                    continue;
+                for (double s = 1 + kReachStep; s <= kMaxDropStretch + 1e-9; s += kReachStep)
+                    if (distanceToInk(stretched(1, s), mark) <= holds) {
+                        down = std::max(down, s);
+                        break;
+                    }
+            }
         }
         if (!startForm && up > 1) {
             raiseStem(d.outline, *nearestAbove, markSize, joinY, *wantedTop);
