@@ -233,6 +233,44 @@ WordInk faceInk(const FontFace &face, const std::vector<zenvok::glyphgen::Shaped
     return word;
 }
 
+// The gaps between the pieces of each typed word of a line (a non-joining
+// letter splits them), less the face's own gaps between the same letters,
+// in pixels. `piecesOf` holds the page pieces of each typed word.
+std::vector<double> pieceGapExcess(const FontFace &face, const std::u32string &text, const Page &page,
+                                   const std::vector<std::vector<size_t>> &piecesOf, const std::vector<WordInk> &ours,
+                                   double pixelsPerUnit)
+{
+    // The face's glyphs of each piece: the pieces' letters, in order, make up the text's words.
+    std::vector<std::vector<zenvok::glyphgen::ShapedGlyph>> facePieces;
+    std::vector<int> pieceOfChar(text.size(), -1);
+    size_t i = 0;
+    for (const auto &pieces : piecesOf)
+        for (size_t p : pieces) {
+            facePieces.emplace_back();
+            for (int n = 0; n < page[p]->letterCount() && i < text.size(); ++i)
+                if (text[i] != U' ') {
+                    pieceOfChar[i] = int(facePieces.size()) - 1;
+                    ++n;
+                }
+        }
+    for (const auto &g : face.shape(text))
+        if (g.cluster < text.size() && pieceOfChar[g.cluster] >= 0)
+            facePieces[size_t(pieceOfChar[g.cluster])].push_back(g);
+    std::vector<double> excess;
+    size_t f = 0;
+    for (const auto &pieces : piecesOf) {
+        for (size_t k = 0; k + 1 < pieces.size(); ++k) {
+            const auto here = gapBetween(ours[pieces[k]], ours[pieces[k + 1]]);
+            const auto faces = gapBetween(faceInk(face, facePieces[f + k], pixelsPerUnit),
+                                          faceInk(face, facePieces[f + k + 1], pixelsPerUnit));
+            if (here && faces)
+                excess.push_back(double(*here - *faces));
+        }
+        f += pieces.size();
+    }
+    return excess;
+}
+
 } // namespace
 
 const std::vector<std::u16string> &persianSample()
@@ -364,7 +402,7 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
     // Word gaps against the face's own, line by line.
     const FontFace &face = faceOf(pen);
     const double pixelsPerUnit = alef / faceAlefHeight(pen);
-    std::vector<double> ratios;
+    std::vector<double> ratios, pieceExcess;
     for (size_t line = 0; line < lines.size(); ++line) {
         const size_t first = lineStarts[line];
         const size_t end = line + 1 < lines.size() ? lineStarts[line + 1] : words.size();
@@ -383,11 +421,13 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
         // The typesetter sets a word as pieces that each join within: their
         // letters, in order, make up the typed words.
         std::vector<WordInk> ours(letters.size());
+        std::vector<std::vector<size_t>> piecesOf(letters.size());  // page pieces of each typed word
         size_t piece = first;
         for (size_t w = 0; w < letters.size() && piece < end; ++w)
             for (size_t n = 0; piece < end && n < letters[w]; ++piece) {
                 n += size_t(host.m_page[piece]->letterCount());
                 ours[w].add(words[piece]);
+                piecesOf[w].push_back(piece);
             }
         if (piece != end) {
             misses << who << "line " << line + 1 << " sets its words as other pieces than typed\n";
@@ -400,6 +440,8 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
         std::vector<WordInk> theirs;
         for (const auto &glyphs : faceWords)
             theirs.push_back(faceInk(face, glyphs, pixelsPerUnit));
+        for (double excess : pieceGapExcess(face, text, host.m_page, piecesOf, words, pixelsPerUnit))
+            pieceExcess.push_back(excess / alef);
         for (int w = 0; w + 1 < count; ++w) {
             const auto here = gapBetween(ours[size_t(w)], ours[size_t(w) + 1]);
             const auto faces = gapBetween(theirs[size_t(w)], theirs[size_t(w) + 1]);
@@ -410,8 +452,9 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
             ratios.push_back(ratio);
             if (ratio < kLeastGapRatio) {
                 ++r.narrowGaps;
-                misses << who << "gap before word " << w + 2 << " of line "
-                       << line + 1 << " is " << std::lround(ratio * 100) << "% of the face's\n";
+                misses << who << "gap before word " << w + 2 << " of line " << line + 1 << " is "
+                       << std::lround(ratio * 100) << "% of the face's (" << std::lround(100 * *here / alef)
+                       << " against " << std::lround(100 * *faces / alef) << " hundredths of an alef)\n";
             }
         }
     }
@@ -419,6 +462,12 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
         std::sort(ratios.begin(), ratios.end());
         r.medianGapRatio = ratios[ratios.size() / 2];
         r.leastGapRatio = ratios.front();
+    }
+    r.pieceGaps = int(pieceExcess.size());
+    if (!pieceExcess.empty()) {
+        std::sort(pieceExcess.begin(), pieceExcess.end());
+        r.medianPieceExcess = pieceExcess[pieceExcess.size() / 2];
+        r.mostPieceExcess = pieceExcess.back();
     }
 
     // Lengthened drawings against their plain ones.

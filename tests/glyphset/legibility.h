@@ -28,6 +28,8 @@ struct Legibility {
     int drawings = 0, underFilled = 0;  // distinct letter drawings of the sample
     int gaps = 0, narrowGaps = 0;
     double medianGapRatio = 0, leastGapRatio = 0;
+    int pieceGaps = 0;  // gaps between the pieces of a word that a non-joining letter splits
+    double medianPieceExcess = 0, mostPieceExcess = 0;  // a piece gap's excess over the face's, in alefs
     int lengthened = 0, shortLengthened = 0;  // pairs of plain and lengthened drawings of the pen
     std::string misses;                       // one line per fault
 };

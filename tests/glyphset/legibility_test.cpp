@@ -76,12 +76,14 @@ TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
     writeSideBySideInputs(glyphset::drawPage(host.m_page, *s_table, height, 1.0), pen, glyphset::alefHeight(host, pen));
 
     const glyphset::Legibility r = glyphset::measureLegibility(host, pen, lines, starts, *s_table);
-    char summary[300];
+    char summary[400];
     std::snprintf(summary, sizeof summary,
                   "pen %d: floating marks %d/%d, broken joins %d/%d, under-filled drawings %d/%d, "
-                  "gap ratio median %.2f least %.2f (%d/%d below %.1f), short lengthened drawings %d/%d",
+                  "gap ratio median %.2f least %.2f (%d/%d below %.1f), piece gaps wider than the face's by "
+                  "median %.2f most %.2f alef (%d), short lengthened drawings %d/%d",
                   pen + 1, r.floatingMarks, r.marks, r.brokenJoins, r.joins, r.underFilled, r.drawings,
                   r.medianGapRatio, r.leastGapRatio, r.narrowGaps, r.gaps, glyphset::kLeastGapRatio,
+                  r.medianPieceExcess, r.mostPieceExcess, r.pieceGaps,
                   r.shortLengthened, r.lengthened);
     std::cout << summary << std::endl;
     RecordProperty("legibility", summary);
