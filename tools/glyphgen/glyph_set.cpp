@@ -73,6 +73,14 @@ constexpr double kMaxMarkLift = 0.3;
 // width, as a share of its ink's width.
 constexpr double kMostBearing = 0.9;
 
+// The share of the face's word space that the typed blank leaves out which
+// the end and alone forms of alef, dal, reh and waw carry on their left.
+// They end a word's pieces as well as words, and the typesetter leaves only
+// a blank less between pieces than between words: a word ending in them
+// stands apart from the next about as far as the face sets it, and its
+// pieces stay only a little further apart than a blank.
+constexpr double kPieceEndSpace = 0.15;
+
 // The blank the typesetter leaves between two words typed with one space
 // between them (two space widths at scale 1), in value units.
 constexpr double kTypedWordBlank = 2 * 1300.0 / 3.0;
@@ -420,9 +428,11 @@ public:
         const bool bearings = !pen10 && !m_inputs.fixedRows.count(e.glyph);
         // The end and alone forms of a letter that joins the letter after it
         // always end a word: the blank after them is the face's word space.
-        // Those of alef, dal, reh and waw may end a piece inside a word, where
-        // the face leaves no space.
-        const double wordSpace = bearings && p.shapes->joinsBothWays(bodyLetter(r.group)) ? p.spaceShortfall : 0.0;
+        // Those of alef, dal, reh and waw may end a piece inside a word too,
+        // where the face leaves no space: they carry a small share of it.
+        double wordSpace = 0;
+        if (bearings)
+            wordSpace = p.spaceShortfall * (p.shapes->joinsBothWays(bodyLetter(r.group)) ? 1.0 : kPieceEndSpace);
         const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings, wordSpace);
         const double unit = unitOf(e.pen, e.glyph);
         const Coefficients c{p.scale, unit};
@@ -482,7 +492,12 @@ public:
     // part of the face's space that the typed blank leaves out.
     static void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace)
     {
-        const double left = form == kEnd || form == kAlone ? std::max(0.0, f.left - shape.advanceLeft) + wordSpace : 0.0;
+        // The box holds the ink that the face hangs out past its advance
+        // (the tail of reh): that ink already stands in the face's space.
+        const double overhang = std::max(0.0, shape.advanceLeft - f.left);
+        const double left = form == kEnd || form == kAlone
+            ? std::max(0.0, f.left - shape.advanceLeft) + std::max(0.0, wordSpace - overhang)
+            : 0.0;
         const double right = form == kStart || form == kAlone ? std::max(0.0, shape.advanceRight - f.right) : 0.0;
         const double room = kMostBearing * f.width();
         if (form == kAlone) {
