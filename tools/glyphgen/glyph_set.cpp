@@ -63,6 +63,15 @@ constexpr double kMarkHeight = 0.25;
 constexpr double kMarkHeld = 0.27;
 constexpr double kReachStep = 0.05;
 constexpr double kMaxDropStretch = 3.5;
+// A given start form dotted below (jeem) carries its lower tip on down toward
+// the marks there: the tip is the lowest kTipHeight of its ink, drawn longer
+// in steps of kReachStep, by at most kMostTail (all in alef heights); the
+// ink within kTipWidth of the lowest point draws the whole tip, ink up to
+// kTipFade beyond that less and less of it.
+constexpr double kTipHeight = 0.1;
+constexpr double kMostTail = 0.6;
+constexpr double kTipWidth = 0.05;
+constexpr double kTipFade = 0.15;
 
 // The most a given start form rises toward a mark above it that its
 // stretched strokes still fall short of, in alef heights: higher, the letter
@@ -984,9 +993,12 @@ public:
             }
             it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
             if (penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph)) {
-                fillGivenBox(it->second, target);
                 const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
-                reachTowardMarks(it->second, row, unit, target, startForm, markBoxes(penIndex, fixed));
+                const std::map<Anchor, Point> marks = markBoxes(penIndex, fixed);
+                // A start form dotted below keeps the face's proportions (reachDownWithTip).
+                if (!startForm || marksBelow(row, unit, height, marks).empty())
+                    fillGivenBox(it->second, target);
+                reachTowardMarks(it->second, row, unit, target, startForm, marks);
             }
         }
     }
@@ -1116,6 +1128,30 @@ public:
                 p.y = join.y + (p.y - join.y) * std::max(p.y < join.y ? up : down, 1.0);
     }
 
+    // The boxes of the marks a given row puts below its box, `height` high
+    // (`markBoxes`: the size of the box each anchor puts its mark in).
+    static std::vector<Box> marksBelow(const Row &row, double unit, double height,
+                                       const std::map<Anchor, Point> &markBoxes)
+    {
+        std::vector<Box> below;
+        for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+            const int field = anchorField(Anchor(a));
+            if (!anchorIsBelow(Anchor(a)) || !row.stores(field + 1))
+                continue;
+            const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
+            if (mark.y <= height)
+                continue;
+            const auto size = markBoxes.find(Anchor(a));
+            const double side = kMarkHeight * kAlefHeight;
+            Box box;
+            box.add(mark);
+            box.add(size != markBoxes.end() ? Point{mark.x + size->second.x, mark.y + size->second.y}
+                                            : Point{mark.x + side, mark.y + side});
+            below.push_back(box);
+        }
+        return below;
+    }
+
     // A given row may put a mark above or below its box, for a letter taller
     // than the face draws it: the drawing, fitted in proportion, then stands
     // short of the mark and the mark floats off its ink. The letter is drawn
@@ -1125,8 +1161,9 @@ public:
     // as a whole, a middle form by a stem under the mark (raiseStem); below,
     // by at most kMaxDropStretch, the least that brings some ink within
     // kMarkHeld of every such mark it can reach. A start form that still
-    // falls short of a mark above may rise to it (liftToward). `markBoxes`:
-    // the size of the box each anchor puts its mark in.
+    // falls short of a mark above may rise to it (liftToward); one dotted
+    // below reaches down with its lower tip instead (reachDownWithTip).
+    // `markBoxes`: the size of the box each anchor puts its mark in.
     static void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm,
                                  const std::map<Anchor, Point> &markBoxes)
     {
@@ -1134,20 +1171,17 @@ public:
         const double markSize = kMarkHeight * kAlefHeight;
         std::optional<double> wantedTop;  // y grows downwards in a drawing
         std::optional<Point> nearestAbove;  // the top left corner of the mark above nearest the box
-        std::vector<Box> below;             // the marks below the box
+        const std::vector<Box> below = marksBelow(row, unit, d.height, markBoxes);
+        if (startForm && !below.empty()) {
+            reachDownWithTip(d, below);
+            return;
+        }
         for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
             const int field = anchorField(Anchor(a));
             if (!row.stores(field + 1))
                 continue;
             const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
-            if (anchorIsBelow(Anchor(a)) && mark.y > d.height) {
-                const auto size = markBoxes.find(Anchor(a));
-                Box box;
-                box.add(mark);
-                box.add(size != markBoxes.end() ? Point{mark.x + size->second.x, mark.y + size->second.y}
-                                                : Point{mark.x + markSize, mark.y + markSize});
-                below.push_back(box);
-            } else if (!anchorIsBelow(Anchor(a)) && mark.y < 0) {
+            if (!anchorIsBelow(Anchor(a)) && mark.y < 0) {
                 wantedTop = std::max(wantedTop.value_or(mark.y), mark.y + markSize + nearness);
                 if (!nearestAbove || mark.y > nearestAbove->y)
                     nearestAbove = mark;
@@ -1198,6 +1232,57 @@ public:
         d.outline = stretched(up, down);
         if (startForm && shortOfTop)
             liftToward(d, *nearestAbove, markSize, join);
+    }
+
+    // One drawing of a start form serves the letter dotted below (jeem, che)
+    // and the one dotted above (khah). Drawn taller toward both, its head
+    // grows to twice the face's and reads as a blot; so it keeps the face's
+    // proportions and, as a pen carries the head's lower tip on down, draws
+    // that tip longer (kTipHeight, kTipFade) until its ink holds every mark
+    // below within kMarkHeld, by at most kMostTail. Nastaliq sets jeem's dot
+    // under the letter; khah's dot above stays where its row puts it.
+    static void reachDownWithTip(Drawing &d, const std::vector<Box> &below)
+    {
+        const Box ink = boxOf(d.outline);
+        if (ink.empty)
+            return;
+        double tipX = ink.left;  // where the ink reaches lowest (y grows downwards)
+        for (const Contour &c : d.outline)
+            for (const Point &p : c)
+                if (p.y >= ink.top)
+                    tipX = p.x;
+        const double base = ink.top - kTipHeight * kAlefHeight;
+        const double whole = kTipWidth * kAlefHeight, fade = kTipFade * kAlefHeight;
+        // The tip leans toward the middle of the marks: the stroke ends
+        // pointing at its dot.
+        Box marks;
+        for (const Box &m : below)
+            marks.add(m);
+        const double lean = ((marks.left + marks.right) / 2 - tipX) / std::max(marks.bottom - ink.top, 1.0);
+        auto tailed = [&](double depth) {
+            const double longer = depth / (kTipHeight * kAlefHeight);
+            Outline o = d.outline;
+            for (Contour &c : o)
+                for (Point &p : c)
+                    if (p.y > base) {
+                        const double weight = std::clamp(1 - (std::abs(p.x - tipX) - whole) / fade, 0.0, 1.0);
+                        const double added = (p.y - base) * longer * weight;
+                        p.y += added;
+                        p.x += added * lean;
+                    }
+            return o;
+        };
+        const double holds = kMarkHeld * kAlefHeight, step = kReachStep * kAlefHeight;
+        auto holdsAll = [&](const Outline &o) {
+            return std::all_of(below.begin(), below.end(), [&](const Box &m) { return distanceToInk(o, m) <= holds; });
+        };
+        for (double depth = step; depth <= kMostTail * kAlefHeight + 1e-9; depth += step) {
+            Outline o = tailed(depth);
+            if (holdsAll(o)) {
+                d.outline = std::move(o);
+                return;
+            }
+        }
     }
 
     // A middle form's strokes above its join are a wave between the letters
