@@ -344,13 +344,20 @@ Drawing fitted(const Drawing &d, double width, double height, Point target, bool
     return out;
 }
 
+// Where a face puts a mark above a letter: its centre's share of the way
+// across the letter's ink, and its gap over the ink under it (value units).
+struct FaceMarkPlace {
+    Anchor anchor = Anchor::DotAbove;
+    double across = 0.5;
+    double gap = 0;
+};
+
 struct PenContext {
     std::unique_ptr<FontFace> face;
     std::unique_ptr<LetterShapes> shapes;
     double scale = 1;  // value units per font unit
     double spaceShortfall = 0;  // how much wider the face's space is than the typed blank, in font units
     std::map<MarkKind, Box> markSizes;
-    int maddaGlyph = -1;  // the madda drawn over alef
     std::map<MarkKind, int> markGlyphs;  // the glyph the typesetter draws for each mark
 };
 
@@ -460,6 +467,8 @@ public:
             row.cells[5] = wholeCell(joins.exitY);
         }
         placeAnchors(row, shape, frame, anchors, p, c);
+        if (!pen10 && r.form == kStart && m_inputs.fixedRows.count(e.glyph))
+            m_faceMarkPlaces[e.glyph] = faceMarkPlaces(shape, anchors, p.scale);
         Drawing d = toDrawing(shape.outline, frame.left, frame.top, frame.width(), frame.height(), double(W) * unit,
                               double(H) * unit);
         if (shape.hasLeftJoin)
@@ -684,6 +693,24 @@ public:
         }
     }
 
+    // Where the face puts the marks above a letter, a gap no wider than kMarkReach.
+    static std::vector<FaceMarkPlace> faceMarkPlaces(const Shape &shape, const std::vector<Anchor> &anchors,
+                                                     double scale)
+    {
+        std::vector<FaceMarkPlace> places;
+        const Box ink = boxOf(shape.outline);
+        for (Anchor a : anchors) {
+            const auto mark = shape.marks.find(a);
+            if (anchorIsBelow(a) || mark == shape.marks.end() || mark->second.empty || ink.empty || ink.width() <= 0)
+                continue;
+            const Box &mb = mark->second;
+            const double gap = mb.bottom - inkEdgeFacing(shape.outline, mb, false, ink);
+            places.push_back(FaceMarkPlace{a, ((mb.left + mb.right) / 2 - ink.left) / ink.width(),
+                                           std::clamp(gap * scale, 0.0, kMarkReach * kAlefHeight)});
+        }
+        return places;
+    }
+
     static MarkKind markOf(Anchor a)
     {
         switch (a) {
@@ -710,8 +737,6 @@ public:
                 p.markSizes[r.mark] = boxOf(shape.outline);
                 p.markGlyphs[r.mark] = e.glyph;
             }
-            if (r.variant == 0 && r.mark == MarkKind::Madda)
-                p.maddaGlyph = e.glyph;
         } else if (r.kind == Kind::LineBreak) {
             shape = p.shapes->character(U'\u00B6', true);
             if (shape.outline.empty())
@@ -960,7 +985,7 @@ public:
                                 q.y += slant * (q.x - target.x);
                         it->second = std::move(out);
                         if (m_inputs.fixedRows.count(glyph))
-                            reachTowardMarks(it->second, row, unit, target, false, markBoxes(penIndex, fixed));
+                            reachTowardMarks(it->second, row, unit, target, false, markBoxes(penIndex, fixed), {});
                         continue;
                     }
                     double oy = target.y - sy * d.reference.y;
@@ -991,14 +1016,19 @@ public:
                 it->second.reference = exit->second;
                 target = Point{row.number(4) * unit, row.number(5) * unit};
             }
+            const bool givenLetter = penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph);
+            const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
+            const Box faceInk = boxOf(it->second.outline);
             it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
-            if (penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph)) {
-                const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
+            if (givenLetter) {
                 const std::map<Anchor, Point> marks = markBoxes(penIndex, fixed);
                 // A start form dotted below keeps the face's proportions (reachDownWithTip).
-                if (!startForm || marksBelow(row, unit, height, marks).empty())
+                if (!startForm || marksBelow(row, unit, height, marks).empty()) {
                     fillGivenBox(it->second, target);
-                reachTowardMarks(it->second, row, unit, target, startForm, marks);
+                    if (startForm)
+                        keepFaceProportions(it->second, faceInk, target);
+                }
+                reachTowardMarks(it->second, row, unit, target, startForm, marks, marksComingDown(glyph));
             }
         }
     }
@@ -1039,11 +1069,12 @@ public:
                 continue;
             const Recipe r = recipeFor(entry->pen, entry->fileName);
             PenContext &p = pen(entry->pen);
+            const int maddaGlyph = p.markGlyphs.count(MarkKind::Madda) ? p.markGlyphs.at(MarkKind::Madda) : -1;
             const bool grouped = std::any_of(m_inputs.identical.begin(), m_inputs.identical.end(), [&](const auto &g) {
-                return std::find(g.begin(), g.end(), p.maddaGlyph) != g.end();
+                return std::find(g.begin(), g.end(), maddaGlyph) != g.end();
             });
-            if (r.kind != Kind::Letter || r.group != "alef" || !m_set.drawings.count(p.maddaGlyph)
-                || m_inputs.fixedRows.count(p.maddaGlyph) || grouped)
+            if (r.kind != Kind::Letter || r.group != "alef" || !m_set.drawings.count(maddaGlyph)
+                || m_inputs.fixedRows.count(maddaGlyph) || grouped)
                 continue;
             // The face's alef with madda: the alef and the madda over it (font units, y up).
             Box faceInk, madda;
@@ -1067,24 +1098,132 @@ public:
             const long blankX = roundCoefficient(dx / unit), blankY = roundCoefficient(dy / unit);
             if (blankX == 0 && blankY == 0)
                 continue;
-            Row &maddaRow = m_set.rows.at(p.maddaGlyph);
-            Drawing &d = m_set.drawings.at(p.maddaGlyph);
-            const double maddaUnit = unitOf(entry->pen, p.maddaGlyph);
-            translate(d.outline, double(blankX) * unit, double(blankY) * unit);
-            maddaRow.cells[0] = wholeCell(std::lround(maddaRow.number(0) + double(blankX) * unit / maddaUnit));
-            maddaRow.cells[1] = wholeCell(std::lround(maddaRow.number(1) + double(blankY) * unit / maddaUnit));
-            d.width = maddaRow.number(0) * maddaUnit;
-            d.height = maddaRow.number(1) * maddaUnit;
-            d.reference = Point{d.width / 2, d.height / 2};
-            for (auto &[other, otherRow] : m_set.rows) {
-                const catalogue::CatalogueEntry *o = catalogue::findByGlyph(other);
-                if (o == nullptr || o->pen != entry->pen || m_inputs.fixedRows.count(other) || !otherRow.stores(field + 1))
+            moveMarkInItsFrame(entry->pen, {maddaGlyph}, field, blankX, blankY, unit);
+        }
+    }
+
+    // A given start form may place a mark above it far higher than the
+    // face's strokes reach: start sheen's dots up to an alef and more over
+    // its seen. Drawn taller or lifted to meet the dots, the seen reads as
+    // another letter. The dots come down to the letter instead: the mark's
+    // drawing stands in its frame so that, placed where the row puts the
+    // frame, it stands over the letter as drawn where the face puts it, as
+    // far from its ink as the face sets it (kMarkReach at most).
+    void standGivenStartMarksOverTheirLetter()
+    {
+        for (const auto &[glyph, places] : m_faceMarkPlaces) {
+            const catalogue::CatalogueEntry *entry = catalogue::findByGlyph(glyph);
+            const Row &row = m_inputs.fixedRows.at(glyph);
+            const Drawing &letter = m_set.drawings.at(glyph);
+            const Box ink = boxOf(letter.outline);  // y grows downwards
+            PenContext &p = pen(entry->pen);
+            const double unit = unitOf(entry->pen, glyph);
+            for (const FaceMarkPlace &place : places) {
+                const int field = anchorField(place.anchor);
+                const auto markGlyph = p.markGlyphs.find(markOf(place.anchor));
+                if (ink.empty || !row.stores(field + 1) || markGlyph == p.markGlyphs.end()
+                    || !m_set.drawings.count(markGlyph->second))
                     continue;
-                const double u = unitOf(o->pen, other);
-                otherRow.cells[size_t(field)] = wholeCell(std::lround(otherRow.number(field) - double(blankX) * unit / u));
-                otherRow.cells[size_t(field) + 1] =
-                    wholeCell(std::lround(otherRow.number(field + 1) - double(blankY) * unit / u));
+                const Box mark = boxOf(m_set.drawings.at(markGlyph->second).outline);
+                Box given;  // the mark's ink where the row puts it, in the letter's frame
+                given.add(Point{row.number(field) * unit + mark.left, row.number(field + 1) * unit + mark.bottom});
+                given.add(Point{row.number(field) * unit + mark.right, row.number(field + 1) * unit + mark.top});
+                if (distanceToInk(letter.outline, given) <= kMarkNearness * kAlefHeight)
+                    continue;
+                Box wanted;  // its columns over the letter
+                wanted.add(Point{ink.left + place.across * ink.width() - mark.width() / 2, ink.bottom});
+                wanted.add(Point{wanted.left + mark.width(), ink.bottom});
+                // The ink's top under the mark (the frame's y grows downwards,
+                // so the top is the edge a mark below would face in a font's frame).
+                const double top = inkEdgeFacing(letter.outline, wanted, true, ink);
+                const double dx = std::max(0.0, wanted.left - given.left);
+                const double dy = std::max(0.0, top - place.gap - given.top);
+                const std::set<int> marks = marksOfKind(entry->pen, markOf(place.anchor));
+                if (movable(marks))
+                    moveMarkInItsFrame(entry->pen, marks, field, roundCoefficient(dx / unit),
+                                       roundCoefficient(dy / unit), unit);
             }
+        }
+    }
+
+    // The marks above a given start form that come down to it rather than
+    // it growing up to them (standGivenStartMarksOverTheirLetter).
+    std::set<Anchor> marksComingDown(int glyph) const
+    {
+        std::set<Anchor> anchors;
+        const auto places = m_faceMarkPlaces.find(glyph);
+        const catalogue::CatalogueEntry *entry = catalogue::findByGlyph(glyph);
+        if (places != m_faceMarkPlaces.end() && entry != nullptr)
+            for (const FaceMarkPlace &place : places->second)
+                if (movable(marksOfKind(entry->pen, markOf(place.anchor))))
+                    anchors.insert(place.anchor);
+        return anchors;
+    }
+
+    // Every drawing of one mark in a pen: the one the typesetter puts and
+    // those a reader may step it through.
+    static std::set<int> marksOfKind(int penIndex, MarkKind kind)
+    {
+        std::set<int> marks;
+        for (const catalogue::CatalogueEntry &e : catalogue::penEntries(penIndex)) {
+            const Recipe r = recipeFor(e.pen, e.fileName);
+            if (r.kind == Kind::Mark && r.mark == kind)
+                marks.insert(e.glyph);
+        }
+        return marks;
+    }
+
+    // Whether the rows of these marks, and of the rows grouped with them as
+    // equal, are ours to change.
+    bool movable(const std::set<int> &marks) const
+    {
+        for (int g : marks)
+            if (m_inputs.fixedRows.count(g) || !m_set.drawings.count(g))
+                return false;
+        for (const std::vector<int> &group : m_inputs.identical)
+            if (std::any_of(group.begin(), group.end(), [&](int g) { return marks.count(g); }))
+                for (int g : group)
+                    if (m_inputs.fixedRows.count(g))
+                        return false;
+        return true;
+    }
+
+    // Moves the drawings of `marks` (one mark of a pen) down and to the left
+    // by (blankX, blankY) coefficients of `unit` in their frames, which grow
+    // by that blank, as do the rows grouped with them as equal (their
+    // drawings keep their place). The pen's other rows place the mark that
+    // much further up and back at `field`, so that it stands where it stood
+    // on every other letter.
+    void moveMarkInItsFrame(int penIndex, const std::set<int> &marks, int field, long blankX, long blankY, double unit)
+    {
+        if (blankX == 0 && blankY == 0)
+            return;
+        std::set<int> grown = marks;
+        for (const std::vector<int> &group : m_inputs.identical)
+            if (std::any_of(group.begin(), group.end(), [&](int g) { return marks.count(g); }))
+                grown.insert(group.begin(), group.end());
+        const double dx = double(blankX) * unit, dy = double(blankY) * unit;
+        for (int g : grown) {
+            if (!m_set.rows.count(g) || !m_set.drawings.count(g))
+                continue;
+            Row &row = m_set.rows.at(g);
+            Drawing &d = m_set.drawings.at(g);
+            const double u = unitOf(penIndex, g);
+            if (marks.count(g))
+                translate(d.outline, dx, dy);
+            row.cells[0] = wholeCell(std::lround(row.number(0) + dx / u));
+            row.cells[1] = wholeCell(std::lround(row.number(1) + dy / u));
+            d.width = row.number(0) * u;
+            d.height = row.number(1) * u;
+            d.reference = Point{d.width / 2, d.height / 2};
+        }
+        for (auto &[other, otherRow] : m_set.rows) {
+            const catalogue::CatalogueEntry *o = catalogue::findByGlyph(other);
+            if (o == nullptr || o->pen != penIndex || m_inputs.fixedRows.count(other) || !otherRow.stores(field + 1))
+                continue;
+            const double u = unitOf(o->pen, other);
+            otherRow.cells[size_t(field)] = wholeCell(std::lround(otherRow.number(field) - dx / u));
+            otherRow.cells[size_t(field) + 1] = wholeCell(std::lround(otherRow.number(field + 1) - dy / u));
         }
     }
 
@@ -1118,7 +1257,8 @@ public:
             mapLinear(d.outline, sx, join.x - sx * join.x, 1, 0);
         // Up and down, the part of the letter on each side of its join
         // grows towards that side's edge of the box. (y grows downwards.)
-        if (ink.top - ink.bottom >= kLeastGivenFill * d.height)
+        // Ink standing out above the box (a start form rising) fills none of it.
+        if (std::min(ink.top, d.height) - std::max(ink.bottom, 0.0) >= kLeastGivenFill * d.height)
             return;
         const double up = ink.bottom < join.y - 1 ? std::min(kMaxFillStretch, join.y / (join.y - ink.bottom)) : 1;
         const double down =
@@ -1152,6 +1292,37 @@ public:
         return below;
     }
 
+    // A given start form's box may be lower than the face's letter (a start
+    // seen given long and low): fitted to the room above its join and
+    // stretched across its box, the seen is drawn flat, its teeth too low
+    // to read. Its box's width is where its word begins; its height only
+    // holds the join. So the letter is drawn as tall as its width makes it
+    // in the face's proportions, from its join, standing out of its box
+    // where it must (the drawings are painted unclipped). `faceInk`: the
+    // drawing's ink before it was fitted.
+    static void keepFaceProportions(Drawing &d, const Box &faceInk, Point join)
+    {
+        const Box ink = boxOf(d.outline);
+        if (ink.empty || faceInk.empty || faceInk.width() <= 0 || faceInk.height() <= 0)
+            return;
+        const double across = ink.width() / faceInk.width(), down = ink.height() / faceInk.height();
+        if (down >= across * (1 - kHairline))
+            return;
+        // The stroke the next letter hangs on stays where it is: the one
+        // nearest the join just beside it.
+        double pivot = join.y, nearest = INFINITY;
+        for (const auto &[low, high] : inkIntervalsAt(d.outline, join.x + kHairline * d.width)) {
+            const double off = std::max({low - join.y, join.y - high, 0.0});
+            if (off < nearest) {
+                nearest = off;
+                pivot = (low + high) / 2;
+            }
+        }
+        for (Contour &c : d.outline)
+            for (Point &p : c)
+                p.y = pivot + (p.y - pivot) * across / down;
+    }
+
     // A given row may put a mark above or below its box, for a letter taller
     // than the face draws it: the drawing, fitted in proportion, then stands
     // short of the mark and the mark floats off its ink. The letter is drawn
@@ -1163,9 +1334,10 @@ public:
     // kMarkHeld of every such mark it can reach. A start form that still
     // falls short of a mark above may rise to it (liftToward); one dotted
     // below reaches down with its lower tip instead (reachDownWithTip).
-    // `markBoxes`: the size of the box each anchor puts its mark in.
+    // `markBoxes`: the size of the box each anchor puts its mark in;
+    // `comingDown`: the marks above that come down to the letter instead.
     static void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm,
-                                 const std::map<Anchor, Point> &markBoxes)
+                                 const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown)
     {
         const double nearness = kMarkNearness * kAlefHeight;
         const double markSize = kMarkHeight * kAlefHeight;
@@ -1181,7 +1353,7 @@ public:
             if (!row.stores(field + 1))
                 continue;
             const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
-            if (!anchorIsBelow(Anchor(a)) && mark.y < 0) {
+            if (!anchorIsBelow(Anchor(a)) && mark.y < 0 && !comingDown.count(Anchor(a))) {
                 wantedTop = std::max(wantedTop.value_or(mark.y), mark.y + markSize + nearness);
                 if (!nearestAbove || mark.y > nearestAbove->y)
                     nearestAbove = mark;
@@ -1349,6 +1521,7 @@ public:
     std::map<size_t, std::unique_ptr<FontFace>> m_ornamentFonts;
     std::vector<Shape> m_ornaments;
     std::map<int, Point> m_exits;  // middle and end forms: their exit point in their own drawing
+    std::map<int, std::vector<FaceMarkPlace>> m_faceMarkPlaces;  // given start forms: where the face puts their marks above
     std::set<int> m_ornamentGlyphs;
     size_t m_ornamentCursor = 0;
 };
@@ -1394,6 +1567,7 @@ GlyphSet buildGlyphSet(const GlyphSetInputs &inputs, std::ostream &progress)
         builder.ornament(e, recipeFor(-1, e.fileName));
     builder.applyFixedRows();
     builder.standGivenMaddasOverTheirAlef();
+    builder.standGivenStartMarksOverTheirLetter();
     return set;
 }
 
