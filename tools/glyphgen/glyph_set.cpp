@@ -1018,7 +1018,7 @@ public:
             }
             const bool givenLetter = penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph);
             const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
-            const Box faceInk = boxOf(it->second.outline);
+            const Drawing face = it->second;
             it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
             if (givenLetter) {
                 const std::map<Anchor, Point> marks = markBoxes(penIndex, fixed);
@@ -1026,7 +1026,7 @@ public:
                 if (!startForm || marksBelow(row, unit, height, marks).empty()) {
                     fillGivenBox(it->second, target);
                     if (startForm)
-                        keepFaceProportions(it->second, faceInk, target);
+                        keepFaceProportions(it->second, face, target);
                 }
                 reachTowardMarks(it->second, row, unit, target, startForm, marks, marksComingDown(glyph));
             }
@@ -1296,17 +1296,14 @@ public:
     // seen given long and low): fitted to the room above its join and
     // stretched across its box, the seen is drawn flat, its teeth too low
     // to read. Its box's width is where its word begins; its height only
-    // holds the join. So the letter is drawn as tall as its width makes it
-    // in the face's proportions, from its join, standing out of its box
-    // where it must (the drawings are painted unclipped). `faceInk`: the
-    // drawing's ink before it was fitted.
-    static void keepFaceProportions(Drawing &d, const Box &faceInk, Point join)
+    // holds the join. So its strokes above the join are drawn as tall as its
+    // width makes them in the face's proportions, standing out of its box
+    // where they must (the drawings are painted unclipped). `face`: the
+    // drawing before it was fitted.
+    static void keepFaceProportions(Drawing &d, const Drawing &face, Point join)
     {
-        const Box ink = boxOf(d.outline);
-        if (ink.empty || faceInk.empty || faceInk.width() <= 0 || faceInk.height() <= 0)
-            return;
-        const double across = ink.width() / faceInk.width(), down = ink.height() / faceInk.height();
-        if (down >= across * (1 - kHairline))
+        const Box ink = boxOf(d.outline), faceInk = boxOf(face.outline);  // y grows downwards
+        if (ink.empty || faceInk.empty || faceInk.width() <= 0)
             return;
         // The stroke the next letter hangs on stays where it is: the one
         // nearest the join just beside it.
@@ -1318,9 +1315,14 @@ public:
                 pivot = (low + high) / 2;
             }
         }
+        const double wanted = (face.reference.y - faceInk.bottom) * ink.width() / faceInk.width();
+        const double above = pivot - ink.bottom;
+        if (above <= 1 || above >= wanted * (1 - kHairline))
+            return;
         for (Contour &c : d.outline)
             for (Point &p : c)
-                p.y = pivot + (p.y - pivot) * across / down;
+                if (p.y < pivot)
+                    p.y = pivot + (p.y - pivot) * wanted / above;
     }
 
     // A given row may put a mark above or below its box, for a letter taller
