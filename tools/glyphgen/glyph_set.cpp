@@ -95,7 +95,8 @@ constexpr double kPieceEndSpace = 0.15;
 constexpr double kTypedWordBlank = 2 * 1300.0 / 3.0;
 
 // A drawing fitted to a given box that fills less than kLeastGivenFill of it
-// one way is stretched from its join to fill kGivenFill, by at most kMaxFillStretch.
+// one way is stretched from its join, by at most kMaxFillStretch: across to
+// fill kGivenFill, up and down to fill kLeastGivenFill.
 constexpr double kLeastGivenFill = 0.7;
 constexpr double kGivenFill = 0.8;
 constexpr double kMaxFillStretch = 3.0;
@@ -1256,16 +1257,26 @@ public:
         if (sx > 1)
             mapLinear(d.outline, sx, join.x - sx * join.x, 1, 0);
         // Up and down, the part of the letter on each side of its join
-        // grows towards that side's edge of the box. (y grows downwards.)
+        // grows towards that side's edge of the box (y grows downwards), by
+        // the least stretch, in steps of kReachStep, that fills
+        // kLeastGivenFill of it: drawn taller, a seen's teeth read as lam.
         // Ink standing out above the box (a start form rising) fills none of it.
-        if (std::min(ink.top, d.height) - std::max(ink.bottom, 0.0) >= kLeastGivenFill * d.height)
+        auto filled = [&](double up, double down) {
+            return std::min(join.y + (ink.top - join.y) * down, d.height)
+                - std::max(join.y - (join.y - ink.bottom) * up, 0.0);
+        };
+        if (filled(1, 1) >= kLeastGivenFill * d.height)
             return;
-        const double up = ink.bottom < join.y - 1 ? std::min(kMaxFillStretch, join.y / (join.y - ink.bottom)) : 1;
-        const double down =
+        const double mostUp = ink.bottom < join.y - 1 ? std::min(kMaxFillStretch, join.y / (join.y - ink.bottom)) : 1;
+        const double mostDown =
             ink.top > join.y + 1 ? std::min(kMaxFillStretch, (d.height - join.y) / (ink.top - join.y)) : 1;
+        double s = 1;
+        while (s < kMaxFillStretch && filled(std::min(s, mostUp), std::min(s, mostDown)) < kLeastGivenFill * d.height)
+            s += kReachStep;
+        const double up = std::max(1.0, std::min(s, mostUp)), down = std::max(1.0, std::min(s, mostDown));
         for (Contour &c : d.outline)
             for (Point &p : c)
-                p.y = join.y + (p.y - join.y) * std::max(p.y < join.y ? up : down, 1.0);
+                p.y = join.y + (p.y - join.y) * (p.y < join.y ? up : down);
     }
 
     // The boxes of the marks a given row puts below its box, `height` high
