@@ -40,6 +40,14 @@ constexpr double kJoinSlack = 0.5;
 constexpr double kBestGap = 0.04;
 constexpr double kLeastGap = 0.03;
 
+// Past this gap, in alef heights, a mark reads as standing on its own rather
+// than on its letter; each alef past it counts kLoose more.
+constexpr double kLooseGap = 0.27;
+constexpr double kLoose = 20;
+// As does a mark with more than this share of it drawn over the ink: it
+// reads as part of the stroke.
+constexpr double kLooseCover = 0.25;
+
 // How much a mark away from where the face puts it counts, beside one too
 // far from its ink.
 constexpr double kFaceWeight = 0.5;
@@ -242,7 +250,8 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
             const double near = std::max(0.0, kLeastGap * alef - gap) / alef;
             const auto [otherGap, otherCovered] = others.reach(m);
             const double crowded = std::max(0.0, kLeastGap * alef - otherGap) / alef;
-            total += 10 * far * far + near * near + kOnInk * covered + (field.onItsSide(m, t.below) ? 0 : 3)
+            const double loose = std::max(0.0, gap - kLooseGap * alef) / alef + std::max(0.0, covered - kLooseCover);
+            total += 10 * far * far + kLoose * loose + near * near + kOnInk * covered + (field.onItsSide(m, t.below) ? 0 : 3)
                 + 2 * otherCovered + crowded * crowded;
             if (!t.face.empty) {
                 const double dx = ((m.left + m.right) - (t.face.left + t.face.right)) / 2 / alef;
