@@ -322,11 +322,13 @@ QImage drawPage(const Page &page, ImageTable &table, int height, double zoom)
 
 double alefHeight(const FakeTypesetHost &host, int pen) { return (pen == 9 ? 4100.0 : 3833.0) * host.m_scale; }
 
-double faceAlefHeight(int pen)
+double faceInkHeight(int pen, const std::u32string &text)
 {
     const FontFace &face = faceOf(pen);
-    return shapedInk(face, face.shape(U"\u0627")).height();
+    return shapedInk(face, face.shape(text)).height();
 }
+
+double faceAlefHeight(int pen) { return faceInkHeight(pen, U"\u0627"); }
 
 Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines,
                              const std::vector<size_t> &lineStarts, ImageTable &table)

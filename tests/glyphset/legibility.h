@@ -59,4 +59,7 @@ double alefHeight(const FakeTypesetHost &host, int pen);
 // The alone alef's height in the pen's face, in font units.
 double faceAlefHeight(int pen);
 
+// The height of the ink the pen's face draws for a text, in font units.
+double faceInkHeight(int pen, const std::u32string &text);
+
 } // namespace glyphset

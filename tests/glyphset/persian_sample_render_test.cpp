@@ -19,6 +19,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -331,6 +332,39 @@ INSTANTIATE_TEST_SUITE_P(Pens, Madda, ::testing::Values(0, 1, 2, 3, 4, 5, 7, 8),
 INSTANTIATE_TEST_SUITE_P(Pen7, ToothBeforeKaf, ::testing::Values(6),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
+// A word's first jeem, hah, khah or che stands over the letter after it no
+// taller than the face's start hah, by a quarter at most: drawn toward
+// marks far above and below it, its head grew to twice the face's and read
+// as a blot. Its lower tip may carry on down toward a dot below.
+class StartHah : public GlyphSetPens {};
+
+TEST_P(StartHah, DrawsItsHeadNearTheFacesSize)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"جان حال خاک خداوند چرا جا"});
+    const double alef = alefHeight(host, pen);
+    const double faceHead = faceInkHeight(pen, U"\u062D\u200D") / faceAlefHeight(pen);  // in alef heights
+    int heads = 0;
+    for (const auto &word : host.m_page) {
+        const Letter &first = word->letterAt(0);
+        const bool hah = first.m_nChar == 0x062C || first.m_nChar == 0x062D || first.m_nChar == 0x062E
+            || first.m_nChar == 0x0686;
+        if (!hah || first.m_nForm != FormStart || word->letterCount() < 2 || !drawn(first)
+            || !drawn(word->letterAt(1)))
+            continue;
+        ++heads;
+        const Letter &next = word->letterAt(1);
+        const double joinY = next.m_fY + next.m_metrics.m_exitY;  // where the letter after hangs
+        const QRectF box = letterBox(first);
+        const QRect ink = inkBox(alone(*s_table, first.m_nGlyph, box, int(std::ceil(std::max(box.width(), box.height())))));
+        const double head = (joinY - ink.top()) / alef;
+        EXPECT_LE(head, 1.25 * faceHead) << "pen " << pen + 1 << ": " << wordText(*word) << ": the head stands " << head
+                                         << " alef over its join, the face's " << faceHead;
+    }
+    EXPECT_EQ(heads, 6);
+}
+
 // A word's first letter keeps its mark over or under its own ink, standing
 // out beside it by a little at most: a dot beside it, out in the gap before
 // the word, reads as a full stop.
@@ -357,6 +391,9 @@ TEST_P(FirstLetterMark, StaysOverOrUnderItsLetter)
 
 // Pens 2 to 9 (pen 1's start noon before re still sets its dot beside it).
 INSTANTIATE_TEST_SUITE_P(Pens, FirstLetterMark, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pens, StartHah, ::testing::Range(0, 9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
 // Pens 1 to 9, whose typesetter chains the letters join to join.
