@@ -11,6 +11,7 @@
 
 #include "catalogue/image_table.h"
 #include "metrics/glyph_metrics_lookup.h"
+#include "typeset/change_dots.h"
 #include "typeset/typeset_pen10.h"
 #include "typeset/typeset_text.h"
 
@@ -388,6 +389,45 @@ TEST_P(FirstLetterMark, StaysOverOrUnderItsLetter)
     }
     EXPECT_GE(marks, 6);
 }
+
+// Sheen's, theh's and jeh's three dots stand by their letter in every form,
+// in each drawing a reader steps them through (Change Dots): the given start
+// sheen of pens 2 to 9 places them up to 1.3 alef over its join, so the dots
+// stand low in their frames and every other letter places those frames
+// higher by as much.
+class ThreeDotsAbove : public GlyphSetPens {};
+
+TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"شب شما نشسته فرش آتش ثابت مثل حادثه ژاله مژه"});
+    const double reach = kMarkReach * alefHeight(host, pen);
+    int dots = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if ((l->m_nChar != 0x0634 && l->m_nChar != 0x062B && l->m_nChar != 0x0698) || !markShown(*l))
+                continue;
+            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            Letter stepped = *l;
+            do {
+                ++dots;
+                const QRect mark = inkBox(alone(*s_table, stepped.m_nSecondaryGlyph, markBox(stepped)));
+                double nearest = INFINITY;
+                for (const QPoint &p : ink)
+                    nearest = std::min(nearest, std::hypot(std::max({mark.left() - p.x(), 0, p.x() - mark.right()}),
+                                                           std::max({mark.top() - p.y(), 0, p.y() - mark.bottom()})));
+                EXPECT_LE(nearest, reach) << "pen " << pen + 1 << ": " << wordText(*word) << ": mark "
+                                          << stepped.m_nSecondaryGlyph << " stands off its letter";
+                zenvok::typeset::CycleDotShape(stepped, false);
+            } while (stepped.m_nSecondaryGlyph != l->m_nSecondaryGlyph && dots < 100);
+        }
+    EXPECT_GE(dots, 10);
+}
+
+// Pens 2 to 9 (pen 1's given middle beh still stands off the dots of theh).
+INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
 // Pens 2 to 9 (pen 1's start noon before re still sets its dot beside it).
 INSTANTIATE_TEST_SUITE_P(Pens, FirstLetterMark, ::testing::Range(1, 9),
