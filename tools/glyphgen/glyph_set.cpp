@@ -378,7 +378,7 @@ public:
         PenContext &p = m_pens[index];
         if (!p.face) {
             p.face = std::make_unique<FontFace>(penFace(index).file);
-            p.shapes = std::make_unique<LetterShapes>(*p.face, !penFace(index).nastaliq);
+            p.shapes = std::make_unique<LetterShapes>(*p.face, !penFace(index).nastaliq, index == kPen10);
             Recipe alef;
             alef.kind = Kind::Letter;
             alef.group = "alef";
@@ -411,7 +411,19 @@ public:
                 ++longer.kashida;
                 shape = p.shapes->letter(longer, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
             }
-            Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), p.scale, unitOf(e.pen, e.glyph),
+            // Its marks keep clear of the drawings set after it, each hung on
+            // its left join as the typesetter hangs it.
+            std::vector<Outline> following;
+            for (GlyphId next : pen10FollowingDrawings(e.glyph)) {
+                const Recipe fr = recipeFor(e.pen, catalogue::findByGlyph(next)->fileName);
+                const Shape follower = p.shapes->letter(fr, {});
+                if (!shape.hasLeftJoin || !follower.hasRightJoin)
+                    continue;
+                Outline ink = pen10DrawnInk(fr, follower);
+                translate(ink, shape.leftJoin.x - follower.rightJoin.x, shape.leftJoin.y - follower.rightJoin.y);
+                following.push_back(std::move(ink));
+            }
+            Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), following, p.scale, unitOf(e.pen, e.glyph),
                                            [this](GlyphId mark) { return pen10MarkSize(mark); });
             if (r.form == kMiddle || r.form == kEnd)
                 m_exits[e.glyph] = made.exit;

@@ -22,6 +22,16 @@ constexpr double kStrokeCut = 0.6;
 // em give one metrics row: the later one is no new variant.
 constexpr double kSameRow = 0.005;
 
+// A letter whose ink reaches this share of the em past its pen position
+// may draw its connecting stroke there.
+constexpr double kStrokePast = 0.05;
+// A join this share of the em below where the letters before hang is
+// measured on another part of the letter...
+constexpr double kOtherPart = 0.15;
+// ... unless where they hang lies within this share of the em of the ink
+// that crosses the pen position: the same stroke, measured elsewhere on it.
+constexpr double kOnStroke = 0.03;
+
 const std::map<std::string, char32_t> &neighbourLetters()
 {
     static const std::map<std::string, char32_t> letters{
@@ -353,12 +363,85 @@ bool LetterShapes::extract(const Context &c, Shape &shape, bool merged) const
     if (!c.before.empty() || c.kashidaBefore > 0) {
         shape.hasRightJoin = true;
         shape.rightJoin = joinAt(m_face, span, shape.outline, rightNeighbour, right, true, -1);
+        if (m_entryOnLetterBefore)
+            shape.rightJoin.y = hungHeight(c, span, shape.outline, Point{right, shape.rightJoin.y});
     }
     if (!c.after.empty() || c.kashidaAfter > 0) {
         shape.hasLeftJoin = true;
         shape.leftJoin = joinAt(m_face, span, shape.outline, leftNeighbour, left, false, 1);
     }
     return true;
+}
+
+// The height of a right join measured where the letter's ink crosses its pen
+// position, or where the face hangs the letters before it (entryHeight) when
+// the crossing is another part of the letter: the letter draws its stroke
+// past the pen position and the crossing lies far below where they hang (the
+// bowl of an end yeh under its rising stroke), off the ink that crosses.
+double LetterShapes::hungHeight(const Context &c, const std::vector<ShapedGlyph> &span, const Outline &outline,
+                                Point measured) const
+{
+    const auto own = std::find_if(span.begin(), span.end(), [](const ShapedGlyph &g) { return !g.mark; });
+    const double past = kStrokePast * m_face.unitsPerEm();
+    if (own == span.end() || boxOf(outline).right <= measured.x + past)
+        return measured.y;
+    const std::optional<double> entry = entryHeight(c, own->gid);
+    if (!entry)
+        return measured.y;
+    const double hung = own->y + *entry;
+    if (hung - measured.y <= kOtherPart * m_face.unitsPerEm())
+        return measured.y;
+    const double reach = kOnStroke * m_face.unitsPerEm();
+    const auto crossing = inkIntervalsAt(outline, measured.x - reach);
+    const bool onCrossing = std::any_of(crossing.begin(), crossing.end(), [&](const auto &i) {
+        return hung >= i.first - reach && hung <= i.second + reach;
+    });
+    return onCrossing ? measured.y : hung;
+}
+
+// The letters before a glyph end their strokes where the face hangs it: each
+// is measured on its own ink as its own left join is, so the joins of a pair
+// meet where the face joins them, whatever the glyph's own stroke does beside
+// its pen position. The middle of those heights, over the letters that may
+// stand before it, is the glyph's one right join, above its origin.
+std::optional<double> LetterShapes::entryHeight(const Context &c, unsigned gid) const
+{
+    if (const auto it = m_entries.find(gid); it != m_entries.end())
+        return it->second;
+    std::vector<double> heights;
+    for (char32_t before : kBefore) {
+        Context t = c;
+        t.before = std::u32string(1, before);
+        t.kashidaBefore = 0;
+        const std::vector<ShapedGlyph> glyphs = m_face.shape(t.text(), t.features);
+        const ShapedGlyph *own = nullptr;
+        Outline ownInk, beforeInk;
+        double right = -1e18;
+        for (const ShapedGlyph &g : glyphs) {
+            if (g.mark || g.cluster > 1 + unsigned(t.kashidaAfter))
+                continue;
+            Outline o = m_face.outline(g.gid);
+            translate(o, g.x, g.y);
+            if (g.cluster == 0) {
+                append(beforeInk, o);
+                continue;
+            }
+            if (!own)
+                own = &g;
+            append(ownInk, o);
+            right = std::max(right, g.penX + g.advance);
+        }
+        if (!own || own->gid != gid || beforeInk.empty())
+            continue;
+        heights.push_back(joinAt(m_face, glyphs, beforeInk, ownInk, right, false, 1).y - own->y);
+    }
+    std::optional<double> height;
+    if (!heights.empty()) {
+        std::nth_element(heights.begin(), heights.begin() + std::ptrdiff_t(heights.size() / 2), heights.end());
+        height = heights[heights.size() / 2];
+    }
+    m_entries[gid] = height;
+    return height;
 }
 
 std::u32string LetterShapes::Context::text() const

@@ -6,6 +6,7 @@
 #include "recipe.h"
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@ class LetterShapes {
 public:
     // `plainFormsFirst`: a letter's plain drawing is the form the face draws
     // it in between tatweels, where the face has one (a Naskh face).
-    explicit LetterShapes(const FontFace &face, bool plainFormsFirst = false)
-        : m_face(face), m_plainFormsFirst(plainFormsFirst)
+    // `entryOnLetterBefore`: a letter's right join is where the face ends
+    // the letter before it (a face that hangs each letter by its own
+    // attachment points and draws their strokes past the pen positions).
+    explicit LetterShapes(const FontFace &face, bool plainFormsFirst = false, bool entryOnLetterBefore = false)
+        : m_face(face), m_plainFormsFirst(plainFormsFirst), m_entryOnLetterBefore(entryOnLetterBefore)
     {
     }
 
@@ -82,12 +86,17 @@ private:
     unsigned formGlyph(char32_t c, int form) const;
     bool drawsWith(const Context &context, unsigned gid) const;
     bool extract(const Context &context, Shape &shape, bool merged) const;
+    std::optional<double> entryHeight(const Context &context, unsigned gid) const;
+    double hungHeight(const Context &context, const std::vector<ShapedGlyph> &span, const Outline &outline,
+                      Point measured) const;
     Box markBox(const Context &context, char32_t dotted, const Shape &body) const;
     std::vector<Context> contextsFor(const Recipe &recipe) const;
     const std::vector<Candidate> &candidates(const Recipe &recipe, size_t wanted);
 
     const FontFace &m_face;
     bool m_plainFormsFirst = false;
+    bool m_entryOnLetterBefore = false;
+    mutable std::map<unsigned, std::optional<double>> m_entries;  // entryHeight of each glyph
     std::map<std::string, std::vector<Candidate>> m_found;
     std::map<std::string, size_t> m_tried;
 };

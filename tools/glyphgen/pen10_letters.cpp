@@ -72,13 +72,15 @@ std::vector<GlyphId> pen10PlainsOf(GlyphId glyph)
     return it == plains.end() ? std::vector<GlyphId>{} : it->second;
 }
 
-double pen10InkWidth(const Recipe &r, const Shape &shape)
+Outline pen10DrawnInk(const Recipe &r, const Shape &shape)
 {
     if (r.group != "kaf")
-        return boxOf(shape.outline).width();
+        return shape.outline;
     const Box whole = boxOf(shape.outline);
-    return boxOf(clipHorizontal(shape.outline, whole.bottom + kPen10KafCut * whole.height(), false)).width();
+    return clipHorizontal(shape.outline, whole.bottom + kPen10KafCut * whole.height(), false);
 }
+
+double pen10InkWidth(const Recipe &r, const Shape &shape) { return boxOf(pen10DrawnInk(r, shape)).width(); }
 
 std::vector<char32_t> pen10DottedCodes(GlyphId glyph)
 {
@@ -89,8 +91,8 @@ std::vector<char32_t> pen10DottedCodes(GlyphId glyph)
     return codes;
 }
 
-Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, double k, double unit,
-                        const Pen10MarkSize &markSize)
+Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::vector<Outline> &following, double k,
+                        double unit, const Pen10MarkSize &markSize)
 {
     const double alef = kPen10AlefHeight / k;
     Box stroke;
@@ -156,7 +158,7 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, double k, d
         box.bottom = 0;
         box.top = std::max(box.top, 0.1 * alef);
     }
-    box = pen10BoxForMarks(box, shape.outline, shape.neighbours, alef, limits, targets);
+    box = pen10BoxForMarks(box, shape.outline, shape.neighbours, following, alef, limits, targets);
 
     const double w = box.width(), h = box.height();
     const long W = std::max(1L, coefficient(w * k / unit));

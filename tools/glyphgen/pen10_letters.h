@@ -29,16 +29,20 @@ struct Pen10Letter {
 using Pen10MarkSize = std::function<std::pair<double, double>(GlyphId)>;
 
 // `shape` is the letter found with the places of the marks its drawing
-// carries (pen10MarkUses) and its kaf stroke not yet cut off; `scale` is
+// carries (pen10MarkUses) and its kaf stroke not yet cut off; `following`
+// the ink of the drawings set after it (pen10FollowingDrawings); `scale` is
 // value units per font unit and `unit` the value of one coefficient.
-Pen10Letter pen10Letter(GlyphId glyph, const Recipe &recipe, Shape shape, double scale, double unit,
-                        const Pen10MarkSize &markSize);
+Pen10Letter pen10Letter(GlyphId glyph, const Recipe &recipe, Shape shape, const std::vector<Outline> &following,
+                        double scale, double unit, const Pen10MarkSize &markSize);
 
 // The plain drawings that the kashida pair toggle swaps for `glyph` when it
 // is a lengthened drawing; none otherwise.
 std::vector<GlyphId> pen10PlainsOf(GlyphId glyph);
 
-// The width of a pen-10 letter's ink as drawn: kaf and gaf without their stroke.
+// A pen-10 letter's ink as drawn: kaf and gaf without their stroke.
+Outline pen10DrawnInk(const Recipe &recipe, const Shape &shape);
+
+// The width of that ink.
 double pen10InkWidth(const Recipe &recipe, const Shape &shape);
 
 // A lengthened drawing is at least this much wider than every plain drawing it replaces.

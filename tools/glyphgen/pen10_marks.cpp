@@ -56,6 +56,11 @@ constexpr double kFaceWeight = 0.5;
 // where words begin, narrower gaps weigh against a stroke off its letter.
 constexpr double kLostBearing = 15;
 
+// What each alef of blank taken there counts, and in how many steps the box
+// takes it.
+constexpr double kAddedBearing = 2;
+constexpr int kWiderSteps = 3;
+
 // What a mark drawn over its letter's ink counts, per share of it covered:
 // a dot on a stroke does not show.
 constexpr double kOnInk = 4;
@@ -212,8 +217,35 @@ std::vector<std::u32string> pen10Followers(GlyphId glyph)
     return {followers.begin(), followers.end()};
 }
 
-Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neighbours, double alef,
-                     const Pen10BoxLimits &limits, const std::vector<Pen10MarkTarget> &targets)
+std::vector<GlyphId> pen10FollowingDrawings(GlyphId glyph)
+{
+    std::set<GlyphId> drawings;
+    const int beforeBeh = classOf(0x0628, 3);
+    for (int c = 0; c < kClassCount; ++c) {
+        bool drawn = false;
+        for (int g = 0; g < kGroupCount; ++g)
+            drawn = drawn || kStartCells[c][g].glyph == glyph || kMiddleCells[c][g].glyph == glyph;
+        if (!drawn)
+            continue;
+        for (const ClassMember &m : classMembers()) {
+            if (m.cls != c)
+                continue;
+            if (m.form == 3) {
+                for (const CodeDrawing &d : endDrawings())
+                    if (d.code == m.code && d.glyph >= 0)
+                        drawings.insert(d.glyph);
+            } else if (const int group = groupOf(m.code); group != kNoGroup && beforeBeh != kNoClass) {
+                if (const GlyphId middle = kMiddleCells[beforeBeh][group].glyph; middle >= 0)
+                    drawings.insert(middle);
+            }
+        }
+    }
+    return {drawings.begin(), drawings.end()};
+}
+
+Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neighbours,
+                     const std::vector<Outline> &following, double alef, const Pen10BoxLimits &limits,
+                     const std::vector<Pen10MarkTarget> &targets)
 {
     const Pen10Baseline baseline = limits.baseline;
     const Box ink = boxOf(outline);
@@ -226,6 +258,24 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
     area.top += 1.5 * alef;
     const InkField field(outline, area, alef / 50);
     const InkField others(neighbours, area, alef / 50);
+    std::vector<InkField> set;
+    for (const Outline &o : following)
+        set.emplace_back(o, area, alef / 50);
+    // Only one of the drawings stands after the letter in a word, each as
+    // likely as the next: a mark is hidden as often as they hide it. The
+    // mark is drawn in the middle of its box, and shows until ink covers
+    // half of that.
+    auto hidden = [&](Box m) {
+        const double w = m.width() / 4, h = m.height() / 4;
+        m.left += w;
+        m.right -= w;
+        m.bottom += h;
+        m.top -= h;
+        double sum = 0;
+        for (const InkField &f : set)
+            sum += std::max(0.0, 2 * f.reach(m).second - 1);
+        return set.empty() ? 0.0 : sum / double(set.size());
+    };
     // The rules are linear in the box's corner and size and the mark's size,
     // so they work in any unit; they measure y downwards from the box's top.
     auto markAt = [](const Pen10MarkTarget &t, const Box &b) {
@@ -252,7 +302,7 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
             const double crowded = std::max(0.0, kLeastGap * alef - otherGap) / alef;
             const double loose = std::max(0.0, gap - kLooseGap * alef) / alef + std::max(0.0, covered - kLooseCover);
             total += 10 * far * far + kLoose * loose + near * near + kOnInk * covered + (field.onItsSide(m, t.below) ? 0 : 3)
-                + 2 * otherCovered + crowded * crowded;
+                + 2 * otherCovered + kOnInk * hidden(m) + crowded * crowded;
             if (!t.face.empty) {
                 const double dx = ((m.left + m.right) - (t.face.left + t.face.right)) / 2 / alef;
                 const double dy = ((m.top + m.bottom) - (t.face.top + t.face.bottom)) / 2 / alef;
@@ -265,6 +315,12 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
     Box best = box;
     double bestCost = cost(box);
     const double h = ink.height(), w = box.width();
+    // A start form's box may also take more of the blank before the word,
+    // up to the least share its ink fills, so that the marks the rules hang
+    // from its middle move toward its head, where the face puts them, out
+    // of the way of the letter after it.
+    const bool start = limits.holdRight && !limits.holdLeft;
+    const double widest = start ? std::max(w, ink.width() / kLeastFill) : w;
     // b.right below is b.left + w: a rounding off box.right even where the box stays.
     const double rounding = 1e-6 * alef;
     for (int i = 0; i <= kSteps; ++i) {
@@ -282,31 +338,35 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
             if (inside.empty)
                 continue;
             for (int k = 0; k <= kSteps; ++k) {
-                Box b;
-                b.empty = false;
-                b.left = box.left + kMostAside * ink.width() * (2.0 * k / kSteps - 1);
-                b.right = b.left + w;
-                b.top = top;
-                b.bottom = bottom;
-                if ((limits.holdLeft && b.left > std::min(box.left, ink.left) + rounding)
-                    || (limits.holdRight && b.right < (limits.rightBearingForStroke ? ink.right : box.right) - rounding)
-                    || (limits.leftJoinX && b.left > std::min(box.left, *limits.leftJoinX) + rounding))
-                    continue;
-                // The ink inside the box fills its share of it each way.
-                const double across = std::min(b.right, inside.right) - std::max(b.left, inside.left);
-                if (across < kLeastInside * w || inside.height() < kLeastInside * (b.top - b.bottom))
-                    continue;
-                const double slack = kJoinSlack * alef;
-                if (std::any_of(limits.joins.begin(), limits.joins.end(), [&](const Point &p) {
-                        return p.x < b.left - slack || p.x > b.right + slack || p.y < b.bottom - slack
-                            || p.y > b.top + slack;
-                    }))
-                    continue;
-                const double lost = limits.holdRight ? std::max(0.0, box.right - b.right) / alef : 0.0;
-                const double c = cost(b) + kLostBearing * lost;
-                if (c < bestCost) {
-                    bestCost = c;
-                    best = b;
+                for (int s = 0; s <= (widest > w ? kWiderSteps : 0); ++s) {
+                    Box b;
+                    b.empty = false;
+                    b.left = box.left + kMostAside * ink.width() * (2.0 * k / kSteps - 1);
+                    b.right = b.left + w + (widest - w) * s / kWiderSteps;
+                    b.top = top;
+                    b.bottom = bottom;
+                    if ((limits.holdLeft && b.left > std::min(box.left, ink.left) + rounding)
+                        || (limits.holdRight
+                            && b.right < (limits.rightBearingForStroke ? ink.right : box.right) - rounding)
+                        || (limits.leftJoinX && b.left > std::min(box.left, *limits.leftJoinX) + rounding))
+                        continue;
+                    // The ink inside the box fills its share of it each way.
+                    const double across = std::min(b.right, inside.right) - std::max(b.left, inside.left);
+                    if (across < kLeastInside * b.width() || inside.height() < kLeastInside * (b.top - b.bottom))
+                        continue;
+                    const double slack = kJoinSlack * alef;
+                    if (std::any_of(limits.joins.begin(), limits.joins.end(), [&](const Point &p) {
+                            return p.x < b.left - slack || p.x > b.right + slack || p.y < b.bottom - slack
+                                || p.y > b.top + slack;
+                        }))
+                        continue;
+                    const double lost = limits.holdRight ? std::max(0.0, box.right - b.right) / alef : 0.0;
+                    const double added = std::max(0.0, b.right - box.right) / alef;
+                    const double c = cost(b) + kLostBearing * lost + kAddedBearing * added;
+                    if (c < bestCost) {
+                        bestCost = c;
+                        best = b;
+                    }
                 }
             }
         }

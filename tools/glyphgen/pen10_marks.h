@@ -32,6 +32,12 @@ std::vector<Pen10MarkUse> pen10MarkUses(GlyphId glyph);
 // glyph choice draws it before (a middle one with a letter after it).
 std::vector<std::u32string> pen10Followers(GlyphId glyph);
 
+// The drawings the glyph choice sets after a start or middle drawing: the
+// end and middle drawings of the letters it is drawn before (a middle one as
+// drawn before beh), which its marks keep clear of as they keep clear of
+// the face's letters.
+std::vector<GlyphId> pen10FollowingDrawings(GlyphId glyph);
+
 // One mark and where the face draws it, in the drawing's font units (y up).
 struct Pen10MarkTarget {
     const typeset::pen10::MarkRule *rule = nullptr;
@@ -65,8 +71,10 @@ struct Pen10BoxLimits {
 };
 
 // `neighbours` is the ink of the letters beside it in the face, which the
-// marks keep clear of.
-Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neighbours, double alef,
-                     const Pen10BoxLimits &limits, const std::vector<Pen10MarkTarget> &targets);
+// marks keep clear of; `following` that of the drawings set after it, which
+// the marks must not be drawn into.
+Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neighbours,
+                     const std::vector<Outline> &following, double alef, const Pen10BoxLimits &limits,
+                     const std::vector<Pen10MarkTarget> &targets);
 
 } // namespace zenvok::glyphgen
