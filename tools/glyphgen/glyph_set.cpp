@@ -1039,7 +1039,7 @@ public:
                 if (!startForm || marksBelow(row, unit, height, marks).empty()) {
                     fillGivenBox(it->second, target);
                     if (startForm)
-                        keepFaceProportions(it->second, face, target);
+                        keepFaceHeight(it->second, face, target);
                 }
                 reachTowardMarks(it->second, row, unit, target, startForm, marks, marksComingDown(glyph));
             }
@@ -1316,17 +1316,18 @@ public:
     }
 
     // A given start form's box may be lower than the face's letter (a start
-    // seen given long and low): fitted to the room above its join and
-    // stretched across its box, the seen is drawn flat, its teeth too low
-    // to read. Its box's width is where its word begins; its height only
-    // holds the join. So its strokes above the join are drawn as tall as its
-    // width makes them in the face's proportions, standing out of its box
-    // where they must (the drawings are painted unclipped). `face`: the
-    // drawing before it was fitted.
-    static void keepFaceProportions(Drawing &d, const Drawing &face, Point join)
+    // seen given long and low): fitted to the room above its join, the seen
+    // is drawn flat, its teeth too low to read (as theh, under sheen's dots).
+    // Its box's width is where its word begins; its height only holds the
+    // join. So its strokes above the join stand as tall as the face draws
+    // them, narrower where the box is narrower than the face's letter (as a
+    // pen writes a seen close), and out of the box where they must (the
+    // drawings are painted unclipped). `face`: the drawing before it was
+    // fitted, at the pen's size.
+    static void keepFaceHeight(Drawing &d, const Drawing &face, Point join)
     {
         const Box ink = boxOf(d.outline), faceInk = boxOf(face.outline);  // y grows downwards
-        if (ink.empty || faceInk.empty || faceInk.width() <= 0)
+        if (ink.empty || faceInk.empty)
             return;
         // The stroke the next letter hangs on stays where it is: the one
         // nearest the join just beside it.
@@ -1338,7 +1339,7 @@ public:
                 pivot = (low + high) / 2;
             }
         }
-        const double wanted = (face.reference.y - faceInk.bottom) * ink.width() / faceInk.width();
+        const double wanted = face.reference.y - faceInk.bottom;
         const double above = pivot - ink.bottom;
         if (above <= 1 || above >= wanted * (1 - kHairline))
             return;
