@@ -96,8 +96,11 @@ constexpr double kTypedWordBlank = 2 * 1300.0 / 3.0;
 
 // A drawing fitted to a given box that fills less than kLeastGivenFill of it
 // one way is stretched from its join, by at most kMaxFillStretch: across to
-// fill kGivenFill, up and down to fill kLeastGivenFill.
+// fill kGivenFill. Up and down, where drawn taller a letter reads as another
+// (seen's teeth as lam), it only grows to fill kLeastGivenHeight of its box:
+// a little more than the half a reader misses no ink in.
 constexpr double kLeastGivenFill = 0.7;
+constexpr double kLeastGivenHeight = 0.55;
 constexpr double kGivenFill = 0.8;
 constexpr double kMaxFillStretch = 3.0;
 
@@ -1271,19 +1274,20 @@ public:
         // Up and down, the part of the letter on each side of its join
         // grows towards that side's edge of the box (y grows downwards), by
         // the least stretch, in steps of kReachStep, that fills
-        // kLeastGivenFill of it: drawn taller, a seen's teeth read as lam.
+        // kLeastGivenHeight of it.
         // Ink standing out above the box (a start form rising) fills none of it.
         auto filled = [&](double up, double down) {
             return std::min(join.y + (ink.top - join.y) * down, d.height)
                 - std::max(join.y - (join.y - ink.bottom) * up, 0.0);
         };
-        if (filled(1, 1) >= kLeastGivenFill * d.height)
+        if (filled(1, 1) >= kLeastGivenHeight * d.height)
             return;
         const double mostUp = ink.bottom < join.y - 1 ? std::min(kMaxFillStretch, join.y / (join.y - ink.bottom)) : 1;
         const double mostDown =
             ink.top > join.y + 1 ? std::min(kMaxFillStretch, (d.height - join.y) / (ink.top - join.y)) : 1;
         double s = 1;
-        while (s < kMaxFillStretch && filled(std::min(s, mostUp), std::min(s, mostDown)) < kLeastGivenFill * d.height)
+        while (s < kMaxFillStretch
+               && filled(std::min(s, mostUp), std::min(s, mostDown)) < kLeastGivenHeight * d.height)
             s += kReachStep;
         const double up = std::max(1.0, std::min(s, mostUp)), down = std::max(1.0, std::min(s, mostDown));
         for (Contour &c : d.outline)
