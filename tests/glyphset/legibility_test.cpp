@@ -39,6 +39,13 @@ constexpr Ceiling kCeilings[10] = {
     {31, 0, 0, 52, 0},      // pen 10
 };
 
+// The most the gaps between the pieces of a word (split by alef, dal, reh
+// or waw) stand wider than the face's own, at the median, in alefs: the
+// typesetter leaves a blank between them where the face leaves none, and no
+// more may come to it, so that a word's pieces still read as one word. Only
+// ever lowered.
+constexpr double kMostPieceGapExcess[10] = {0.12, 0.18, 0.17, 0.16, 0.14, 0.14, 0.12, 0.14, 0.15, 0.15};
+
 class Legibility : public glyphset::GlyphSetPens {};
 
 // The page and the hb-view size of the same face, for the side-by-side pictures.
@@ -96,10 +103,12 @@ TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
     EXPECT_GT(r.marks, 150);
     EXPECT_GT(r.joins, 600);
     EXPECT_GT(r.gaps, 300);
+    EXPECT_GT(r.pieceGaps, 300);
     EXPECT_LE(r.floatingMarks, c.floatingMarks);
     EXPECT_LE(r.brokenJoins, c.brokenJoins);
     EXPECT_LE(r.underFilled, c.underFilled);
     EXPECT_LE(r.narrowGaps, c.narrowGaps);
+    EXPECT_LE(r.medianPieceExcess, kMostPieceGapExcess[pen]);
     EXPECT_LE(r.shortLengthened, c.shortLengthened);
 }
 
