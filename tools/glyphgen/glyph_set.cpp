@@ -73,11 +73,6 @@ constexpr double kMostTail = 0.6;
 constexpr double kTipWidth = 0.05;
 constexpr double kTipFade = 0.15;
 
-// The most a given start form rises toward a mark above it that its
-// stretched strokes still fall short of, in alef heights: higher, the letter
-// would float apart from the word.
-constexpr double kMaxMarkLift = 0.3;
-
 // The most the side bearings of a word's first or last letter add to its
 // width, as a share of its ink's width.
 constexpr double kMostBearing = 0.9;
@@ -1361,11 +1356,11 @@ public:
     // ink comes within kMarkNearness of the nearest such mark, a start form
     // as a whole, a middle form by a stem under the mark (raiseStem); below,
     // by at most kMaxDropStretch, the least that brings some ink within
-    // kMarkHeld of every such mark it can reach. A start form that still
-    // falls short of a mark above may rise to it (liftToward); one dotted
-    // below reaches down with its lower tip instead (reachDownWithTip).
+    // kMarkHeld of every such mark it can reach. A start form dotted below
+    // reaches down with its lower tip instead (reachDownWithTip).
     // `markBoxes`: the size of the box each anchor puts its mark in;
-    // `comingDown`: the marks above that come down to the letter instead.
+    // `comingDown`: the marks above that come down to the letter instead
+    // (standGivenStartMarksOverTheirLetter).
     static void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm,
                                  const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown)
     {
@@ -1401,12 +1396,8 @@ public:
             return o;
         };
         double up = 1, down = 1;
-        bool shortOfTop = false;
-        if (wantedTop && joinY - ink.bottom > 1 && ink.bottom > *wantedTop) {
-            up = (joinY - *wantedTop) / (joinY - ink.bottom);
-            shortOfTop = up > kMaxReachStretch;
-            up = std::min(kMaxReachStretch, up);
-        }
+        if (wantedTop && joinY - ink.bottom > 1 && ink.bottom > *wantedTop)
+            up = std::min(kMaxReachStretch, (joinY - *wantedTop) / (joinY - ink.bottom));
         if (ink.top - joinY > 1) {
             // Each mark below is held by the least stretch, in steps of
             // kReachStep, that brings some ink within kMarkHeld of it (the
@@ -1432,8 +1423,6 @@ public:
         if (up <= 1 && down <= 1)
             return;
         d.outline = stretched(up, down);
-        if (startForm && shortOfTop)
-            liftToward(d, *nearestAbove, markSize, join);
     }
 
     // One drawing of a start form serves the letter dotted below (jeem, che)
@@ -1511,38 +1500,6 @@ public:
                     const double weight = std::clamp(1 - (std::abs(p.x - stemX) - half) / fade, 0.0, 1.0);
                     p.y = joinY + (p.y - joinY) * (1 + (factor - 1) * weight);
                 }
-    }
-
-    // A word's first letter stands highest on the descending baseline: a
-    // start form whose mark stands higher than its strokes reach is written
-    // rising. Its stroke climbs from the join to below the mark's far side and
-    // the letter beyond stands lifted, unchanged in shape, by the least that
-    // brings its ink within kMarkNearness of the mark. A mark that only a
-    // lift of more than kMaxMarkLift reaches leaves the letter as it is.
-    // `mark`: the top left corner of a mark `markSize` wide and high.
-    static void liftToward(Drawing &d, Point mark, double markSize, Point join)
-    {
-        const double climb = mark.x + markSize - join.x;  // how far the rising stroke runs
-        if (climb <= kHairline * d.width)
-            return;
-        auto lifted = [&](double lift) {
-            Outline o = d.outline;
-            for (Contour &c : o)
-                for (Point &p : c)
-                    p.y -= lift * std::clamp((p.x - join.x) / climb, 0.0, 1.0);
-            return o;
-        };
-        Box box;  // the mark, in the drawing's frame
-        box.add(mark);
-        box.add(Point{mark.x + markSize, mark.y + markSize});
-        const double nearness = kMarkNearness * kAlefHeight, step = 0.01 * kAlefHeight;
-        double lift = 0;
-        while (distanceToInk(lifted(lift), box) > nearness) {
-            lift += step;
-            if (lift > kMaxMarkLift * kAlefHeight)
-                return;
-        }
-        d.outline = lifted(lift);
     }
 
     const GlyphSetInputs &m_inputs;
