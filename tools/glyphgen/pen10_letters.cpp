@@ -128,6 +128,7 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
         t.height = mh / k;
         t.below = isBelow(*use.rule);
         if (isStroke(use.rule->mark)) {
+            t.stroke = true;
             t.face = stroke;
             if (!stroke.empty && isGaf(use.code))
                 t.face.top = stroke.bottom + t.height;  // gaf's two strokes rise from keheh's

@@ -51,6 +51,9 @@ constexpr double kLooseCover = 0.25;
 // How much a mark away from where the face puts it counts, beside one too
 // far from its ink.
 constexpr double kFaceWeight = 0.5;
+// A kaf's stroke carries on the letter's own ink: away from where the face
+// draws it, it reads as a mark of its own.
+constexpr double kStrokeFaceWeight = 3;
 
 // What the side bearing given up at a word's right end counts, per alef:
 // where words begin, narrower gaps weigh against a stroke off its letter.
@@ -306,7 +309,7 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
             if (!t.face.empty) {
                 const double dx = ((m.left + m.right) - (t.face.left + t.face.right)) / 2 / alef;
                 const double dy = ((m.top + m.bottom) - (t.face.top + t.face.bottom)) / 2 / alef;
-                total += kFaceWeight * (dx * dx + dy * dy);
+                total += (t.stroke ? kStrokeFaceWeight : kFaceWeight) * (dx * dx + dy * dy);
             }
         }
         const double moved = (std::abs(b.top - box.top) + std::abs(b.bottom - box.bottom) + std::abs(b.left - box.left)) / alef;
@@ -319,8 +322,12 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
     // up to the least share its ink fills, so that the marks the rules hang
     // from its middle move toward its head, where the face puts them, out
     // of the way of the letter after it.
+    // A middle kaf's box may reach past its right join as far, as the rule
+    // hangs its stroke from the box's middle and the face draws it over the
+    // letter's right end.
     const bool start = limits.holdRight && !limits.holdLeft;
-    const double widest = start ? std::max(w, ink.width() / kLeastFill) : w;
+    const bool middleKaf = limits.rightBearingForStroke && !limits.holdRight && !limits.holdLeft;
+    const double widest = start || middleKaf ? std::max(w, ink.width() / kLeastFill) : w;
     // b.right below is b.left + w: a rounding off box.right even where the box stays.
     const double rounding = 1e-6 * alef;
     for (int i = 0; i <= kSteps; ++i) {
@@ -361,7 +368,7 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                         }))
                         continue;
                     const double lost = limits.holdRight ? std::max(0.0, box.right - b.right) / alef : 0.0;
-                    const double added = std::max(0.0, b.right - box.right) / alef;
+                    const double added = limits.holdRight ? std::max(0.0, b.right - box.right) / alef : 0.0;
                     const double c = cost(b) + kLostBearing * lost + kAddedBearing * added;
                     if (c < bestCost) {
                         bestCost = c;

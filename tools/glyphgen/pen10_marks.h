@@ -45,6 +45,7 @@ struct Pen10MarkTarget {
     double width = 0;   // the mark's box, in the same units
     double height = 0;
     bool below = false;  // a mark read under its letter
+    bool stroke = false;  // kaf's or gaf's stroke, which carries on the letter's own ink
 };
 
 // The box, first fitted around the ink (and joins and bearings), moved and
