@@ -43,8 +43,8 @@ std::vector<size_t> typesetLines(FakeTypesetHost &host, int pen, const std::vect
 
 // The page position of line i's baseline and the page size the sample needs.
 constexpr float kSampleRight = 4150;
-constexpr float kSampleFirstBaseline = 280;
-constexpr float kSampleLineHeight = 300;
+constexpr float kSampleFirstBaseline = 330;
+constexpr float kSampleLineHeight = 450;
 constexpr int kSampleWidth = 4200;
 
 // The typeset page drawn at a zoom (page pixels times zoom) on white.

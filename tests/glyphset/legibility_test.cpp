@@ -57,7 +57,7 @@ void writeSideBySideInputs(const QImage &page, int pen, double alef)
     // One picture per line: the viewers' picture size limits stay far away.
     const int lines = int(glyphset::persianSample().size());
     for (int line = 0; line < lines; ++line) {
-        const int top = int(glyphset::kSampleFirstBaseline + float(line) * glyphset::kSampleLineHeight) - 200;
+        const int top = int(glyphset::kSampleFirstBaseline + float(line) * glyphset::kSampleLineHeight) - 300;
         const QString file = stem + QStringLiteral("-program-%1.png").arg(line + 1, 3, 10, QChar('0'));
         EXPECT_TRUE(page.copy(0, top, page.width(), int(glyphset::kSampleLineHeight)).save(file)) << file.toStdString();
     }
