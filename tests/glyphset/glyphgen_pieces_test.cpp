@@ -2,6 +2,7 @@
 // and finding a letter's dots and joins in a real font.
 #include "tools/glyphgen/drawing_path.h"
 #include "tools/glyphgen/letter_shapes.h"
+#include "tools/glyphgen/level_tooth.h"
 #include "tools/glyphgen/outline.h"
 #include "tools/glyphgen/pen_faces.h"
 #include "tools/glyphgen/recipe.h"
@@ -167,6 +168,67 @@ TEST(GlyphgenOutlines, DrawingsKeepTheFontsCurves)
     const QRectF c = cutPath.boundingRect();
     EXPECT_GE(c.top(), (box.bottom + box.top) / 2 - 1.0);
     EXPECT_LE(c.bottom(), box.top + 1.0);
+}
+
+// A drawing's ink in one column: its top and bottom (y grows downwards).
+std::pair<double, double> columnInk(const Outline &outline, double x)
+{
+    double top = INFINITY, bottom = -INFINITY;
+    for (const auto &[low, high] : inkIntervalsAt(outline, x)) {
+        top = std::min(top, low);
+        bottom = std::max(bottom, high);
+    }
+    return {top, bottom};
+}
+
+TEST(GlyphgenLevelTooth, TheConnectingStrokeIsMeasuredAcrossItsSlope)
+{
+    // A stroke falling one unit per unit across, 100 thick (141 down a column).
+    const double drop = 100 * std::sqrt(2.0);
+    const Outline stroke{{{0, 0}, {1000, 1000}, {1000, 1000 + drop}, {0, drop}}};
+    const auto thickness = connectingStroke(stroke, 0, 1000);
+    ASSERT_TRUE(thickness.has_value());
+    EXPECT_NEAR(*thickness, 100, 1);
+    // A gap between the joins: no stroke joins them.
+    const Outline apart{{{0, 0}, {300, 0}, {300, 100}, {0, 100}}, {{700, 0}, {1000, 0}, {1000, 100}, {700, 100}}};
+    EXPECT_FALSE(connectingStroke(apart, 0, 1000).has_value());
+}
+
+TEST(GlyphgenLevelTooth, OneToothStandsOnALevelStrokeBetweenTheJoins)
+{
+    LevelTooth t;
+    t.width = 2000;
+    t.entry = Point{5, 1500};
+    t.exit = Point{1995, 1500};
+    t.thickness = 400;
+    t.toothX = 1200;
+    t.toothTop = 0;
+    t.sagX = 500;
+    t.sag = 300;
+    const Outline o = toothOnLevelStroke(t);
+    for (const Point join : {t.entry, t.exit}) {
+        const auto [top, bottom] = columnInk(o, join.x);
+        EXPECT_LT(top, join.y);
+        EXPECT_GT(bottom, join.y);
+    }
+    EXPECT_NEAR(columnInk(o, t.toothX).first, t.toothTop, 1);
+    EXPECT_NEAR(columnInk(o, t.sagX).second, 1700 + t.sag, 1);
+    // Above the stroke's top edge the ink stands in one run of columns
+    // around the tooth: no hump elsewhere.
+    int runs = 0;
+    bool inRun = false;
+    for (double x = 10; x < t.width; x += 10) {
+        const bool above = columnInk(o, x).first < 1300 - 1;
+        runs += above && !inRun;
+        inRun = above;
+        if (above) {
+            EXPECT_LE(std::abs(x - t.toothX), 1.5 * t.thickness) << x;
+        }
+    }
+    EXPECT_EQ(runs, 1);
+    // Away from the tooth and the sag the stroke keeps its thickness.
+    EXPECT_NEAR(columnInk(o, 1800).first, 1300, 1);
+    EXPECT_NEAR(columnInk(o, 1800).second, 1700, 1);
 }
 
 TEST(GlyphgenRows, CellsEvaluateTheirExpressions)

@@ -4,6 +4,7 @@
 #include "font_face.h"
 #include "lengthening.h"
 #include "letter_shapes.h"
+#include "level_tooth.h"
 #include "pen10_letters.h"
 #include "pen10_marks.h"
 #include "pen_faces.h"
@@ -984,11 +985,16 @@ public:
                     const double sx = wanted / span;
                     const double sy = std::min(sx, height / std::max(d.height, 1e-9));
                     if (penIndex >= 0 && penIndex < kPen10) {
+                        const Point exitAt{row.number(4) * unit, row.number(5) * unit};
+                        if (m_inputs.fixedRows.count(glyph)
+                            && drawnLevel(out, d, exit->second, sy, target, exitAt, row, unit, markBoxes(penIndex, fixed))) {
+                            it->second = std::move(out);
+                            continue;
+                        }
                         // Pens 1 to 9 chain letters join to join: the entry
                         // lands on its join exactly, and a slant brings the
                         // exit onto the given exit, where the letter before hangs.
                         mapLinear(out.outline, sx, target.x - sx * d.reference.x, sy, target.y - sy * d.reference.y);
-                        const Point exitAt{row.number(4) * unit, row.number(5) * unit};
                         const double exitY = target.y + sy * (exit->second.y - d.reference.y);
                         const double slant = (exitAt.y - exitY) / (exitAt.x - target.x);
                         for (Contour &c : out.outline)
@@ -1042,6 +1048,70 @@ public:
                 reachTowardMarks(it->second, row, unit, target, startForm, marks, marksComingDown(glyph));
             }
         }
+    }
+
+    // A given middle form whose joins stand level while the face's drawing
+    // falls from one join to the other by more than kLevelShear of its stroke
+    // is drawn as one tooth on the face's stroke laid level (level_tooth.h),
+    // the tooth under the nearest mark above, its top kMarkHeld below it.
+    // `face`: the face's drawing, `faceExit` its exit, `scale` the height of
+    // its strokes in the given box.
+    static bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale, Point entry, Point exit,
+                           const Row &row, double unit, const std::map<Anchor, Point> &markBoxes)
+    {
+        const double span = faceExit.x - face.reference.x, fall = faceExit.y - face.reference.y;
+        const std::optional<double> column = connectingStroke(face.outline, face.reference.x, faceExit.x);
+        if (!column || span <= 0)
+            return false;
+        const double thickness = *column * scale;
+        if (std::abs(fall * scale - (exit.y - entry.y)) <= kLevelShear * thickness)
+            return false;
+        std::optional<Box> nearest;
+        for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+            const int field = anchorField(Anchor(a));
+            if (anchorIsBelow(Anchor(a)) || !row.stores(field + 1))
+                continue;
+            const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
+            const auto size = markBoxes.find(Anchor(a));
+            const double side = kMarkHeight * kAlefHeight;
+            const Point extent = size != markBoxes.end() ? size->second : Point{side, side};
+            if (!nearest || mark.y + extent.y > nearest->top) {
+                nearest = Box{};
+                nearest->add(mark);
+                nearest->add(Point{mark.x + extent.x, mark.y + extent.y});
+            }
+        }
+        LevelTooth t;
+        t.width = out.width;
+        t.entry = entry;
+        t.exit = exit;
+        t.thickness = thickness;
+        const double reach = 1.5 * thickness;  // the tooth and its flare stay inside the box
+        auto inside = [&](double x) { return std::clamp(x, reach, std::max(reach, out.width - reach)); };
+        t.toothX = inside(nearest ? (nearest->left + nearest->right) / 2 : out.width / 2);
+        t.toothTop = nearest ? nearest->top + kMarkHeld * kAlefHeight : std::min(entry.y, exit.y) - 2 * thickness;
+        // The stroke sags under the marks below, beside the tooth on the
+        // side of the letter after (where the face's stroke falls), by the
+        // least, in steps of kReachStep, that holds each of them within
+        // kMarkHeld.
+        const std::vector<Box> below = marksBelow(row, unit, out.height, markBoxes);
+        t.sagX = t.toothX;
+        if (!below.empty()) {
+            double middle = 0;
+            for (const Box &mark : below)
+                middle += (mark.left + mark.right) / 2 / double(below.size());
+            t.sagX = std::clamp(middle, 0.0, std::max(0.0, t.toothX - 1.5 * thickness));
+        }
+        const double held = kMarkHeld * kAlefHeight;
+        auto holds = [&](const Outline &o) {
+            return std::all_of(below.begin(), below.end(), [&](const Box &m) { return distanceToInk(o, m) <= held; });
+        };
+        out.outline = toothOnLevelStroke(t);
+        while (!holds(out.outline) && t.sag < kMaxDropStretch * thickness) {
+            t.sag += kReachStep * kAlefHeight;
+            out.outline = toothOnLevelStroke(t);
+        }
+        return true;
     }
 
     // The size of the box each of a pen's anchors places its mark in, as the

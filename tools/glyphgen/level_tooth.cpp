@@ -1,0 +1,86 @@
+#include "level_tooth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
+
+namespace zenvok::glyphgen {
+
+namespace {
+
+// The stroke's ends are left out when looking for its thinnest column: a
+// join's overlap may taper to a point.
+constexpr double kEndShare = 0.15;
+constexpr int kColumns = 32;
+// Points along the tooth's and the stroke's top edge per stroke width.
+constexpr int kEdgeSteps = 8;
+
+} // namespace
+
+std::optional<double> connectingStroke(const Outline &outline, double from, double to)
+{
+    // The ink of each column and its middle; across a sloping stroke a
+    // column is longer than the stroke is thick, by the slope of the middle.
+    std::vector<std::pair<double, double>> columns;  // ink, middle
+    for (int i = 0; i <= kColumns; ++i) {
+        const double x = from + (to - from) * (kEndShare + (1 - 2 * kEndShare) * i / kColumns);
+        double ink = 0, low = INFINITY, high = -INFINITY;
+        for (const auto &[l, h] : inkIntervalsAt(outline, x)) {
+            ink += h - l;
+            low = std::min(low, l);
+            high = std::max(high, h);
+        }
+        if (ink <= 0)
+            return std::nullopt;
+        columns.emplace_back(ink, (low + high) / 2);
+    }
+    const double step = (to - from) * (1 - 2 * kEndShare) / kColumns;
+    std::optional<double> thinnest;
+    for (size_t i = 1; i + 1 < columns.size(); ++i) {
+        const double slope = (columns[i + 1].second - columns[i - 1].second) / (2 * step);
+        const double thickness = columns[i].first / std::hypot(1.0, slope);
+        thinnest = std::min(thinnest.value_or(thickness), thickness);
+    }
+    return thinnest;
+}
+
+Outline toothOnLevelStroke(const LevelTooth &t)
+{
+    const double half = t.thickness / 2;
+    auto middleAt = [&](double x) {
+        return t.entry.y + (t.exit.y - t.entry.y) * (x - t.entry.x) / std::max(t.exit.x - t.entry.x, 1e-9);
+    };
+    // The tooth's rise over the stroke's top edge at x: a rounded top as
+    // wide as the stroke, flaring into the stroke on either side.
+    const double rise = std::max(0.0, middleAt(t.toothX) - half - t.toothTop);
+    auto toothAt = [&](double x) {
+        const double d = std::abs(x - t.toothX) / t.thickness;
+        if (d <= 0.5)
+            return std::max(0.0, rise - half * (d / 0.5) * (d / 0.5));
+        if (d >= 1.5)
+            return 0.0;
+        const double s = 1 - (d - 0.5);
+        return std::max(0.0, rise - half) * s * s;
+    };
+    auto sagAt = [&](double x) {
+        const double d = std::abs(x - t.sagX) / (1.5 * t.thickness);
+        return d >= 1 ? 0.0 : t.sag * 0.5 * (1 + std::cos(std::numbers::pi * d));
+    };
+    Contour c;
+    const double step = t.thickness / kEdgeSteps;
+    const int steps = std::max(1, int(std::ceil(t.width / step)));
+    // The top edge from right to left, then the bottom edge back.
+    for (int i = steps; i >= 0; --i) {
+        const double x = t.width * i / steps;
+        c.push_back(Point{x, middleAt(x) - half - toothAt(x)});
+    }
+    for (int i = 0; i <= steps; ++i) {
+        const double x = t.width * i / steps;
+        c.push_back(Point{x, middleAt(x) + half + sagAt(x)});
+    }
+    return {c};
+}
+
+} // namespace zenvok::glyphgen
