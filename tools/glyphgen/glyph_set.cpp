@@ -812,7 +812,13 @@ public:
             row.cells[4] = wholeCell(0);
             row.cells[5] = wholeCell(0);
         }
-        storeCentred(std::move(row), shape, ink, W, H, unit);
+        Box drawn = ink;
+        if (pen10 && r.kind == Kind::Mark && (r.mark == MarkKind::KafStroke || r.mark == MarkKind::GafStroke)) {
+            const double lead = pen10StrokeLead(r.variant) * kPen10AlefHeight / p.scale;
+            drawn.left += lead;
+            drawn.right += lead;
+        }
+        storeCentred(std::move(row), shape, drawn, W, H, unit);
     }
 
     void ornament(const catalogue::CatalogueEntry &e, const Recipe &r)

@@ -129,6 +129,7 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
         t.below = isBelow(*use.rule);
         if (isStroke(use.rule->mark)) {
             t.stroke = true;
+            t.lead = pen10StrokeLead(*use.rule) * alef;
             t.face = stroke;
             if (!stroke.empty && isGaf(use.code))
                 t.face.top = stroke.bottom + t.height;  // gaf's two strokes rise from keheh's

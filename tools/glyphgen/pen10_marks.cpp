@@ -42,7 +42,7 @@ constexpr double kLeastGap = 0.03;
 
 // Past this gap, in alef heights, a mark reads as standing on its own rather
 // than on its letter; each alef past it counts kLoose more.
-constexpr double kLooseGap = 0.27;
+constexpr double kLooseGap = 0.28;
 constexpr double kLoose = 20;
 // As does a mark with more than this share of it drawn over the ink: it
 // reads as part of the stroke.
@@ -53,7 +53,7 @@ constexpr double kLooseCover = 0.25;
 constexpr double kFaceWeight = 0.5;
 // A kaf's stroke carries on the letter's own ink: away from where the face
 // draws it, it reads as a mark of its own.
-constexpr double kStrokeFaceWeight = 3;
+constexpr double kStrokeFaceWeight = 2;
 
 // What the side bearing given up at a word's right end counts, per alef:
 // where words begin, narrower gaps weigh against a stroke off its letter.
@@ -63,6 +63,10 @@ constexpr double kLostBearing = 15;
 // takes it.
 constexpr double kAddedBearing = 2;
 constexpr int kWiderSteps = 3;
+
+// How far a stroke drawing's ink begins before its box, in alef heights
+// (pen10StrokeLead).
+constexpr double kStrokeLead = 0.4;
 
 // What a mark drawn over its letter's ink counts, per share of it covered:
 // a dot on a stroke does not show.
@@ -189,6 +193,19 @@ int pen10StrokeSource(int variant)
     return variant >= 0 && variant < int(kSources.size()) ? kSources[size_t(variant)] : variant;
 }
 
+double pen10StrokeLead(int variant)
+{
+    constexpr int kStartForm = 2;
+    return pen10StrokeSource(variant) == kStartForm ? kStrokeLead : 0.0;
+}
+
+double pen10StrokeLead(const MarkRule &rule)
+{
+    // Start and middle forms carry the stroke cut from the start form, but
+    // before alef, which has one of its own.
+    return (rule.form == 1 || rule.form == 2) && rule.test == GlyphTest::IsNot ? kStrokeLead : 0.0;
+}
+
 std::vector<Pen10MarkUse> pen10MarkUses(GlyphId glyph)
 {
     std::vector<Pen10MarkUse> uses;
@@ -288,6 +305,7 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
         m.empty = false;
         m.left = t.rule->x(in);
         m.top = -t.rule->y(in);
+        m.left -= t.lead;
         m.right = m.left + t.width;
         m.bottom = m.top - t.height;
         return m;

@@ -19,6 +19,16 @@ namespace zenvok::glyphgen {
 // forms), so that it is as long as that form's own stroke.
 int pen10StrokeSource(int variant);
 
+// How far, in alef heights, a stroke drawing's ink begins before its box's
+// left edge: the rule of a start kaf hangs its stroke nine tenths of the
+// box's width from its left edge, past the letter's top, where the face
+// draws the stroke on from it; the drawing cut from the start form, which
+// start and middle forms carry, draws it that much earlier.
+double pen10StrokeLead(int variant);
+
+// The same for a stroke a rule hangs.
+double pen10StrokeLead(const typeset::pen10::MarkRule &rule);
+
 // A letter the typesetter draws with a drawing, and the mark rule it follows.
 struct Pen10MarkUse {
     char16_t code = 0;
@@ -46,6 +56,7 @@ struct Pen10MarkTarget {
     double height = 0;
     bool below = false;  // a mark read under its letter
     bool stroke = false;  // kaf's or gaf's stroke, which carries on the letter's own ink
+    double lead = 0;      // how far its ink begins before its box, in the same units
 };
 
 // The box, first fitted around the ink (and joins and bearings), moved and
