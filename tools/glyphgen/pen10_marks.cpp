@@ -218,14 +218,25 @@ std::vector<Pen10MarkUse> pen10MarkUses(GlyphId glyph)
     return uses;
 }
 
+namespace {
+
+// Whether the glyph choice draws `glyph` as a start or middle form before a
+// letter of class `cls`.
+bool drawnBefore(GlyphId glyph, int cls)
+{
+    for (int g = 0; g < kGroupCount; ++g)
+        if (kStartCells[cls][g].glyph == glyph || kMiddleCells[cls][g].glyph == glyph)
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::vector<std::u32string> pen10Followers(GlyphId glyph)
 {
     std::set<std::u32string> followers;
     for (int c = 0; c < kClassCount; ++c) {
-        bool drawn = false;
-        for (int g = 0; g < kGroupCount; ++g)
-            drawn = drawn || kStartCells[c][g].glyph == glyph || kMiddleCells[c][g].glyph == glyph;
-        if (!drawn)
+        if (!drawnBefore(glyph, c))
             continue;
         for (const ClassMember &m : classMembers())
             if (m.cls == c) {
@@ -242,10 +253,7 @@ std::vector<GlyphId> pen10FollowingDrawings(GlyphId glyph)
     std::set<GlyphId> drawings;
     const int beforeBeh = classOf(0x0628, 3);
     for (int c = 0; c < kClassCount; ++c) {
-        bool drawn = false;
-        for (int g = 0; g < kGroupCount; ++g)
-            drawn = drawn || kStartCells[c][g].glyph == glyph || kMiddleCells[c][g].glyph == glyph;
-        if (!drawn)
+        if (!drawnBefore(glyph, c))
             continue;
         for (const ClassMember &m : classMembers()) {
             if (m.cls != c)
