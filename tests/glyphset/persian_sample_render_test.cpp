@@ -333,6 +333,31 @@ INSTANTIATE_TEST_SUITE_P(Pens, Madda, ::testing::Values(0, 1, 2, 3, 4, 5, 7, 8),
 INSTANTIATE_TEST_SUITE_P(Pen7, ToothBeforeKaf, ::testing::Values(6),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
+// So does a tooth before a word's last kaf or gaf: hung on the end of the
+// foot it stands over the kaf's foot with its dots beside it, not under it.
+class ToothBeforeEndKaf : public GlyphSetPens {};
+
+TEST_P(ToothBeforeEndKaf, StandsOnTheFootOfTheStem)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"ز یک نیک زیک تنگ رنگ بیگ نو یک"});
+    const double alef = alefHeight(host, pen);
+    const int teeth = forEachJoinedLetter(
+        host, [](const Letter &l) { return (l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF) && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &kaf) {
+            const double below = inkBelowExit(*s_table, kaf, 0.1 * alef);
+            EXPECT_LE(below, 0.05 * alef) << "pen " << pen + 1 << ": " << wordText(word)
+                                          << ": the letter before hangs " << below / alef
+                                          << " alef above the foot of the kaf";
+        });
+    EXPECT_EQ(teeth, 7);
+}
+
+// The Noto Nastaliq pens.
+INSTANTIATE_TEST_SUITE_P(Pens, ToothBeforeEndKaf, ::testing::Values(0, 6),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 // A word's first jeem, hah, khah or che stands over the letter after it no
 // taller than the face's start hah, by a quarter at most: drawn toward
 // marks far above and below it, its head grew to twice the face's and read

@@ -22,6 +22,7 @@ namespace zenvok::glyphgen {
 
 namespace {
 
+constexpr int kPen1 = 0;
 constexpr int kPen7 = 6;
 constexpr int kPen9 = 8;
 constexpr int kPen10 = 9;
@@ -172,12 +173,15 @@ int anchorField(Anchor a) { return 6 + 2 * int(a); }
 // Where the face's join lies on the bottom edge of a stem's foot, the letter
 // before hangs there, on the foot. Moved to the foot's end, the join leaves
 // the letter before hanging beside the foot: after end alef its tail closes a
-// loop with the foot (read as an extra mim); before pen 7's middle kaf and
-// gaf a tooth floats inside the kaf, beside its stem. (Pen 1's words, and
-// words ending in kaf, then come nearer the next word than the face sets them.)
+// loop with the foot (read as an extra mim); before the kaf and gaf of the
+// Noto Nastaliq pens (1 and 7) a tooth floats inside the kaf, beside its
+// stem, or hangs over the end of its foot ("یک"). (Pen 1's words with a
+// middle kaf so joined come nearer the next word than the face sets them.)
 bool joinsOnItsFoot(const Recipe &r)
 {
-    return r.group == "alef" || (r.pen == kPen7 && (r.group == "kaf" || r.group == "gaf") && r.form == kMiddle);
+    const bool kaf = r.group == "kaf" || r.group == "gaf";
+    return r.group == "alef" || (kaf && r.pen == kPen7 && (r.form == kMiddle || r.form == kEnd))
+        || (kaf && r.pen == kPen1 && r.form == kEnd);
 }
 
 bool anchorIsBelow(Anchor a)

@@ -528,15 +528,16 @@ Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &
         && box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height())
         box = boxOf(smallContours(marks, bodyBox));
     // Dots hanging under a tooth may take more room than the tooth itself:
-    // contours each no bigger than a dot are dots whatever the body's size.
-    // The face stands them clear of the dots of the tooth beside it (pe's
-    // three dots and yeh's two in "pir"). Above the body no neighbour's dots
-    // meet them.
+    // contours each no bigger than a dot are dots whatever the body's size,
+    // and so is a pair of dots a face draws as one contour (Noto Nastaliq's
+    // two dots below): two dots wide, one high. The face stands them clear
+    // of the dots of the tooth beside it (pe's three dots and yeh's two in
+    // "pir"). Above the body no neighbour's dots meet them.
     const double dot = kDotSize * m_face.unitsPerEm();
     const bool dotsOnly = dotted != U'\u06AF' && !marks.empty()
         && std::all_of(marks.begin(), marks.end(), [&](const Contour &k) {
                const Box b = boxOf(k);
-               return b.width() <= dot && b.height() <= dot;
+               return b.width() <= 2 * dot && b.height() <= dot;
            });
     const bool hanging = dotsOnly && !bodyBox.empty && boxOf(marks).top < (bodyBox.top + bodyBox.bottom) / 2;
     if (hanging)
