@@ -354,6 +354,30 @@ TEST_P(ToothBeforeEndKaf, StandsOnTheFootOfTheStem)
     EXPECT_EQ(teeth, 7);
 }
 
+// The two dots under a word's first yeh hang clear below its tooth, where
+// the face sets them: tucked just under it they stand level with the tail of
+// the word before ("ز یک") and narrow the blank between the words.
+TEST_P(ToothBeforeEndKaf, YehDotsHangClearBelowTheTooth)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"یک ید یم یس"});
+    const double alef = alefHeight(host, pen);
+    int yehs = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if (l->m_nChar != 0x06CC || l->m_nForm != FormStart || !drawn(*l) || !markShown(*l))
+                continue;
+            ++yehs;
+            const QRect dots = inkBox(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l)));
+            const QRect tooth = inkBox(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            EXPECT_GE(dots.top() - tooth.bottom(), 0.08 * alef)
+                << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots stand "
+                << (dots.top() - tooth.bottom()) / alef << " alef below the tooth";
+        }
+    EXPECT_EQ(yehs, 4);
+}
+
 // The Noto Nastaliq pens.
 INSTANTIATE_TEST_SUITE_P(Pens, ToothBeforeEndKaf, ::testing::Values(0, 6),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
