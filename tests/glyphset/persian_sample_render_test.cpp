@@ -269,27 +269,35 @@ TEST_P(EndAlef, TakesTheLetterBeforeAtItsFoot)
     EXPECT_GE(alefs, 7);
 }
 
-// A tooth before a middle kaf or gaf (yeh, noon) stands on the foot of the
-// kaf's stem, as the face sets it: hung on the foot's end it floats inside
-// the kaf, beside its stem.
-class ToothBeforeKaf : public GlyphSetPens {};
+// A tooth before a kaf or gaf (yeh, noon) stands on the foot of the kaf's
+// stem, as the face sets it: hung on the foot's end it floats inside a
+// middle kaf, beside its stem, and over the end of a last kaf's foot.
+class KafFoot : public GlyphSetPens {
+protected:
+    // Checks every kaf and gaf of `form` joined to a letter before it in
+    // `text`; returns how many there were.
+    int checkTeethOnTheFoot(const std::u16string &text, int form)
+    {
+        FakeTypesetHost host;
+        typesetLines(host, pen, {text});
+        const double alef = alefHeight(host, pen);
+        return forEachJoinedLetter(
+            host, [&](const Letter &l) { return (l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF) && l.m_nForm == form; },
+            [&](const Word &word, const Letter &kaf) {
+                const double below = inkBelowExit(*s_table, kaf, 0.1 * alef);
+                EXPECT_LE(below, 0.05 * alef) << "pen " << pen + 1 << ": " << wordText(word)
+                                              << ": the letter before hangs " << below / alef
+                                              << " alef above the foot of the kaf";
+            });
+    }
+};
+
+class ToothBeforeKaf : public KafFoot {};
 
 TEST_P(ToothBeforeKaf, StandsOnTheFootOfTheStem)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
-    FakeTypesetHost host;
-    typesetLines(host, pen, {u"نیکو میکند یکدیگر برنگذرد سنگین نگین"});
-    const double alef = alefHeight(host, pen);
-    const int teeth = forEachJoinedLetter(
-        host,
-        [](const Letter &l) { return (l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF) && l.m_nForm == FormMiddle; },
-        [&](const Word &word, const Letter &kaf) {
-            const double below = inkBelowExit(*s_table, kaf, 0.1 * alef);
-            EXPECT_LE(below, 0.05 * alef) << "pen " << pen + 1 << ": " << wordText(word)
-                                          << ": the letter before hangs " << below / alef
-                                          << " alef above the foot of the kaf";
-        });
-    EXPECT_GE(teeth, 6);
+    EXPECT_GE(checkTeethOnTheFoot(u"نیکو میکند یکدیگر برنگذرد سنگین نگین", FormMiddle), 6);
 }
 
 // The madda of an alef stands over that alef, clear of the dots of the
@@ -333,25 +341,14 @@ INSTANTIATE_TEST_SUITE_P(Pens, Madda, ::testing::Values(0, 1, 2, 3, 4, 5, 7, 8),
 INSTANTIATE_TEST_SUITE_P(Pen7, ToothBeforeKaf, ::testing::Values(6),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
-// So does a tooth before a word's last kaf or gaf: hung on the end of the
-// foot it stands over the kaf's foot with its dots beside it, not under it.
-class ToothBeforeEndKaf : public GlyphSetPens {};
+// So does a tooth before a word's last kaf or gaf, with the yeh's dots then
+// under the kaf's foot beside it.
+class ToothBeforeEndKaf : public KafFoot {};
 
 TEST_P(ToothBeforeEndKaf, StandsOnTheFootOfTheStem)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
-    FakeTypesetHost host;
-    typesetLines(host, pen, {u"ز یک نیک زیک تنگ رنگ بیگ نو یک"});
-    const double alef = alefHeight(host, pen);
-    const int teeth = forEachJoinedLetter(
-        host, [](const Letter &l) { return (l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF) && l.m_nForm == FormEnd; },
-        [&](const Word &word, const Letter &kaf) {
-            const double below = inkBelowExit(*s_table, kaf, 0.1 * alef);
-            EXPECT_LE(below, 0.05 * alef) << "pen " << pen + 1 << ": " << wordText(word)
-                                          << ": the letter before hangs " << below / alef
-                                          << " alef above the foot of the kaf";
-        });
-    EXPECT_EQ(teeth, 7);
+    EXPECT_EQ(checkTeethOnTheFoot(u"ز یک نیک زیک تنگ رنگ بیگ نو یک", FormEnd), 7);
 }
 
 // The two dots under a word's first yeh hang clear below its tooth, where
