@@ -1,6 +1,7 @@
 #include "letter_shapes.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -302,6 +303,7 @@ std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) co
                     c.after = std::u32string(1, a);
                 if (b != U'-')
                     c.before = std::u32string(1, b);
+                c.namedBefore = joinsRight && r.form == kEnd && !r.neighbour.empty();
                 (kashidaBefore ? c.kashidaBefore : c.kashidaAfter) = kashida;
                 result.push_back(std::move(c));
             }
@@ -363,8 +365,16 @@ bool LetterShapes::extract(const Context &c, Shape &shape, bool merged) const
     if (!c.before.empty() || c.kashidaBefore > 0) {
         shape.hasRightJoin = true;
         shape.rightJoin = joinAt(m_face, span, shape.outline, rightNeighbour, right, true, -1);
-        if (m_entryOnLetterBefore)
+        if (m_entryOnLetterBefore && c.namedBefore && c.kashidaBefore == 0) {
+            // Made for one letter before it: the pair meets where that
+            // letter's own ink ends, whatever anchor the glyph carries.
+            std::vector<ShapedGlyph> before;
+            std::copy_if(others.begin(), others.end(), std::back_inserter(before),
+                         [&](const ShapedGlyph &g) { return !g.mark && g.cluster < first; });
+            shape.rightJoin.y = joinAt(m_face, before, rightNeighbour, shape.outline, right, false, 1).y;
+        } else if (m_entryOnLetterBefore) {
             shape.rightJoin.y = hungHeight(c, span, shape.outline, Point{right, shape.rightJoin.y});
+        }
     }
     if (!c.after.empty() || c.kashidaAfter > 0) {
         shape.hasLeftJoin = true;

@@ -75,6 +75,7 @@ private:
         std::u32string after;
         std::vector<std::string> features;
         bool stripDots = false;  // body is a dotted letter standing in for a dotless one
+        bool namedBefore = false;  // `before` is the one letter the drawing is made to follow
         // The text shaped: neighbours, kashidas and the letter.
         std::u32string text() const;
     };

@@ -16,6 +16,8 @@ namespace {
 // The ink fills at least this share of its box from side to side, side
 // bearings included.
 constexpr double kLeastFill = 0.55;
+// An end alef's stem fills at least this share of its box.
+constexpr double kAlefLeastFill = 0.56;
 
 constexpr int kPen10Index = 9;
 
@@ -113,8 +115,12 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
         box.right = shape.rightJoin.x;
     // A word ends where the face ends it: its last letter carries the face's
     // left side bearing, its first letter the right one.
+    // Alef's stem is too narrow for the face's bearing to part it from the
+    // next word: it carries as much of the blank as keeps it filling its box.
     const double widest = ink.width() / kLeastFill;
-    if ((r.form == kEnd || r.form == kAlone) && shape.advanceLeft < box.left)
+    if ((r.form == kEnd || r.form == kAlone) && r.group == "alef")
+        box.left = std::min(box.left, box.right - ink.width() / kAlefLeastFill);
+    else if ((r.form == kEnd || r.form == kAlone) && shape.advanceLeft < box.left)
         box.left = std::max(shape.advanceLeft, box.right - widest);
     if ((r.form == kStart || r.form == kAlone) && shape.advanceRight > box.right)
         box.right = std::min(shape.advanceRight, box.left + widest);
