@@ -304,6 +304,7 @@ std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) co
                 if (b != U'-')
                     c.before = std::u32string(1, b);
                 c.namedBefore = joinsRight && r.form == kEnd && !r.neighbour.empty();
+                c.underHead = r.form == kEnd && r.group == "dal";
                 (kashidaBefore ? c.kashidaBefore : c.kashidaAfter) = kashida;
                 result.push_back(std::move(c));
             }
@@ -365,13 +366,23 @@ bool LetterShapes::extract(const Context &c, Shape &shape, bool merged) const
     if (!c.before.empty() || c.kashidaBefore > 0) {
         shape.hasRightJoin = true;
         shape.rightJoin = joinAt(m_face, span, shape.outline, rightNeighbour, right, true, -1);
-        if (m_entryOnLetterBefore && c.namedBefore && c.kashidaBefore == 0) {
-            // Made for one letter before it: the pair meets where that
-            // letter's own ink ends, whatever anchor the glyph carries.
+        if (m_entryOnLetterBefore && (c.namedBefore || c.underHead) && c.kashidaBefore == 0) {
+            // Made for one letter before it, or standing under the head of
+            // a dal that the letter before runs its stroke into: the pair
+            // meets where that letter's own ink ends, whatever anchor the
+            // glyph carries.
             std::vector<ShapedGlyph> before;
             std::copy_if(others.begin(), others.end(), std::back_inserter(before),
                          [&](const ShapedGlyph &g) { return !g.mark && g.cluster < first; });
             shape.rightJoin.y = joinAt(m_face, before, rightNeighbour, shape.outline, right, false, 1).y;
+            if (c.underHead) {
+                // ... on this letter's own ink still, so the joined stroke
+                // runs into its foot rather than passing under it.
+                const double reach = kOnStroke * m_face.unitsPerEm();
+                const auto foot = inkIntervalsAt(shape.outline, right - reach);
+                if (!foot.empty())
+                    shape.rightJoin.y = std::max(shape.rightJoin.y, foot.front().first + reach);
+            }
         } else if (m_entryOnLetterBefore) {
             shape.rightJoin.y = hungHeight(c, span, shape.outline, Point{right, shape.rightJoin.y});
         }

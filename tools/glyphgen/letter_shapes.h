@@ -76,6 +76,7 @@ private:
         std::vector<std::string> features;
         bool stripDots = false;  // body is a dotted letter standing in for a dotless one
         bool namedBefore = false;  // `before` is the one letter the drawing is made to follow
+        bool underHead = false;  // the letter before runs its stroke in under this one's head (end dal)
         // The text shaped: neighbours, kashidas and the letter.
         std::u32string text() const;
     };
