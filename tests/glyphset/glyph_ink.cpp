@@ -90,4 +90,15 @@ bool drawn(const Letter &l) { return l.m_nGlyph != -1 && !l.m_bDeleted && l.m_me
 
 bool markShown(const Letter &l) { return drawn(l) && l.m_nSecondaryGlyph != -1 && l.m_fSecondaryDeleted == 0.0f; }
 
+double distanceTo(const std::vector<QPoint> &pixels, const QRect &r)
+{
+    double best = 1e18;
+    for (const QPoint &p : pixels) {
+        const double dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
+        const double dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
+        best = std::min(best, std::hypot(dx, dy));
+    }
+    return best;
+}
+
 } // namespace glyphset

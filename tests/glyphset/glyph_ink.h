@@ -28,6 +28,8 @@ bool inked(const Ink &ink, int x, int y);
 bool inkNear(const Ink &ink, QPointF p, double radius);
 QRect inkBox(const Ink &ink);
 std::vector<QPoint> inkedPixels(const Ink &ink);
+// The distance from inked pixels (a letter's ink) to a rectangle (a mark's ink).
+double distanceTo(const std::vector<QPoint> &pixels, const QRect &r);
 
 // The top and bottom of a glyph's ink between two page columns; the whole
 // ink box when nothing is inked there.

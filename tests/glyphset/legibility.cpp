@@ -62,18 +62,6 @@ Box shapedInk(const FontFace &face, const std::vector<zenvok::glyphgen::ShapedGl
     return box;
 }
 
-// The distance from a letter's ink to a rectangle (a mark's ink).
-double distanceTo(const std::vector<QPoint> &pixels, const QRect &r)
-{
-    double best = 1e18;
-    for (const QPoint &p : pixels) {
-        const double dx = std::max({r.left() - p.x(), 0, p.x() - r.right()});
-        const double dy = std::max({r.top() - p.y(), 0, p.y() - r.bottom()});
-        best = std::min(best, std::hypot(dx, dy));
-    }
-    return best;
-}
-
 // Two glyphs drawn into a square around their join, at a zoom: the ink of
 // the first reaches the ink of the second through pixels that read as ink
 // (at least five eighths covered), so no light seam runs between them.

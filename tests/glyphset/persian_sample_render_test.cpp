@@ -70,6 +70,17 @@ bool markBelow(const Letter &l)
     }
 }
 
+// The ink box of a letter's own drawing, and of its mark, each drawn alone.
+QRect letterInkBox(zenvok::catalogue::ImageTable &table, const Letter &l)
+{
+    return inkBox(alone(table, l.m_nGlyph, letterBox(l)));
+}
+
+QRect markInkBox(zenvok::catalogue::ImageTable &table, const Letter &l)
+{
+    return inkBox(alone(table, l.m_nSecondaryGlyph, markBox(l)));
+}
+
 class PersianSample : public GlyphSetPens {
 protected:
     // Every test reads the sample as the pen under test sets it.
@@ -169,7 +180,7 @@ TEST_P(PersianSample, EveryMarkSitsOnItsSideOfItsLetter)
             ++marks;
             const Ink own = alone(*s_table, l->m_nGlyph, letterBox(*l));
             const QRect letterInk = inkBox(own);
-            const QRect markInk = inkBox(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l)));
+            const QRect markInk = markInkBox(*s_table, *l);
             ASSERT_FALSE(letterInk.isEmpty() || markInk.isEmpty()) << "pen " << pen + 1 << ": glyph " << l->m_nGlyph;
             // The letter's ink in the columns the mark stands over.
             const auto [top, bottom] = inkRows(own, markInk.left(), markInk.right());
@@ -314,15 +325,15 @@ TEST_P(Madda, StandsOverItsAlefClearOfTheNextDots)
     for (const auto &word : host.m_page)
         for (const auto &l : word->m_arLetters)
             if (drawn(*l) && markShown(*l))
-                marks.push_back(inkBox(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l))));
+                marks.push_back(markInkBox(*s_table, *l));
     int maddas = 0;
     for (const auto &word : host.m_page)
         for (const auto &l : word->m_arLetters) {
             if (l->m_nChar != 0x0622 || !drawn(*l) || !markShown(*l))
                 continue;
             ++maddas;
-            const QRect madda = inkBox(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l)));
-            const QRect own = inkBox(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            const QRect madda = markInkBox(*s_table, *l);
+            const QRect own = letterInkBox(*s_table, *l);
             EXPECT_TRUE(madda.left() <= own.right() && own.left() <= madda.right())
                 << "pen " << pen + 1 << ": the madda stands beside its alef, not over it";
             const int clearance = int(0.02 * alef);
@@ -366,8 +377,8 @@ TEST_P(ToothBeforeEndKaf, YehDotsHangClearBelowTheTooth)
             if (l->m_nChar != 0x06CC || l->m_nForm != FormStart || !drawn(*l) || !markShown(*l))
                 continue;
             ++yehs;
-            const QRect dots = inkBox(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l)));
-            const QRect tooth = inkBox(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            const QRect dots = markInkBox(*s_table, *l);
+            const QRect tooth = letterInkBox(*s_table, *l);
             EXPECT_GE(dots.top() - tooth.bottom(), 0.08 * alef)
                 << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots stand "
                 << (dots.top() - tooth.bottom()) / alef << " alef below the tooth";
@@ -428,8 +439,8 @@ TEST_P(FirstLetterMark, StaysOverOrUnderItsLetter)
         if (!markShown(first))
             continue;
         ++marks;
-        const QRect letter = inkBox(alone(*s_table, first.m_nGlyph, letterBox(first)));
-        const QRect mark = inkBox(alone(*s_table, first.m_nSecondaryGlyph, markBox(first)));
+        const QRect letter = letterInkBox(*s_table, first);
+        const QRect mark = markInkBox(*s_table, first);
         EXPECT_LE(mark.center().x(), letter.right() + 0.2 * mark.width())
             << "pen " << pen + 1 << ": " << wordText(*word) << ": the mark stands right of its letter";
     }
@@ -458,11 +469,8 @@ TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)
             Letter stepped = *l;
             do {
                 ++dots;
-                const QRect mark = inkBox(alone(*s_table, stepped.m_nSecondaryGlyph, markBox(stepped)));
-                double nearest = INFINITY;
-                for (const QPoint &p : ink)
-                    nearest = std::min(nearest, std::hypot(std::max({mark.left() - p.x(), 0, p.x() - mark.right()}),
-                                                           std::max({mark.top() - p.y(), 0, p.y() - mark.bottom()})));
+                const QRect mark = markInkBox(*s_table, stepped);
+                const double nearest = distanceTo(ink, mark);
                 EXPECT_LE(nearest, reach) << "pen " << pen + 1 << ": " << wordText(*word) << ": mark "
                                           << stepped.m_nSecondaryGlyph << " stands off its letter";
                 zenvok::typeset::CycleDotShape(stepped, false);
