@@ -227,6 +227,13 @@ double distanceToInk(const Outline &outline, const Box &box)
     return best;
 }
 
+// Whether an outline's ink comes within kMarkHeld of every mark (boxes).
+bool holdsEvery(const Outline &outline, const std::vector<Box> &marks)
+{
+    const double held = kMarkHeld * kAlefHeight;
+    return std::all_of(marks.begin(), marks.end(), [&](const Box &m) { return distanceToInk(outline, m) <= held; });
+}
+
 // Where the letter before this one (to its right) attaches. A face that
 // runs a stroke of this letter on to the right, past the join, under the
 // letter before it (the loop of sad, the bowl of mim, the rising tail of
@@ -1112,12 +1119,8 @@ public:
                 middle += (mark.left + mark.right) / 2 / double(below.size());
             t.sagX = std::clamp(middle, 0.0, std::max(0.0, t.toothX - 1.5 * thickness));
         }
-        const double held = kMarkHeld * kAlefHeight;
-        auto holds = [&](const Outline &o) {
-            return std::all_of(below.begin(), below.end(), [&](const Box &m) { return distanceToInk(o, m) <= held; });
-        };
         out.outline = toothOnLevelStroke(t);
-        while (!holds(out.outline) && t.sag < kMaxDropStretch * thickness) {
+        while (!holdsEvery(out.outline, below) && t.sag < kMaxDropStretch * thickness) {
             t.sag += kReachStep * kAlefHeight;
             out.outline = toothOnLevelStroke(t);
         }
@@ -1186,10 +1189,8 @@ public:
             const double left = std::max(drawn.left, drawn.right - (faceInk.right - madda.left) * k);
             const double dx = std::max(0.0, left - row.number(field) * unit);
             const double dy = std::max(0.0, drawn.bottom - (madda.top - faceInk.top) * k - row.number(field + 1) * unit);
-            const long blankX = roundCoefficient(dx / unit), blankY = roundCoefficient(dy / unit);
-            if (blankX == 0 && blankY == 0)
-                continue;
-            moveMarkInItsFrame(entry->pen, {maddaGlyph}, field, blankX, blankY, unit);
+            moveMarkInItsFrame(entry->pen, {maddaGlyph}, field, roundCoefficient(dx / unit), roundCoefficient(dy / unit),
+                               unit);
         }
     }
 
@@ -1543,13 +1544,10 @@ public:
                     }
             return o;
         };
-        const double holds = kMarkHeld * kAlefHeight, step = kReachStep * kAlefHeight;
-        auto holdsAll = [&](const Outline &o) {
-            return std::all_of(below.begin(), below.end(), [&](const Box &m) { return distanceToInk(o, m) <= holds; });
-        };
+        const double step = kReachStep * kAlefHeight;
         for (double depth = step; depth <= kMostTail * kAlefHeight + 1e-9; depth += step) {
             Outline o = tailed(depth);
-            if (holdsAll(o)) {
+            if (holdsEvery(o, below)) {
                 d.outline = std::move(o);
                 return;
             }
