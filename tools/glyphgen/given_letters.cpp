@@ -1,0 +1,371 @@
+#include "given_letters.h"
+
+#include "level_tooth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zenvok::glyphgen {
+
+namespace {
+
+// The most a given letter's drawing is drawn taller on one side of its join
+// to bring it nearer a mark that its row puts beyond its box.
+constexpr double kMaxReachStretch = 2.5;
+// A given middle form reaches toward a mark above it with one stem this
+// wide, fading back into the face's stroke over kReachStemFade on each side
+// (in alef heights).
+constexpr double kReachStem = 0.2;
+constexpr double kReachStemFade = 0.1;
+
+// The height taken for a mark a given row puts beyond its letter's box, in
+// alef heights.
+constexpr double kMarkHeight = 0.25;
+// The steps in which a given letter grows toward a mark below it, and the
+// most it grows below its join (see kMarkHeld).
+constexpr double kReachStep = 0.05;
+constexpr double kMaxDropStretch = 3.5;
+// A given start form dotted below (jeem) carries its lower tip on down toward
+// the marks there: the tip is the lowest kTipHeight of its ink, drawn longer
+// in steps of kReachStep, by at most kMostTail (all in alef heights); the
+// ink within kTipWidth of the lowest point draws the whole tip, ink up to
+// kTipFade beyond that less and less of it.
+constexpr double kTipHeight = 0.1;
+constexpr double kMostTail = 0.6;
+constexpr double kTipWidth = 0.05;
+constexpr double kTipFade = 0.15;
+
+// A drawing fitted to a given box that fills less than kLeastGivenFill of it
+// one way is stretched from its join, by at most kMaxFillStretch: across to
+// fill kGivenFill. Up and down, where drawn taller a letter reads as another
+// (seen's teeth as lam), it only grows to fill kLeastGivenHeight of its box:
+// a little more than the half a reader misses no ink in.
+constexpr double kLeastGivenFill = 0.7;
+constexpr double kLeastGivenHeight = 0.55;
+constexpr double kGivenFill = 0.8;
+constexpr double kMaxFillStretch = 3.0;
+
+// One drawing of a start form serves the letter dotted below (jeem, che)
+// and the one dotted above (khah). Drawn taller toward both, its head
+// grows to twice the face's and reads as a blot; so it keeps the face's
+// proportions and, as a pen carries the head's lower tip on down, draws
+// that tip longer (kTipHeight, kTipFade) until its ink holds every mark
+// below within kMarkHeld, by at most kMostTail. Nastaliq sets jeem's dot
+// under the letter; khah's dot above stays where its row puts it.
+void reachDownWithTip(Drawing &d, const std::vector<Box> &below)
+{
+    const Box ink = boxOf(d.outline);
+    if (ink.empty)
+        return;
+    double tipX = ink.left;  // where the ink reaches lowest (y grows downwards)
+    for (const Contour &c : d.outline)
+        for (const Point &p : c)
+            if (p.y >= ink.top)
+                tipX = p.x;
+    const double base = ink.top - kTipHeight * kAlefHeight;
+    const double whole = kTipWidth * kAlefHeight, fade = kTipFade * kAlefHeight;
+    // The tip leans toward the middle of the marks: the stroke ends
+    // pointing at its dot.
+    Box marks;
+    for (const Box &m : below)
+        marks.add(m);
+    const double lean = ((marks.left + marks.right) / 2 - tipX) / std::max(marks.bottom - ink.top, 1.0);
+    auto tailed = [&](double depth) {
+        const double longer = depth / (kTipHeight * kAlefHeight);
+        Outline o = d.outline;
+        for (Contour &c : o)
+            for (Point &p : c)
+                if (p.y > base) {
+                    const double weight = std::clamp(1 - (std::abs(p.x - tipX) - whole) / fade, 0.0, 1.0);
+                    const double added = (p.y - base) * longer * weight;
+                    p.y += added;
+                    p.x += added * lean;
+                }
+        return o;
+    };
+    const double step = kReachStep * kAlefHeight;
+    for (double depth = step; depth <= kMostTail * kAlefHeight + 1e-9; depth += step) {
+        Outline o = tailed(depth);
+        if (holdsEvery(o, below)) {
+            d.outline = std::move(o);
+            return;
+        }
+    }
+}
+
+// A middle form's strokes above its join are a wave between the letters
+// it joins; drawn taller as a whole toward a mark high above, its crests
+// read as the teeth of seen. Only the column of its highest ink under the
+// mark (`mark`: its top left corner) is drawn taller, as a stem
+// kReachStem wide, until its top comes to `wantedTop`.
+void raiseStem(Outline &outline, Point mark, double markSize, double joinY, double wantedTop)
+{
+    double stemX = mark.x, stemTop = joinY;
+    for (double x = mark.x; x <= mark.x + markSize; x += 0.005 * kAlefHeight)
+        for (const auto &[low, high] : inkIntervalsAt(outline, x))
+            if (low < stemTop) {
+                stemTop = low;
+                stemX = x;
+            }
+    if (!(joinY - stemTop > 1 && stemTop > wantedTop))
+        return;
+    const double factor = std::min(kMaxReachStretch, (joinY - wantedTop) / (joinY - stemTop));
+    const double half = kReachStem * kAlefHeight / 2, fade = kReachStemFade * kAlefHeight;
+    for (Contour &c : outline)
+        for (Point &p : c)
+            if (p.y < joinY) {
+                const double weight = std::clamp(1 - (std::abs(p.x - stemX) - half) / fade, 0.0, 1.0);
+                p.y = joinY + (p.y - joinY) * (1 + (factor - 1) * weight);
+            }
+}
+
+} // namespace
+
+// A given middle form whose joins stand level while the face's drawing
+// falls from one join to the other by more than kLevelShear of its stroke
+// is drawn as one tooth on the face's stroke laid level (level_tooth.h),
+// the tooth under the nearest mark above, its top kMarkHeld below it.
+// `face`: the face's drawing, `faceExit` its exit, `scale` the height of
+// its strokes in the given box.
+bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale, Point entry, Point exit,
+                       const Row &row, double unit, const std::map<Anchor, Point> &markBoxes)
+{
+    const double span = faceExit.x - face.reference.x, fall = faceExit.y - face.reference.y;
+    const std::optional<double> column = connectingStroke(face.outline, face.reference.x, faceExit.x);
+    if (!column || span <= 0)
+        return false;
+    const double thickness = *column * scale;
+    if (std::abs(fall * scale - (exit.y - entry.y)) <= kLevelShear * thickness)
+        return false;
+    std::optional<Box> nearest;
+    for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+        const int field = anchorField(Anchor(a));
+        if (anchorIsBelow(Anchor(a)) || !row.stores(field + 1))
+            continue;
+        const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
+        const auto size = markBoxes.find(Anchor(a));
+        const double side = kMarkHeight * kAlefHeight;
+        const Point extent = size != markBoxes.end() ? size->second : Point{side, side};
+        if (!nearest || mark.y + extent.y > nearest->top) {
+            nearest = Box{};
+            nearest->add(mark);
+            nearest->add(Point{mark.x + extent.x, mark.y + extent.y});
+        }
+    }
+    LevelTooth t;
+    t.width = out.width;
+    t.entry = entry;
+    t.exit = exit;
+    t.thickness = thickness;
+    const double reach = 1.5 * thickness;  // the tooth and its flare stay inside the box
+    auto inside = [&](double x) { return std::clamp(x, reach, std::max(reach, out.width - reach)); };
+    t.toothX = inside(nearest ? (nearest->left + nearest->right) / 2 : out.width / 2);
+    t.toothTop = nearest ? nearest->top + kMarkHeld * kAlefHeight : std::min(entry.y, exit.y) - 2 * thickness;
+    // The stroke sags under the marks below, beside the tooth on the
+    // side of the letter after (where the face's stroke falls), by the
+    // least, in steps of kReachStep, that holds each of them within
+    // kMarkHeld.
+    const std::vector<Box> below = marksBelow(row, unit, out.height, markBoxes);
+    t.sagX = t.toothX;
+    if (!below.empty()) {
+        double middle = 0;
+        for (const Box &mark : below)
+            middle += (mark.left + mark.right) / 2 / double(below.size());
+        t.sagX = std::clamp(middle, 0.0, std::max(0.0, t.toothX - 1.5 * thickness));
+    }
+    out.outline = toothOnLevelStroke(t);
+    while (!holdsEvery(out.outline, below) && t.sag < kMaxDropStretch * thickness) {
+        t.sag += kReachStep * kAlefHeight;
+        out.outline = toothOnLevelStroke(t);
+    }
+    return true;
+}
+
+// A given box may have other proportions than the face's letter (a start
+// seen given long and low): kept in proportion the drawing leaves much
+// of the box blank beside it. Each way it fills too little, the drawing
+// is stretched from its join out to the nearer edge of the box.
+void fillGivenBox(Drawing &d, Point join)
+{
+    const Box ink = boxOf(d.outline);
+    if (ink.empty)
+        return;
+    auto stretch = [](double low, double high, double pivot, double size) {
+        if (high - low >= kLeastGivenFill * size)
+            return 1.0;
+        // To the share of the box that a face's own letter with its
+        // bearings fills; a join on the box's edge only holds the overlap.
+        double s = std::min(kMaxFillStretch, kGivenFill * size / (high - low));
+        const double edge = kHairline * size;
+        if (low < pivot - 1 && pivot > edge)
+            s = std::min(s, pivot / (pivot - low));
+        if (high > pivot + 1 && size - pivot > edge)
+            s = std::min(s, (size - pivot) / (high - pivot));
+        return std::max(1.0, s);
+    };
+    // A join on the box's right edge (an end form's exit) may have its
+    // overlap stand past it: only the ink inside the box fills the box.
+    const bool exitOnEdge = d.width - join.x <= kHairline * d.width;
+    const double sx = stretch(ink.left, exitOnEdge ? std::min(ink.right, d.width) : ink.right, join.x, d.width);
+    if (sx > 1)
+        mapLinear(d.outline, sx, join.x - sx * join.x, 1, 0);
+    // Up and down, the part of the letter on each side of its join
+    // grows towards that side's edge of the box (y grows downwards), by
+    // the least stretch, in steps of kReachStep, that fills
+    // kLeastGivenHeight of it.
+    // Ink standing out above the box (a start form rising) fills none of it.
+    auto filled = [&](double up, double down) {
+        return std::min(join.y + (ink.top - join.y) * down, d.height)
+            - std::max(join.y - (join.y - ink.bottom) * up, 0.0);
+    };
+    if (filled(1, 1) >= kLeastGivenHeight * d.height)
+        return;
+    const double mostUp = ink.bottom < join.y - 1 ? std::min(kMaxFillStretch, join.y / (join.y - ink.bottom)) : 1;
+    const double mostDown =
+        ink.top > join.y + 1 ? std::min(kMaxFillStretch, (d.height - join.y) / (ink.top - join.y)) : 1;
+    double s = 1;
+    while (s < kMaxFillStretch
+           && filled(std::min(s, mostUp), std::min(s, mostDown)) < kLeastGivenHeight * d.height)
+        s += kReachStep;
+    const double up = std::max(1.0, std::min(s, mostUp)), down = std::max(1.0, std::min(s, mostDown));
+    for (Contour &c : d.outline)
+        for (Point &p : c)
+            p.y = join.y + (p.y - join.y) * (p.y < join.y ? up : down);
+}
+
+// The boxes of the marks a given row puts below its box, `height` high
+// (`markBoxes`: the size of the box each anchor puts its mark in).
+std::vector<Box> marksBelow(const Row &row, double unit, double height,
+                                   const std::map<Anchor, Point> &markBoxes)
+{
+    std::vector<Box> below;
+    for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+        const int field = anchorField(Anchor(a));
+        if (!anchorIsBelow(Anchor(a)) || !row.stores(field + 1))
+            continue;
+        const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
+        if (mark.y <= height)
+            continue;
+        const auto size = markBoxes.find(Anchor(a));
+        const double side = kMarkHeight * kAlefHeight;
+        Box box;
+        box.add(mark);
+        box.add(size != markBoxes.end() ? Point{mark.x + size->second.x, mark.y + size->second.y}
+                                        : Point{mark.x + side, mark.y + side});
+        below.push_back(box);
+    }
+    return below;
+}
+
+// A given start form's box may be lower than the face's letter (a start
+// seen given long and low): fitted to the room above its join, the seen
+// is drawn flat, its teeth too low to read (as theh, under sheen's dots).
+// Its box's width is where its word begins; its height only holds the
+// join. So its strokes above the join stand as tall as the face draws
+// them, narrower where the box is narrower than the face's letter (as a
+// pen writes a seen close), and out of the box where they must (the
+// drawings are painted unclipped). `face`: the drawing before it was
+// fitted, at the pen's size.
+void keepFaceHeight(Drawing &d, const Drawing &face, Point join)
+{
+    const Box ink = boxOf(d.outline), faceInk = boxOf(face.outline);  // y grows downwards
+    if (ink.empty || faceInk.empty)
+        return;
+    // The stroke the next letter hangs on stays where it is: the one
+    // nearest the join just beside it.
+    double pivot = join.y, nearest = INFINITY;
+    for (const auto &[low, high] : inkIntervalsAt(d.outline, join.x + kHairline * d.width)) {
+        const double off = std::max({low - join.y, join.y - high, 0.0});
+        if (off < nearest) {
+            nearest = off;
+            pivot = (low + high) / 2;
+        }
+    }
+    const double wanted = face.reference.y - faceInk.bottom;
+    const double above = pivot - ink.bottom;
+    if (above <= 1 || above >= wanted * (1 - kHairline))
+        return;
+    for (Contour &c : d.outline)
+        for (Point &p : c)
+            if (p.y < pivot)
+                p.y = pivot + (p.y - pivot) * wanted / above;
+}
+
+// A given row may put a mark above or below its box, for a letter taller
+// than the face draws it: the drawing, fitted in proportion, then stands
+// short of the mark and the mark floats off its ink. The letter is drawn
+// taller on that side of its join, out of its box if need be (drawings
+// are painted unclipped): above, by at most kMaxReachStretch, until its
+// ink comes within kMarkNearness of the nearest such mark, a start form
+// as a whole, a middle form by a stem under the mark (raiseStem); below,
+// by at most kMaxDropStretch, the least that brings some ink within
+// kMarkHeld of every such mark it can reach. A start form dotted below
+// reaches down with its lower tip instead (reachDownWithTip).
+// `markBoxes`: the size of the box each anchor puts its mark in;
+// `comingDown`: the marks above that come down to the letter instead
+// (standGivenStartMarksOverTheirLetter).
+void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm,
+                             const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown)
+{
+    const double nearness = kMarkNearness * kAlefHeight;
+    const double markSize = kMarkHeight * kAlefHeight;
+    std::optional<double> wantedTop;  // y grows downwards in a drawing
+    std::optional<Point> nearestAbove;  // the top left corner of the mark above nearest the box
+    const std::vector<Box> below = marksBelow(row, unit, d.height, markBoxes);
+    if (startForm && !below.empty()) {
+        reachDownWithTip(d, below);
+        return;
+    }
+    for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+        const int field = anchorField(Anchor(a));
+        if (!row.stores(field + 1))
+            continue;
+        const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
+        if (!anchorIsBelow(Anchor(a)) && mark.y < 0 && !comingDown.count(Anchor(a))) {
+            wantedTop = std::max(wantedTop.value_or(mark.y), mark.y + markSize + nearness);
+            if (!nearestAbove || mark.y > nearestAbove->y)
+                nearestAbove = mark;
+        }
+    }
+    const Box ink = boxOf(d.outline);
+    if (ink.empty)
+        return;
+    const double joinY = join.y;
+    auto stretched = [&](double up, double down) {
+        Outline o = d.outline;
+        for (Contour &c : o)
+            for (Point &p : c)
+                p.y = joinY + (p.y - joinY) * (p.y < joinY ? up : down);
+        return o;
+    };
+    double up = 1, down = 1;
+    if (wantedTop && joinY - ink.bottom > 1 && ink.bottom > *wantedTop)
+        up = std::min(kMaxReachStretch, (joinY - *wantedTop) / (joinY - ink.bottom));
+    if (ink.top - joinY > 1) {
+        // Each mark below is held by the least stretch, in steps of
+        // kReachStep, that brings some ink within kMarkHeld of it (the
+        // lowest ink may lie beside the mark: stretched to the mark's
+        // height, the letter's foot would be drawn deeper than the mark
+        // needs). The letter grows as far as its farthest mark needs; a
+        // mark that even the whole stretch leaves apart asks for nothing.
+        const double holds = kMarkHeld * kAlefHeight;
+        for (const Box &mark : below) {
+            if (distanceToInk(d.outline, mark) <= holds)
+                continue;
+            for (double s = 1 + kReachStep; s <= kMaxDropStretch + 1e-9; s += kReachStep)
+                if (distanceToInk(stretched(1, s), mark) <= holds) {
+                    down = std::max(down, s);
+                    break;
+                }
+        }
+    }
+    if (!startForm && up > 1) {
+        raiseStem(d.outline, *nearestAbove, markSize, joinY, *wantedTop);
+        up = 1;
+    }
+    if (up <= 1 && down <= 1)
+        return;
+    d.outline = stretched(up, down);
+}
+
+} // namespace zenvok::glyphgen

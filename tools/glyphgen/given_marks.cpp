@@ -1,0 +1,186 @@
+#include "glyph_set_builder.h"
+
+#include "glyph_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zenvok::glyphgen {
+
+namespace {
+
+// Every drawing of one mark in a pen: the one the typesetter puts and
+// those a reader may step it through.
+std::set<int> marksOfKind(int penIndex, MarkKind kind)
+{
+    std::set<int> marks;
+    for (const catalogue::CatalogueEntry &e : catalogue::penEntries(penIndex)) {
+        const Recipe r = recipeFor(e.pen, e.fileName);
+        if (r.kind == Kind::Mark && r.mark == kind)
+            marks.insert(e.glyph);
+    }
+    return marks;
+}
+
+} // namespace
+
+// A given row may put its madda far to one side of its alef, over the
+// letter beside it, where it runs into that letter's dot. The madda's
+// drawing stands in its frame so that, placed there, it stands over the
+// alef as the face puts it; the frame grows by the blank it leaves, and
+// the pen's other rows place the madda that much further back.
+void GlyphSetBuilder::standGivenMaddasOverTheirAlef()
+{
+    const int field = anchorField(Anchor::Madda);
+    for (const auto &[glyph, row] : m_inputs.fixedRows) {
+        const catalogue::CatalogueEntry *entry = catalogue::findByGlyph(glyph);
+        if (entry == nullptr || entry->pen < 0 || entry->pen >= kPen10 || !row.stores(field + 1)
+            || !m_set.drawings.count(glyph))
+            continue;
+        const Recipe r = recipeFor(entry->pen, entry->fileName);
+        PenContext &p = pen(entry->pen);
+        const int maddaGlyph = p.markGlyphs.count(MarkKind::Madda) ? p.markGlyphs.at(MarkKind::Madda) : -1;
+        const bool grouped = std::any_of(m_inputs.identical.begin(), m_inputs.identical.end(), [&](const auto &g) {
+            return std::find(g.begin(), g.end(), maddaGlyph) != g.end();
+        });
+        if (r.kind != Kind::Letter || r.group != "alef" || !m_set.drawings.count(maddaGlyph)
+            || m_inputs.fixedRows.count(maddaGlyph) || grouped)
+            continue;
+        // The face's alef with madda: the alef and the madda over it (font units, y up).
+        Box faceInk, madda;
+        for (const ShapedGlyph &g : p.face->shape(U"\u0622")) {
+            Outline o = p.face->outline(g.gid);
+            translate(o, g.x, g.y);
+            const Box b = boxOf(o);
+            if (!b.empty)
+                (g.mark ? madda : faceInk).add(b);
+        }
+        const Box drawn = boxOf(m_set.drawings.at(glyph).outline);  // y grows downwards
+        if (madda.empty || faceInk.empty || drawn.empty)
+            continue;
+        const double k = drawn.height() / faceInk.height();  // drawing units per font unit
+        const double unit = unitOf(entry->pen, glyph);
+        // The madda reaches no further towards the next letter (left) than
+        // the alef's own ink, so that it stays clear of that letter's dots.
+        const double left = std::max(drawn.left, drawn.right - (faceInk.right - madda.left) * k);
+        const double dx = std::max(0.0, left - row.number(field) * unit);
+        const double dy = std::max(0.0, drawn.bottom - (madda.top - faceInk.top) * k - row.number(field + 1) * unit);
+        moveMarkInItsFrame(entry->pen, {maddaGlyph}, field, roundCoefficient(dx / unit), roundCoefficient(dy / unit),
+                           unit);
+    }
+}
+
+// A given start form may place a mark above it far higher than the
+// face's strokes reach: start sheen's dots up to an alef and more over
+// its seen. Drawn taller or lifted to meet the dots, the seen reads as
+// another letter. The dots come down to the letter instead: the mark's
+// drawing stands in its frame so that, placed where the row puts the
+// frame, it stands over the letter as drawn where the face puts it, as
+// far from its ink as the face sets it (kMarkReach at most).
+void GlyphSetBuilder::standGivenStartMarksOverTheirLetter()
+{
+    for (const auto &[glyph, places] : m_faceMarkPlaces) {
+        const catalogue::CatalogueEntry *entry = catalogue::findByGlyph(glyph);
+        const Row &row = m_inputs.fixedRows.at(glyph);
+        const Drawing &letter = m_set.drawings.at(glyph);
+        const Box ink = boxOf(letter.outline);  // y grows downwards
+        PenContext &p = pen(entry->pen);
+        const double unit = unitOf(entry->pen, glyph);
+        for (const FaceMarkPlace &place : places) {
+            const int field = anchorField(place.anchor);
+            const auto markGlyph = p.markGlyphs.find(markOf(place.anchor));
+            if (ink.empty || !row.stores(field + 1) || markGlyph == p.markGlyphs.end()
+                || !m_set.drawings.count(markGlyph->second))
+                continue;
+            const Box mark = boxOf(m_set.drawings.at(markGlyph->second).outline);
+            Box given;  // the mark's ink where the row puts it, in the letter's frame
+            given.add(Point{row.number(field) * unit + mark.left, row.number(field + 1) * unit + mark.bottom});
+            given.add(Point{row.number(field) * unit + mark.right, row.number(field + 1) * unit + mark.top});
+            if (distanceToInk(letter.outline, given) <= kMarkNearness * kAlefHeight)
+                continue;
+            Box wanted;  // its columns over the letter
+            wanted.add(Point{ink.left + place.across * ink.width() - mark.width() / 2, ink.bottom});
+            wanted.add(Point{wanted.left + mark.width(), ink.bottom});
+            // The ink's top under the mark (the frame's y grows downwards,
+            // so the top is the edge a mark below would face in a font's frame).
+            const double top = inkEdgeFacing(letter.outline, wanted, true, ink);
+            const double dx = std::max(0.0, wanted.left - given.left);
+            const double dy = std::max(0.0, top - place.gap - given.top);
+            const std::set<int> marks = marksOfKind(entry->pen, markOf(place.anchor));
+            if (movable(marks))
+                moveMarkInItsFrame(entry->pen, marks, field, roundCoefficient(dx / unit),
+                                   roundCoefficient(dy / unit), unit);
+        }
+    }
+}
+
+// The marks above a given start form that come down to it rather than
+// it growing up to them (standGivenStartMarksOverTheirLetter).
+std::set<Anchor> GlyphSetBuilder::marksComingDown(int glyph) const
+{
+    std::set<Anchor> anchors;
+    const auto places = m_faceMarkPlaces.find(glyph);
+    const catalogue::CatalogueEntry *entry = catalogue::findByGlyph(glyph);
+    if (places != m_faceMarkPlaces.end() && entry != nullptr)
+        for (const FaceMarkPlace &place : places->second)
+            if (movable(marksOfKind(entry->pen, markOf(place.anchor))))
+                anchors.insert(place.anchor);
+    return anchors;
+}
+
+// Whether the rows of these marks, and of the rows grouped with them as
+// equal, are ours to change.
+bool GlyphSetBuilder::movable(const std::set<int> &marks) const
+{
+    for (int g : marks)
+        if (m_inputs.fixedRows.count(g) || !m_set.drawings.count(g))
+            return false;
+    for (const std::vector<int> &group : m_inputs.identical)
+        if (std::any_of(group.begin(), group.end(), [&](int g) { return marks.count(g); }))
+            for (int g : group)
+                if (m_inputs.fixedRows.count(g))
+                    return false;
+    return true;
+}
+
+// Moves the drawings of `marks` (one mark of a pen) down and to the left
+// by (blankX, blankY) coefficients of `unit` in their frames, which grow
+// by that blank, as do the rows grouped with them as equal (their
+// drawings keep their place). The pen's other rows place the mark that
+// much further up and back at `field`, so that it stands where it stood
+// on every other letter.
+void GlyphSetBuilder::moveMarkInItsFrame(int penIndex, const std::set<int> &marks, int field, long blankX, long blankY,
+                                         double unit)
+{
+    if (blankX == 0 && blankY == 0)
+        return;
+    std::set<int> grown = marks;
+    for (const std::vector<int> &group : m_inputs.identical)
+        if (std::any_of(group.begin(), group.end(), [&](int g) { return marks.count(g); }))
+            grown.insert(group.begin(), group.end());
+    const double dx = double(blankX) * unit, dy = double(blankY) * unit;
+    for (int g : grown) {
+        if (!m_set.rows.count(g) || !m_set.drawings.count(g))
+            continue;
+        Row &row = m_set.rows.at(g);
+        Drawing &d = m_set.drawings.at(g);
+        const double u = unitOf(penIndex, g);
+        if (marks.count(g))
+            translate(d.outline, dx, dy);
+        row.cells[0] = wholeCell(std::lround(row.number(0) + dx / u));
+        row.cells[1] = wholeCell(std::lround(row.number(1) + dy / u));
+        d.width = row.number(0) * u;
+        d.height = row.number(1) * u;
+        d.reference = Point{d.width / 2, d.height / 2};
+    }
+    for (auto &[other, otherRow] : m_set.rows) {
+        const catalogue::CatalogueEntry *o = catalogue::findByGlyph(other);
+        if (o == nullptr || o->pen != penIndex || m_inputs.fixedRows.count(other) || !otherRow.stores(field + 1))
+            continue;
+        const double u = unitOf(o->pen, other);
+        otherRow.cells[size_t(field)] = wholeCell(std::lround(otherRow.number(field) - dx / u));
+        otherRow.cells[size_t(field) + 1] = wholeCell(std::lround(otherRow.number(field + 1) - dy / u));
+    }
+}
+
+} // namespace zenvok::glyphgen

@@ -1,0 +1,146 @@
+#include "glyph_set_builder.h"
+
+#include "given_letters.h"
+#include "glyph_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zenvok::glyphgen {
+
+// Rows given exactly and groups of equal rows: the drawings are fitted to their boxes.
+void GlyphSetBuilder::applyFixedRows()
+{
+    std::map<int, Row> fixed = m_inputs.fixedRows;
+    for (const std::vector<int> &group : m_inputs.identical) {
+        const Row *source = groupSource(group, fixed);
+        if (source == nullptr && m_set.rows.count(group.front()))
+            source = &m_set.rows.at(group.front());
+        if (source == nullptr)
+            continue;
+        const Row copy = *source;
+        for (int g : group) {
+            Row r = copy;
+            r.glyph = g;
+            if (!fixed.count(g))
+                fixed[g] = r;
+        }
+    }
+    for (const auto &[glyph, row] : fixed) {
+        m_set.rows[glyph] = row;
+        auto it = m_set.drawings.find(glyph);
+        if (it == m_set.drawings.end())
+            continue;
+        const catalogue::CatalogueEntry *entry = catalogue::findByGlyph(glyph);
+        const int penIndex = entry ? entry->pen : -1;
+        const double unit = penIndex < 0 ? double(row.factor) : double(row.factor) * (penIndex == kPen9 ? 20.0 : 1.0);
+        const double width = row.number(0) * unit, height = row.number(1) * unit;
+        const double entryX = row.number(2) * unit, entryY = row.number(3) * unit;
+        Point target{width / 2, height / 2};
+        if (entryX < 0 && std::abs(entryX + width) < 1e-6)
+            target = Point{width, -entryY};       // end and alone forms: the baseline end
+        else if (entryY < 0)
+            target = Point{-entryX, -entryY};     // start and middle forms: the join
+        const auto exit = m_exits.find(glyph);
+        if (exit != m_exits.end() && entryY < 0 && !(entryX < 0 && std::abs(entryX + width) < 1e-6)) {
+            // A given middle form: stretch the drawing between its two joins
+            // so that both meet the given entry and exit.
+            const Drawing &d = it->second;
+            const double span = exit->second.x - d.reference.x;
+            const double wanted = row.number(4) * unit - (-entryX);
+            if (span > 1 && wanted > 1) {
+                Drawing out;
+                out.width = width;
+                out.height = height;
+                out.reference = target;
+                out.outline = d.outline;
+                const double sx = wanted / span;
+                const double sy = std::min(sx, height / std::max(d.height, 1e-9));
+                if (penIndex >= 0 && penIndex < kPen10) {
+                    const Point exitAt{row.number(4) * unit, row.number(5) * unit};
+                    if (m_inputs.fixedRows.count(glyph) &&
+                        drawnLevel(out, d, exit->second, sy, target, exitAt, row, unit, markBoxes(penIndex, fixed))) {
+                        it->second = std::move(out);
+                        continue;
+                    }
+                    // Pens 1 to 9 chain letters join to join: the entry
+                    // lands on its join exactly, and a slant brings the
+                    // exit onto the given exit, where the letter before hangs.
+                    mapLinear(out.outline, sx, target.x - sx * d.reference.x, sy, target.y - sy * d.reference.y);
+                    const double exitY = target.y + sy * (exit->second.y - d.reference.y);
+                    const double slant = (exitAt.y - exitY) / (exitAt.x - target.x);
+                    for (Contour &c : out.outline)
+                        for (Point &q : c)
+                            q.y += slant * (q.x - target.x);
+                    it->second = std::move(out);
+                    if (m_inputs.fixedRows.count(glyph))
+                        reachTowardMarks(it->second, row, unit, target, false, markBoxes(penIndex, fixed), {});
+                    continue;
+                }
+                double oy = target.y - sy * d.reference.y;
+                oy = std::clamp(oy, 0.0, std::max(0.0, height - sy * d.height));
+                mapLinear(out.outline, sx, target.x - sx * d.reference.x, sy, oy);
+                it->second = std::move(out);
+                continue;
+            }
+        }
+        if (penIndex == kPen10 && exit != m_exits.end() && entryX < 0 && std::abs(entryX + width) < 1e-6) {
+            // A given end form of pen 10: the letter before it hangs on the
+            // given exit, so the drawing's own exit is put there.
+            Drawing &d = it->second;
+            const double scale = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
+            const Point wanted{row.number(4) * unit, row.number(5) * unit};
+            mapLinear(d.outline, scale, wanted.x - scale * exit->second.x, scale, wanted.y - scale * exit->second.y);
+            d.width = width;
+            d.height = height;
+            d.reference = target;
+            continue;
+        }
+        const bool endForm = entryX < 0 && std::abs(entryX + width) < 1e-6;
+        if (penIndex >= 0 && penIndex < kPen10 && endForm && exit != m_exits.end() && row.stores(5)) {
+            // A given end form: the letter before it hangs on the given
+            // exit, so the drawing's own exit is put there. Fitted by its
+            // baseline end instead, a foot that joins lower than the given
+            // exit (end alef) curls back up to the letter before as a loop.
+            it->second.reference = exit->second;
+            target = Point{row.number(4) * unit, row.number(5) * unit};
+        }
+        const bool givenLetter = penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph);
+        const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
+        const Drawing face = it->second;
+        it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
+        if (givenLetter) {
+            const std::map<Anchor, Point> marks = markBoxes(penIndex, fixed);
+            // A start form dotted below keeps the face's proportions (reachDownWithTip).
+            if (!startForm || marksBelow(row, unit, height, marks).empty()) {
+                fillGivenBox(it->second, target);
+                if (startForm)
+                    keepFaceHeight(it->second, face, target);
+            }
+            reachTowardMarks(it->second, row, unit, target, startForm, marks, marksComingDown(glyph));
+        }
+    }
+}
+
+// The size of the box each of a pen's anchors places its mark in, as the
+// mark's row gives it (in value units).
+std::map<Anchor, Point> GlyphSetBuilder::markBoxes(int penIndex, const std::map<int, Row> &rows)
+{
+    std::map<Anchor, Point> boxes;
+    const PenContext &p = pen(penIndex);
+    for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+        const auto glyph = p.markGlyphs.find(markOf(Anchor(a)));
+        if (glyph == p.markGlyphs.end())
+            continue;
+        const Row *row = rows.count(glyph->second) ? &rows.at(glyph->second)
+            : m_set.rows.count(glyph->second)      ? &m_set.rows.at(glyph->second)
+                                                   : nullptr;
+        if (row != nullptr) {
+            const double u = unitOf(penIndex, glyph->second);
+            boxes[Anchor(a)] = Point{row->number(0) * u, row->number(1) * u};
+        }
+    }
+    return boxes;
+}
+
+} // namespace zenvok::glyphgen
