@@ -45,6 +45,34 @@ constexpr double kLeastGivenHeight = 0.55;
 constexpr double kGivenFill = 0.8;
 constexpr double kMaxFillStretch = 3.0;
 
+// The box of the mark a given row places at anchor `a` (its top left
+// corner where the row puts it, its size as `markBoxes` gives it, or a
+// kMarkHeight square), or nothing where the row places no such mark.
+std::optional<Box> markPlaced(const Row &row, double unit, Anchor a, const std::map<Anchor, Point> &markBoxes)
+{
+    const int field = anchorField(a);
+    if (!row.stores(field + 1))
+        return std::nullopt;
+    const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
+    const auto size = markBoxes.find(a);
+    const double side = kMarkHeight * kAlefHeight;
+    const Point extent = size != markBoxes.end() ? size->second : Point{side, side};
+    Box box;
+    box.add(mark);
+    box.add(Point{mark.x + extent.x, mark.y + extent.y});
+    return box;
+}
+
+// The outline drawn taller by `up` above the height `joinY` and by `down`
+// below it (y grows downwards).
+Outline stretchedFromJoin(Outline outline, double joinY, double up, double down)
+{
+    for (Contour &c : outline)
+        for (Point &p : c)
+            p.y = joinY + (p.y - joinY) * (p.y < joinY ? up : down);
+    return outline;
+}
+
 // One drawing of a start form serves the letter dotted below (jeem, che)
 // and the one dotted above (khah). Drawn taller toward both, its head
 // grows to twice the face's and reads as a blot; so it keeps the face's
@@ -128,7 +156,7 @@ void raiseStem(Outline &outline, Point mark, double markSize, double joinY, doub
 // `face`: the face's drawing, `faceExit` its exit, `scale` the height of
 // its strokes in the given box.
 bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale, Point entry, Point exit,
-                       const Row &row, double unit, const std::map<Anchor, Point> &markBoxes)
+                const Row &row, double unit, const std::map<Anchor, Point> &markBoxes)
 {
     const double span = faceExit.x - face.reference.x, fall = faceExit.y - face.reference.y;
     const std::optional<double> column = connectingStroke(face.outline, face.reference.x, faceExit.x);
@@ -139,18 +167,11 @@ bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale,
         return false;
     std::optional<Box> nearest;
     for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
-        const int field = anchorField(Anchor(a));
-        if (anchorIsBelow(Anchor(a)) || !row.stores(field + 1))
+        if (anchorIsBelow(Anchor(a)))
             continue;
-        const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
-        const auto size = markBoxes.find(Anchor(a));
-        const double side = kMarkHeight * kAlefHeight;
-        const Point extent = size != markBoxes.end() ? size->second : Point{side, side};
-        if (!nearest || mark.y + extent.y > nearest->top) {
-            nearest = Box{};
-            nearest->add(mark);
-            nearest->add(Point{mark.x + extent.x, mark.y + extent.y});
-        }
+        const std::optional<Box> mark = markPlaced(row, unit, Anchor(a), markBoxes);
+        if (mark && (!nearest || mark->top > nearest->top))
+            nearest = mark;
     }
     LevelTooth t;
     t.width = out.width;
@@ -228,31 +249,20 @@ void fillGivenBox(Drawing &d, Point join)
            && filled(std::min(s, mostUp), std::min(s, mostDown)) < kLeastGivenHeight * d.height)
         s += kReachStep;
     const double up = std::max(1.0, std::min(s, mostUp)), down = std::max(1.0, std::min(s, mostDown));
-    for (Contour &c : d.outline)
-        for (Point &p : c)
-            p.y = join.y + (p.y - join.y) * (p.y < join.y ? up : down);
+    d.outline = stretchedFromJoin(std::move(d.outline), join.y, up, down);
 }
 
 // The boxes of the marks a given row puts below its box, `height` high
 // (`markBoxes`: the size of the box each anchor puts its mark in).
-std::vector<Box> marksBelow(const Row &row, double unit, double height,
-                                   const std::map<Anchor, Point> &markBoxes)
+std::vector<Box> marksBelow(const Row &row, double unit, double height, const std::map<Anchor, Point> &markBoxes)
 {
     std::vector<Box> below;
     for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
-        const int field = anchorField(Anchor(a));
-        if (!anchorIsBelow(Anchor(a)) || !row.stores(field + 1))
+        if (!anchorIsBelow(Anchor(a)))
             continue;
-        const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
-        if (mark.y <= height)
-            continue;
-        const auto size = markBoxes.find(Anchor(a));
-        const double side = kMarkHeight * kAlefHeight;
-        Box box;
-        box.add(mark);
-        box.add(size != markBoxes.end() ? Point{mark.x + size->second.x, mark.y + size->second.y}
-                                        : Point{mark.x + side, mark.y + side});
-        below.push_back(box);
+        const std::optional<Box> mark = markPlaced(row, unit, Anchor(a), markBoxes);
+        if (mark && mark->bottom > height)
+            below.push_back(*mark);
     }
     return below;
 }
@@ -305,7 +315,7 @@ void keepFaceHeight(Drawing &d, const Drawing &face, Point join)
 // `comingDown`: the marks above that come down to the letter instead
 // (standGivenStartMarksOverTheirLetter).
 void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm,
-                             const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown)
+                      const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown)
 {
     const double nearness = kMarkNearness * kAlefHeight;
     const double markSize = kMarkHeight * kAlefHeight;
@@ -331,13 +341,7 @@ void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool 
     if (ink.empty)
         return;
     const double joinY = join.y;
-    auto stretched = [&](double up, double down) {
-        Outline o = d.outline;
-        for (Contour &c : o)
-            for (Point &p : c)
-                p.y = joinY + (p.y - joinY) * (p.y < joinY ? up : down);
-        return o;
-    };
+    auto stretched = [&](double up, double down) { return stretchedFromJoin(d.outline, joinY, up, down); };
     double up = 1, down = 1;
     if (wantedTop && joinY - ink.bottom > 1 && ink.bottom > *wantedTop)
         up = std::min(kMaxReachStretch, (joinY - *wantedTop) / (joinY - ink.bottom));

@@ -46,7 +46,7 @@ void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSp
 } // namespace
 
 LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p, bool bearings,
-                                double wordSpace)
+                          double wordSpace)
 {
     const bool pen10 = penIndex == kPen10;
     const double tolerance = 0.04 * p.face->unitsPerEm();
@@ -93,7 +93,7 @@ LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenC
 // Where the letter after this one hangs (entry) and where the letter
 // before it attaches (exit), as its form asks.
 JoinFields joinFields(const Shape &shape, const LetterFrame &f, int form, int penIndex, long W, long H,
-                             const Coefficients &c, double unit)
+                      const Coefficients &c, double unit)
 {
     const bool pen10 = penIndex == kPen10;
     JoinFields j;
@@ -129,8 +129,7 @@ JoinFields joinFields(const Shape &shape, const LetterFrame &f, int form, int pe
 }
 
 // Where the face puts the marks above a letter, a gap no wider than kMarkReach.
-std::vector<FaceMarkPlace> faceMarkPlaces(const Shape &shape, const std::vector<Anchor> &anchors,
-                                                 double scale)
+std::vector<FaceMarkPlace> faceMarkPlaces(const Shape &shape, const std::vector<Anchor> &anchors, double scale)
 {
     std::vector<FaceMarkPlace> places;
     const Box ink = boxOf(shape.outline);
