@@ -1,6 +1,7 @@
 // The pieces of the glyph generator: reading drawing names, cutting outlines,
 // and finding a letter's dots and joins in a real font.
 #include "tools/glyphgen/drawing_path.h"
+#include "tools/glyphgen/given_letters.h"
 #include "tools/glyphgen/letter_shapes.h"
 #include "tools/glyphgen/level_tooth.h"
 #include "tools/glyphgen/outline.h"
@@ -229,6 +230,35 @@ TEST(GlyphgenLevelTooth, OneToothStandsOnALevelStrokeBetweenTheJoins)
     // Away from the tooth and the sag the stroke keeps its thickness.
     EXPECT_NEAR(columnInk(o, 1800).first, 1300, 1);
     EXPECT_NEAR(columnInk(o, 1800).second, 1700, 1);
+}
+
+TEST(GlyphgenGivenLetters, AnEndFormsStemMovesTowardItsBoxStartOnALongerFoot)
+{
+    // An end alef in a box 2000 wide, y growing downwards: a stem 400 wide
+    // standing 600 in from the box's left edge, and a foot from it along
+    // the bottom to the join on the right edge.
+    Drawing d;
+    d.width = 2000;
+    d.height = 4000;
+    d.outline = {{{600, 0}, {1000, 0}, {1000, 3600}, {2000, 3600}, {2000, 4000}, {600, 4000}}};
+    const Point join{2000, 3800};
+    reachBoxStart(d, join);
+    const Box ink = boxOf(d.outline);
+    // Half-way out: all the way, the word would stand as near the next
+    // word as its pieces stand to each other.
+    EXPECT_NEAR(ink.left, 300, 1);
+    EXPECT_NEAR(ink.right, 2000, 1);
+    // The stem keeps its width and height; the join stays on the foot.
+    const auto stem = columnInk(d.outline, 500);
+    EXPECT_NEAR(stem.first, 0, 1);
+    EXPECT_NEAR(columnInk(d.outline, 750).first, 3600, 1);
+    EXPECT_NEAR(columnInk(d.outline, join.x - 1).second, 4000, 1);
+    // A stem already on its box's edge stays where it is.
+    Drawing onEdge = d;
+    mapLinear(onEdge.outline, 1, -ink.left, 1, 0);
+    const Outline placed = onEdge.outline;
+    reachBoxStart(onEdge, join);
+    EXPECT_EQ(boxOf(onEdge.outline).left, boxOf(placed).left);
 }
 
 TEST(GlyphgenRows, CellsEvaluateTheirExpressions)

@@ -45,6 +45,15 @@ constexpr double kLeastGivenHeight = 0.55;
 constexpr double kGivenFill = 0.8;
 constexpr double kMaxFillStretch = 3.0;
 
+// The stem of a given end form (alef) is its ink within kStemTop (in alef
+// heights) of its top. It moves kStemShare of the way out to its box's
+// left edge: all the way, a word ending in it stands too near the next
+// word (the same blank ends both). Its foot, from the stem to the join,
+// grows by at most kMostFootGrowth of its length.
+constexpr double kStemTop = 0.2;
+constexpr double kStemShare = 0.5;
+constexpr double kMostFootGrowth = 1.0;
+
 // The box of the mark a given row places at anchor `a` (its top left
 // corner where the row puts it, its size as `markBoxes` gives it, or a
 // kMarkHeight square), or nothing where the row places no such mark.
@@ -250,6 +259,39 @@ void fillGivenBox(Drawing &d, Point join)
         s += kReachStep;
     const double up = std::max(1.0, std::min(s, mostUp)), down = std::max(1.0, std::min(s, mostDown));
     d.outline = stretchedFromJoin(std::move(d.outline), join.y, up, down);
+}
+
+// The typesetter leaves a blank after each piece of a word. A given end
+// form whose ink stops short of its box's left edge adds more blank
+// inside the box: the piece (حا in حالا) stands about as far from the
+// next as a word from a word, and the word reads as two. Its stem moves
+// toward the box's edge (kStemShare) and its foot, between the stem and
+// the join where the letter before hangs (`join`), is drawn that much
+// longer.
+void reachBoxStart(Drawing &d, Point join)
+{
+    const Box ink = boxOf(d.outline);  // y grows downwards
+    if (ink.empty || ink.left <= 0 || ink.left >= join.x)
+        return;
+    double stemRight = ink.left;
+    for (double x = ink.left; x < join.x; x += 0.005 * kAlefHeight) {
+        const auto intervals = inkIntervalsAt(d.outline, x);
+        if (std::none_of(intervals.begin(), intervals.end(),
+                         [&](const auto &i) { return i.first <= ink.bottom + kStemTop * kAlefHeight; }))
+            break;
+        stemRight = x;
+    }
+    const double foot = join.x - stemRight;
+    const double shift = std::min(kStemShare * ink.left, kMostFootGrowth * foot);
+    if (foot <= 0 || shift <= 0)
+        return;
+    for (Contour &c : d.outline)
+        for (Point &p : c) {
+            if (p.x <= stemRight)
+                p.x -= shift;
+            else if (p.x < join.x)
+                p.x = join.x - (join.x - p.x) * (foot + shift) / foot;
+        }
 }
 
 // The boxes of the marks a given row puts below its box, `height` high

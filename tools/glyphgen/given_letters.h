@@ -14,6 +14,7 @@ bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale,
                 const Row &row, double unit, const std::map<Anchor, Point> &markBoxes);
 void fillGivenBox(Drawing &d, Point join);
 std::vector<Box> marksBelow(const Row &row, double unit, double height, const std::map<Anchor, Point> &markBoxes);
+void reachBoxStart(Drawing &d, Point join);
 void keepFaceHeight(Drawing &d, const Drawing &face, Point join);
 void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm,
                       const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown);

@@ -117,6 +117,8 @@ void GlyphSetBuilder::applyFixedRows()
                 if (startForm)
                     keepFaceHeight(it->second, face, target);
             }
+            if (endForm && exit != m_exits.end())
+                reachBoxStart(it->second, target);
             reachTowardMarks(it->second, row, unit, target, startForm, marks, marksComingDown(glyph));
         }
     }
