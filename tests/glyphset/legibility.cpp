@@ -316,6 +316,12 @@ double faceInkHeight(int pen, const std::u32string &text)
     return shapedInk(face, face.shape(text)).height();
 }
 
+double faceInkWidth(int pen, const std::u32string &text)
+{
+    const FontFace &face = faceOf(pen);
+    return shapedInk(face, face.shape(text)).width();
+}
+
 double faceAlefHeight(int pen) { return faceInkHeight(pen, U"\u0627"); }
 
 Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines,

@@ -59,7 +59,8 @@ double alefHeight(const FakeTypesetHost &host, int pen);
 // The alone alef's height in the pen's face, in font units.
 double faceAlefHeight(int pen);
 
-// The height of the ink the pen's face draws for a text, in font units.
+// The height and width of the ink the pen's face draws for a text, in font units.
 double faceInkHeight(int pen, const std::u32string &text);
+double faceInkWidth(int pen, const std::u32string &text);
 
 } // namespace glyphset

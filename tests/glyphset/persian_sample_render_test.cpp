@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -390,10 +391,14 @@ TEST_P(ToothBeforeEndKaf, YehDotsHangClearBelowTheTooth)
 INSTANTIATE_TEST_SUITE_P(Pens, ToothBeforeEndKaf, ::testing::Values(0, 6),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
-// A word's first jeem, hah, khah or che stands over the letter after it no
-// taller than the face's start hah, by a quarter at most: drawn toward
-// marks far above and below it, its head grew to twice the face's and read
-// as a blot. Its lower tip may carry on down toward a dot below.
+// A word's first jeem, hah, khah or che keeps the face's head: drawn
+// toward marks far above and below it, its head grew to twice the face's
+// and read as a blot. Its head may stand higher over the letter after it
+// on a thin neck (the face raises it so over a letter that rises to meet
+// it, خم), and its lower tip may carry on down toward a dot below: its ink
+// is no wider than the face's start hah, and the rows of it over its join
+// at least a third as wide as the head (all but a neck) stand no taller
+// than the face's head, by a quarter at most either way.
 class StartHah : public GlyphSetPens {};
 
 TEST_P(StartHah, DrawsItsHeadNearTheFacesSize)
@@ -402,7 +407,9 @@ TEST_P(StartHah, DrawsItsHeadNearTheFacesSize)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"جان حال خاک خداوند چرا جا"});
     const double alef = alefHeight(host, pen);
-    const double faceHead = faceInkHeight(pen, U"\u062D\u200D") / faceAlefHeight(pen);  // in alef heights
+    const std::u32string faceHah = U"\u062D\u200D";
+    const double faceHead = faceInkHeight(pen, faceHah) / faceAlefHeight(pen);  // in alef heights
+    const double faceWidth = faceInkWidth(pen, faceHah) / faceAlefHeight(pen);
     int heads = 0;
     for (const auto &word : host.m_page) {
         const Letter &first = word->letterAt(0);
@@ -415,10 +422,26 @@ TEST_P(StartHah, DrawsItsHeadNearTheFacesSize)
         const Letter &next = word->letterAt(1);
         const double joinY = next.m_fY + next.m_metrics.m_exitY;  // where the letter after hangs
         const QRectF box = letterBox(first);
-        const QRect ink = inkBox(alone(*s_table, first.m_nGlyph, box, int(std::ceil(std::max(box.width(), box.height())))));
-        const double head = (joinY - ink.top()) / alef;
-        EXPECT_LE(head, 1.25 * faceHead) << "pen " << pen + 1 << ": " << wordText(*word) << ": the head stands " << head
+        const Ink ink = alone(*s_table, first.m_nGlyph, box, int(std::ceil(std::max(box.width(), box.height()))));
+        const QRect whole = inkBox(ink);
+        std::map<int, std::pair<int, int>> rows;  // each row's leftmost and rightmost inked pixel
+        for (const QPoint &p : inkedPixels(ink)) {
+            auto &row = rows.try_emplace(p.y(), p.x(), p.x()).first->second;
+            row.first = std::min(row.first, p.x());
+            row.second = std::max(row.second, p.x());
+        }
+        int headWidth = 0;
+        for (const auto &[y, row] : rows)
+            if (y < joinY)
+                headWidth = std::max(headWidth, row.second - row.first + 1);
+        int thickRows = 0;
+        for (const auto &[y, row] : rows)
+            thickRows += y < joinY && 3 * (row.second - row.first + 1) >= headWidth;
+        const double head = thickRows / alef, width = whole.width() / alef;
+        EXPECT_LE(head, 1.25 * faceHead) << "pen " << pen + 1 << ": " << wordText(*word) << ": the head (all but a neck) stands " << head
                                          << " alef over its join, the face's " << faceHead;
+        EXPECT_LE(width, 1.25 * faceWidth) << "pen " << pen + 1 << ": " << wordText(*word) << ": the letter is "
+                                           << width << " alef wide, the face's " << faceWidth;
     }
     EXPECT_EQ(heads, 6);
 }

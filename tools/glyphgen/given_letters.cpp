@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace zenvok::glyphgen {
 
@@ -54,6 +55,14 @@ constexpr double kStemTop = 0.2;
 constexpr double kStemShare = 0.5;
 constexpr double kMostFootGrowth = 1.0;
 
+// A given start form dotted below whose row puts a mark far over its head
+// (khah's dot) lifts its head, by at most kMostHeadLift (in alef heights):
+// the ink within kNeckHeight above its join becomes its neck, drawn
+// longer and, half-way up, kNeckPinch narrower.
+constexpr double kMostHeadLift = 0.6;
+constexpr double kNeckHeight = 0.3;
+constexpr double kNeckPinch = 0.65;
+
 // The box of the mark a given row places at anchor `a` (its top left
 // corner where the row puts it, its size as `markBoxes` gives it, or a
 // kMarkHeight square), or nothing where the row places no such mark.
@@ -82,13 +91,56 @@ Outline stretchedFromJoin(Outline outline, double joinY, double up, double down)
     return outline;
 }
 
-// One drawing of a start form serves the letter dotted below (jeem, che)
-// and the one dotted above (khah). Drawn taller toward both, its head
-// grows to twice the face's and reads as a blot; so it keeps the face's
-// proportions and, as a pen carries the head's lower tip on down, draws
-// that tip longer (kTipHeight, kTipFade) until its ink holds every mark
-// below within kMarkHeld, by at most kMostTail. Nastaliq sets jeem's dot
-// under the letter; khah's dot above stays where its row puts it.
+// One drawing of a start form serves the letters dotted below (jeem, che)
+// and above (khah), and a given row may put khah's dot far over the head
+// the face draws. Drawn taller as a whole the head reads as a blot; but
+// the face itself raises its hah's head over a letter that rises to meet
+// it (خم), on a thin stroke down to the join. So the head keeps its size
+// and stands that much higher, until its top comes within kMarkHeld of
+// every mark `above`, on the stroke between it and the join drawn as a
+// neck (kNeckHeight, kNeckPinch). The join and the ink below it stay.
+void raiseHeadToMarks(Drawing &d, Point join, const std::vector<Box> &above)
+{
+    const Box ink = boxOf(d.outline);  // y grows downwards
+    double lift = 0;
+    for (const Box &mark : above)
+        lift = std::max(lift, ink.bottom - (mark.top + kMarkHeld * kAlefHeight));
+    lift = std::min(lift, kMostHeadLift * kAlefHeight);
+    if (ink.empty || lift <= 0)
+        return;
+    const double neck = kNeckHeight * kAlefHeight, base = join.y - neck;
+    // The middle of the ink across a height, from the ink's columns turned on their side.
+    Outline turned = d.outline;
+    for (Contour &c : turned)
+        for (Point &p : c)
+            std::swap(p.x, p.y);
+    auto middleAt = [&](double y) {
+        double left = INFINITY, right = -INFINITY;
+        for (const auto &[l, r] : inkIntervalsAt(turned, y)) {
+            left = std::min(left, l);
+            right = std::max(right, r);
+        }
+        return left <= right ? (left + right) / 2 : join.x;
+    };
+    const double atJoin = middleAt(join.y - kHairline * neck), atBase = middleAt(base + kHairline * neck);
+    for (Contour &c : d.outline)
+        for (Point &p : c) {
+            if (p.y < base) {
+                p.y -= lift;
+            } else if (p.y < join.y) {
+                const double t = (join.y - p.y) / neck;
+                const double middle = atJoin + (atBase - atJoin) * t;
+                p.x = middle + (p.x - middle) * (1 - kNeckPinch * std::sin(std::numbers::pi * t));
+                p.y = join.y - t * (neck + lift);
+            }
+        }
+}
+
+// Below its join the same drawing reaches toward jeem's dots: as a pen
+// carries the head's lower tip on down, it draws that tip longer
+// (kTipHeight, kTipFade) until its ink holds every mark below within
+// kMarkHeld, by at most kMostTail. Nastaliq sets jeem's dot under the
+// letter.
 void reachDownWithTip(Drawing &d, const std::vector<Box> &below)
 {
     const Box ink = boxOf(d.outline);
@@ -365,6 +417,12 @@ void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool 
     std::optional<Point> nearestAbove;  // the top left corner of the mark above nearest the box
     const std::vector<Box> below = marksBelow(row, unit, d.height, markBoxes);
     if (startForm && !below.empty()) {
+        std::vector<Box> above;
+        for (int a = 0; a <= int(Anchor::GafStroke); ++a)
+            if (const auto m = markPlaced(row, unit, Anchor(a), markBoxes);
+                m && !anchorIsBelow(Anchor(a)) && !comingDown.count(Anchor(a)))
+                above.push_back(*m);
+        raiseHeadToMarks(d, join, above);
         reachDownWithTip(d, below);
         return;
     }
