@@ -38,9 +38,13 @@ PenContext &GlyphSetBuilder::pen(int index)
         alef.form = kAlone;
         const Box box = boxOf(p.shapes->letter(alef, {}).outline);
         p.scale = (index == kPen10 ? kPen10AlefHeight : kAlefHeight) / box.height();
-        const std::vector<ShapedGlyph> space = p.face->shape(U" ");
-        if (!space.empty())
-            p.spaceShortfall = std::max(0.0, space.front().advance - kTypedWordBlank / p.scale);
+        // The face's space as it stands between two words that nothing
+        // tucks under: a Graphite face narrows it where the words' ink
+        // leaves room, and gives a space on its own less still.
+        const double blank = index == kPen10 ? pen10PieceBlank() : kTypedWordBlank;
+        for (const ShapedGlyph &g : p.face->shape(U"\u0627 \u0627"))
+            if (g.cluster == 1)
+                p.spaceShortfall = std::max(0.0, g.advance - blank / p.scale);
     }
     return p;
 }

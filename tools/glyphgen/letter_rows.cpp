@@ -185,8 +185,12 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
             translate(ink, shape.leftJoin.x - follower.rightJoin.x, shape.leftJoin.y - follower.rightJoin.y);
             following.push_back(std::move(ink));
         }
+        // A letter that may end a piece gives up the blank the typesetter
+        // leaves between pieces, where the face leaves none.
+        const double wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group)) ? p.spaceShortfall
+                                                                               : -pen10PieceBlank() / p.scale;
         Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), following, p.scale, unitOf(e.pen, e.glyph),
-                                       [this](GlyphId mark) { return pen10MarkSize(mark); });
+                                       wordSpace, [this](GlyphId mark) { return pen10MarkSize(mark); });
         if (r.form == kMiddle || r.form == kEnd)
             m_exits[e.glyph] = made.exit;
         store(std::move(made.row), std::move(made.drawing));

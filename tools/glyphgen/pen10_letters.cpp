@@ -4,6 +4,8 @@
 
 #include "catalogue/glyph_catalogue.h"
 #include "typeset/pair_toggle.h"
+#include "typeset/segment_text.h"
+#include "typeset/typeset_pen10.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +18,8 @@ namespace {
 // The ink fills at least this share of its box from side to side, side
 // bearings included.
 constexpr double kLeastFill = 0.55;
-// An end alef's stem fills at least this share of its box.
-constexpr double kAlefLeastFill = 0.56;
+// An end or alone alef's stem fills at least this share of its box.
+constexpr double kAlefLeastFill = 0.51;
 
 constexpr int kPen10Index = 9;
 
@@ -61,6 +63,8 @@ Box nearInk(Box mark, const Box &ink, double gap)
 
 } // namespace
 
+double pen10PieceBlank() { return (typeset::kPen10BaseGap + 1) * double(typeset::SpaceWidthPen10(1.0f)); }
+
 std::vector<GlyphId> pen10PlainsOf(GlyphId glyph)
 {
     static const auto plains = [] {
@@ -94,7 +98,7 @@ std::vector<char32_t> pen10DottedCodes(GlyphId glyph)
 }
 
 Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::vector<Outline> &following, double k,
-                        double unit, const Pen10MarkSize &markSize)
+                        double unit, double wordSpace, const Pen10MarkSize &markSize)
 {
     const double alef = kPen10AlefHeight / k;
     Box stroke;
@@ -114,15 +118,26 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     if (shape.hasRightJoin && ink.right <= shape.rightJoin.x + tolerance)
         box.right = shape.rightJoin.x;
     // A word ends where the face ends it: its last letter carries the face's
-    // left side bearing, its first letter the right one.
-    // Alef's stem is too narrow for the face's bearing to part it from the
-    // next word: it carries as much of the blank as keeps it filling its box.
-    const double widest = ink.width() / kLeastFill;
-    if ((r.form == kEnd || r.form == kAlone) && r.group == "alef")
-        box.left = std::min(box.left, box.right - ink.width() / kAlefLeastFill);
-    else if ((r.form == kEnd || r.form == kAlone) && shape.advanceLeft < box.left)
-        box.left = std::max(shape.advanceLeft, box.right - widest);
-    if ((r.form == kStart || r.form == kAlone) && shape.advanceRight > box.right)
+    // left side bearing and `wordSpace` besides, its first letter the right
+    // bearing. Alef's stem is too narrow for that to part it from the next
+    // word: it carries as much of the blank as keeps it filling its box.
+    const bool endsWord = r.form == kEnd || r.form == kAlone;
+    const bool beginsWord = r.form == kStart || r.form == kAlone;
+    double wantedLeft = box.left;
+    if (endsWord) {
+        // Ink that the face hangs out past its advance (the tail of reh)
+        // already stands in the space.
+        const double overhang = std::max(0.0, shape.advanceLeft - box.left);
+        wantedLeft = wordSpace >= 0 ? std::min(box.left, shape.advanceLeft) - std::max(0.0, wordSpace - overhang)
+                                    : std::min(box.left, shape.advanceLeft - wordSpace);
+        if (r.group == "alef")
+            wantedLeft = std::min(wantedLeft, box.right - ink.width() / kAlefLeastFill);
+    }
+    // The box holds what it can of both and still fills its share, the
+    // room on the left first: the next word stands there.
+    const double widest = ink.width() / (endsWord && r.group == "alef" ? kAlefLeastFill : kLeastFill);
+    box.left = std::max(wantedLeft, std::min(box.left, box.right - widest));
+    if (beginsWord && shape.advanceRight > box.right)
         box.right = std::min(shape.advanceRight, box.left + widest);
 
     std::vector<Pen10MarkTarget> targets;

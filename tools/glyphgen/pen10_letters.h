@@ -28,12 +28,20 @@ struct Pen10Letter {
 // A mark's box (width, height) in value units, as the rows give it.
 using Pen10MarkSize = std::function<std::pair<double, double>(GlyphId)>;
 
+// The blank the typesetter leaves between two pieces of a word with pen 10,
+// in value units at scale 1: its base gap and one space width. Words stand
+// one space width further apart, a little more at large word sizes.
+double pen10PieceBlank();
+
 // `shape` is the letter found with the places of the marks its drawing
 // carries (pen10MarkUses) and its kaf stroke not yet cut off; `following`
 // the ink of the drawings set after it (pen10FollowingDrawings); `scale` is
 // value units per font unit and `unit` the value of one coefficient.
+// `wordSpace` (font units) is what an end or alone form carries on its
+// left besides the face's side bearing; less than zero, what it gives up
+// of that bearing.
 Pen10Letter pen10Letter(GlyphId glyph, const Recipe &recipe, Shape shape, const std::vector<Outline> &following,
-                        double scale, double unit, const Pen10MarkSize &markSize);
+                        double scale, double unit, double wordSpace, const Pen10MarkSize &markSize);
 
 // The plain drawings that the kashida pair toggle swaps for `glyph` when it
 // is a lengthened drawing; none otherwise.
