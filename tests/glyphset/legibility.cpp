@@ -324,6 +324,15 @@ double faceInkWidth(int pen, const std::u32string &text)
 
 double faceAlefHeight(int pen) { return faceInkHeight(pen, U"\u0627"); }
 
+QSizeF faceLetterInkSize(int pen, const std::u32string &text, unsigned letter)
+{
+    const FontFace &face = faceOf(pen);
+    std::vector<zenvok::glyphgen::ShapedGlyph> glyphs = face.shape(text);
+    std::erase_if(glyphs, [&](const auto &g) { return g.mark || g.cluster != letter; });
+    const Box ink = shapedInk(face, glyphs);
+    return QSizeF(ink.width(), ink.height());
+}
+
 Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines,
                              const std::vector<size_t> &lineStarts, ImageTable &table)
 {

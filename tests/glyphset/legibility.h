@@ -5,6 +5,8 @@
 #include "catalogue/image_table.h"
 #include "test_support/fake_typeset_host.h"
 
+#include <QSizeF>
+
 #include <string>
 #include <vector>
 
@@ -62,5 +64,9 @@ double faceAlefHeight(int pen);
 // The height and width of the ink the pen's face draws for a text, in font units.
 double faceInkHeight(int pen, const std::u32string &text);
 double faceInkWidth(int pen, const std::u32string &text);
+
+// The size of the ink the pen's face draws for one letter of a text (its
+// index), without its marks, in font units.
+QSizeF faceLetterInkSize(int pen, const std::u32string &text, unsigned letter);
 
 } // namespace glyphset

@@ -506,6 +506,51 @@ TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)
 INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(1, 9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
+// Pen 10's typesetter sets one start feh (and qaf) before reh and before an
+// end yeh. Drawn as the face draws it before yeh, its head alone, the reh
+// hung from it ran on from the head as a waw's tail ("آفو ینش" for
+// "آفرینش"); drawn as the face draws it before reh, the head stands on a
+// neck that comes down to the reh, and an end yeh still joins that neck.
+class Pen10BeforeReh : public GlyphSetPens {};
+
+TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"فر قر آفرینش فراق فی قی"});
+    const double alef = alefHeight(host, pen);
+    // The face's feh before reh, head and neck: its width over its height.
+    const QSizeF face = faceLetterInkSize(pen, U"\u0641\u0631", 0);
+    const double faceShape = face.width() / face.height();
+    int pairs = 0;
+    for (const auto &word : host.m_page)
+        for (int k = 0; k + 1 < word->letterCount(); ++k) {
+            const Letter &feh = word->letterAt(k), &next = word->letterAt(k + 1);
+            if ((feh.m_nChar != 0x0641 && feh.m_nChar != 0x0642) || feh.m_nForm != FormStart || !drawn(feh)
+                || !drawn(next))
+                continue;
+            ++pairs;
+            const Ink head = alone(*s_table, feh.m_nGlyph, letterBox(feh));
+            const Ink after = alone(*s_table, next.m_nGlyph, letterBox(next));
+            const QRect ink = inkBox(head);
+            const double shape = double(ink.width()) / ink.height();
+            EXPECT_GE(shape, 0.9 * faceShape) << wordText(*word) << ": the feh is " << shape
+                                              << " times as wide as high, the face's before reh " << faceShape;
+            // The two inks meet at the join: a pixel of one touches the other.
+            const QPointF join(next.m_fX + next.m_metrics.m_exitX, next.m_fY + next.m_metrics.m_exitY);
+            const double radius = 0.12 * alef;
+            bool meet = false;
+            for (int y = int(join.y() - radius); y <= int(join.y() + radius) && !meet; ++y)
+                for (int x = int(join.x() - radius); x <= int(join.x() + radius) && !meet; ++x)
+                    meet = inked(head, x, y) && (inked(after, x, y) || inked(after, x + 1, y) || inked(after, x, y + 1));
+            EXPECT_TRUE(meet) << wordText(*word) << ": the letter after the feh does not reach it";
+        }
+    EXPECT_EQ(pairs, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeReh, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 // Pens 2 to 9 (pen 1's start noon before re still sets its dot beside it).
 INSTANTIATE_TEST_SUITE_P(Pens, FirstLetterMark, ::testing::Range(1, 9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });

@@ -2,6 +2,7 @@
 
 #include "given_letters.h"
 #include "glyph_rules.h"
+#include "pen10_letters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,9 @@ void GlyphSetBuilder::applyFixedRows()
         const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
         const Drawing face = it->second;
         it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
+        if (penIndex == kPen10 && !endForm && entryY < 0)
+            if (std::optional<Drawing> onJoin = pen10FittedOnJoin(it->second, face, width, height, target))
+                it->second = std::move(*onJoin);
         if (givenLetter) {
             const std::map<Anchor, Point> marks = markBoxes(penIndex, fixed);
             // A start form dotted below keeps the face's proportions (reachDownWithTip).

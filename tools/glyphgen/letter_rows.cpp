@@ -160,7 +160,11 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
 {
     PenContext &p = pen(e.pen);
     if (e.pen == kPen10) {
-        Shape shape = p.shapes->letter(r, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
+        const Recipe drawn =
+            pen10DrawnRecipe(e.glyph, r, [&](const Recipe &c) { return pen10InkWidth(c, p.shapes->letter(c, {})); });
+        Shape shape = p.shapes->letter(drawn, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
+        if (drawn.neighbour != r.neighbour)
+            pen10JoinOnNeck(shape, p.face->unitsPerEm());
         // A lengthened drawing takes kashida strokes until it is visibly
         // longer than every plain drawing it stands in for.
         double plainWidth = 0;
@@ -168,7 +172,7 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
             const Recipe pr = recipeFor(e.pen, catalogue::findByGlyph(plain)->fileName);
             plainWidth = std::max(plainWidth, pen10InkWidth(pr, p.shapes->letter(pr, {})));
         }
-        for (Recipe longer = r; pen10InkWidth(longer, shape) < kPen10LeastLengthening * plainWidth
+        for (Recipe longer = drawn; pen10InkWidth(longer, shape) < kPen10LeastLengthening * plainWidth
              && longer.kashida < r.kashida + kMostKashidas;) {
             ++longer.kashida;
             shape = p.shapes->letter(longer, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));

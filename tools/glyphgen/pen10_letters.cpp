@@ -4,12 +4,15 @@
 
 #include "catalogue/glyph_catalogue.h"
 #include "typeset/pair_toggle.h"
+#include "typeset/pen10_table_index.h"
+#include "typeset/pen10_tables.h"
 #include "typeset/segment_text.h"
 #include "typeset/typeset_pen10.h"
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 
 namespace zenvok::glyphgen {
 
@@ -22,6 +25,10 @@ constexpr double kLeastFill = 0.55;
 constexpr double kAlefLeastFill = 0.51;
 
 constexpr int kPen10Index = 9;
+
+// How far in from the tip of its neck, in ems, a letter drawn before reh
+// takes the letters after it: a pen stroke's width, past the hairline.
+constexpr double kNeckReach = 0.03;
 
 bool isStroke(GlyphId mark) { return mark >= 4280 && mark <= 4297; }
 
@@ -87,6 +94,56 @@ Outline pen10DrawnInk(const Recipe &r, const Shape &shape)
 }
 
 double pen10InkWidth(const Recipe &r, const Shape &shape) { return boxOf(pen10DrawnInk(r, shape)).width(); }
+
+Recipe pen10DrawnRecipe(GlyphId glyph, const Recipe &r, const std::function<double(const Recipe &)> &inkWidth)
+{
+    using namespace typeset::pen10;
+    if (r.form != kStart || r.neighbour != "ya" || r.yaBack || r.lengthened)
+        return r;
+    const int beforeReh = classOf(0x0631, kEnd);
+    if (beforeReh == kNoClass)
+        return r;
+    const auto cells = std::span(kStartCells[beforeReh]);
+    if (std::none_of(cells.begin(), cells.end(), [&](const ContextCell &c) { return c.glyph == glyph; }))
+        return r;
+    Recipe reh = r;
+    reh.neighbour = "re";
+    return inkWidth(r) < kPen10HeadOnly * inkWidth(reh) ? reh : r;
+}
+
+void pen10JoinOnNeck(Shape &shape, double em)
+{
+    if (!shape.hasLeftJoin)
+        return;
+    const double x = shape.leftJoin.x + kNeckReach * em;
+    const auto neck = inkIntervalsAt(shape.outline, x);
+    if (neck.empty())
+        return;
+    const auto middle = [](const std::pair<double, double> &i) { return (i.first + i.second) / 2; };
+    const auto stroke = std::min_element(neck.begin(), neck.end(), [&](const auto &a, const auto &b) {
+        return std::abs(middle(a) - shape.leftJoin.y) < std::abs(middle(b) - shape.leftJoin.y);
+    });
+    shape.leftJoin = Point{x, stroke->second};
+}
+
+std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, double width, double height, Point target)
+{
+    for (const auto &[low, high] : inkIntervalsAt(fit.outline, target.x))
+        if (target.y >= low && target.y <= high)
+            return std::nullopt;
+    const double s = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
+    Drawing out;
+    out.width = width;
+    out.height = height;
+    out.reference = target;
+    out.outline = d.outline;
+    mapLinear(out.outline, s, target.x - s * d.reference.x, s, target.y - s * d.reference.y);
+    const Box inside = boxOf(clipHorizontal(clipHorizontal(out.outline, 0, true), height, false));
+    if (inside.empty || std::min(inside.right, width) - std::max(inside.left, 0.0) < kLeastFill * width
+        || inside.height() < kLeastFill * height)
+        return std::nullopt;
+    return out;
+}
 
 std::vector<char32_t> pen10DottedCodes(GlyphId glyph)
 {

@@ -8,6 +8,7 @@
 #include "rows_file.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace zenvok::glyphgen {
@@ -55,6 +56,33 @@ double pen10InkWidth(const Recipe &recipe, const Shape &shape);
 
 // A lengthened drawing is at least this much wider than every plain drawing it replaces.
 constexpr double kPen10LeastLengthening = 1.25;
+
+// The share of a start letter's width before reh under which its form
+// before yeh is its head alone, set on yeh's rising stroke.
+constexpr double kPen10HeadOnly = 0.6;
+
+// What a pen-10 drawing is drawn from. The typesetter sets a start letter
+// made for an end yeh before reh too: where the face draws the letter before
+// yeh as its head alone (narrower than kPen10HeadOnly of its form before
+// reh), a reh hung from that head reads as part of it (feh and reh as waw),
+// so the drawing is the face's form before reh, which comes down to the reh
+// on a neck. `inkWidth` measures a recipe's ink.
+Recipe pen10DrawnRecipe(GlyphId glyph, const Recipe &recipe, const std::function<double(const Recipe &)> &inkWidth);
+
+// A drawing made that way hangs an end yeh too, whose stroke ends just
+// under where the letters before it hang, and a reh, whose stroke runs on
+// from its join: its left join moves off the hairline tip of its neck onto
+// the upper edge of the neck's whole stroke, so both come into the neck.
+// `em` is the face's em in font units.
+void pen10JoinOnNeck(Shape &shape, double em);
+
+// A pen-10 start or middle drawing `d` put into a row made for another
+// drawing of its group (`width` by `height`, joined at `target`), where
+// `fit`, the drawing fitted inside that box, leaves the row's join off its
+// ink: the letter after it hangs on the row's join, so the drawing at its
+// own proportions is put with its own join there, unless its ink then fills
+// under 55 % of the box either way. None where `fit` holds the join.
+std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, double width, double height, Point target);
 
 // The codes whose marks' places letter() must find for a pen-10 drawing.
 std::vector<char32_t> pen10DottedCodes(GlyphId glyph);
