@@ -145,6 +145,13 @@ double inkWidth(ImageTable &table, GlyphId glyph, float scale)
     return inkBox(alone(table, glyph, QRectF(0, 0, m.m_width, m.m_height))).width();
 }
 
+// The typed word at an index of a line, as UTF-8.
+std::string typedWord(const std::u32string &line, size_t index)
+{
+    const QStringList words = QString::fromStdU32String(line).split(u' ', Qt::SkipEmptyParts);
+    return index < size_t(words.size()) ? words[qsizetype(index)].toStdString() : std::string();
+}
+
 // A word's ink row by row: the leftmost and rightmost inked column of each
 // pixel row, so that a tail sweeping under the next word's empty rows does
 // not count as crowding it.
@@ -457,7 +464,8 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
             ratios.push_back(ratio);
             if (ratio < kLeastGapRatio) {
                 ++r.narrowGaps;
-                misses << who << "gap before word " << w + 2 << " of line " << line + 1 << " is "
+                misses << who << "gap before word " << w + 2 << " of line " << line + 1 << " (\""
+                       << typedWord(text, size_t(w)) << "\" to \"" << typedWord(text, size_t(w) + 1) << "\") is "
                        << std::lround(ratio * 100) << "% of the face's (" << std::lround(100 * *here / alef)
                        << " against " << std::lround(100 * *faces / alef) << " hundredths of an alef)\n";
             }
