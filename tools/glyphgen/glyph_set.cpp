@@ -44,7 +44,8 @@ PenContext &GlyphSetBuilder::pen(int index)
         const double blank = index == kPen10 ? pen10PieceBlank() : kTypedWordBlank;
         for (const ShapedGlyph &g : p.face->shape(U"\u0627 \u0627"))
             if (g.cluster == 1)
-                p.spaceShortfall = std::max(0.0, g.advance - blank / p.scale);
+                p.faceSpace = g.advance;
+        p.typedBlank = blank / p.scale;
     }
     return p;
 }

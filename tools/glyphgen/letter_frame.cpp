@@ -17,15 +17,18 @@ constexpr double kMostBearing = 0.9;
 // of its box (a narrow alef has wide bearings); what an alone form's box
 // cannot hold on its left, its exit carries, moving the next word on.
 // `wordSpace` is what the last letter carries on its left besides: the
-// part of the face's space that the typed blank leaves out.
+// part of the face's space that the typed blank leaves out (less than
+// nothing: what the blank stands wider than the face's space).
 void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace)
 {
-    // The box holds the ink that the face hangs out past its advance
-    // (the tail of reh): that ink already stands in the face's space.
-    const double overhang = std::max(0.0, shape.advanceLeft - f.left);
-    const double left = form == kEnd || form == kAlone
-        ? std::max(0.0, f.left - shape.advanceLeft) + std::max(0.0, wordSpace - overhang)
-        : 0.0;
+    // The box holds the ink that the face hangs out past its advance (the
+    // tail of reh): that ink already stands in the face's space. A word
+    // space less than nothing is given back from the face's bearing where
+    // that bearing holds all of it: the next piece never comes up against
+    // the ink, where the face keeps it apart.
+    const double bearing = f.left - shape.advanceLeft;
+    const double kept = wordSpace < 0 && bearing < -wordSpace ? bearing : bearing + wordSpace;
+    const double left = form == kEnd || form == kAlone ? std::max(0.0, kept) : 0.0;
     const double right = form == kStart || form == kAlone ? std::max(0.0, shape.advanceRight - f.right) : 0.0;
     const double room = kMostBearing * f.width();
     if (form == kAlone) {

@@ -31,6 +31,18 @@ constexpr double kSlenderEnd = 0.1;
 // pieces stay only a little further apart than a blank.
 constexpr double kPieceEndSpace = 0.15;
 
+// What the end and alone forms of alef, dal, reh and waw carry on their left
+// besides the face's bearing, in font units: kPieceEndSpace of the face's
+// space that the typed blank leaves out. Where the typed blank is the wider
+// (a Nastaliq face's narrow space), they give back what it stands wider,
+// out of the face's bearing: the word after them still stands as far off
+// as the face sets it, and their pieces no further apart than they must.
+double pieceEndSpace(const PenContext &p)
+{
+    const double missing = p.missingSpace();
+    return missing > 0 ? kPieceEndSpace * missing : missing;
+}
+
 // How far (in its own widths) a mark's centre may stand out beside its
 // letter's ink, as a dot pushed towards the letter after it.
 constexpr double kMarkOverhang = 0.1;
@@ -191,7 +203,7 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
         }
         // A letter that may end a piece gives up the blank the typesetter
         // leaves between pieces, where the face leaves none.
-        const double wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group)) ? p.spaceShortfall
+        const double wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group)) ? std::max(0.0, p.missingSpace())
                                                                                : -pen10PieceBlank() / p.scale;
         Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), following, p.scale, unitOf(e.pen, e.glyph),
                                        wordSpace, [this](GlyphId mark) { return pen10MarkSize(mark); });
@@ -231,7 +243,8 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
     // where the face leaves no space: they carry a small share of it.
     double wordSpace = 0;
     if (bearings)
-        wordSpace = p.spaceShortfall * (p.shapes->joinsBothWays(bodyLetter(r.group)) ? 1.0 : kPieceEndSpace);
+        wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group)) ? std::max(0.0, p.missingSpace())
+                                                                 : pieceEndSpace(p);
     const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings, wordSpace);
     const double unit = unitOf(e.pen, e.glyph);
     const Coefficients c{p.scale, unit};
