@@ -203,8 +203,9 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
         }
         // A letter that may end a piece gives up the blank the typesetter
         // leaves between pieces, where the face leaves none.
-        const double wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group)) ? std::max(0.0, p.missingSpace())
-                                                                               : -pen10PieceBlank() / p.scale;
+        const double wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group))
+            ? std::max(0.0, p.missingSpace())
+            : -pen10PieceBlank() / p.scale;
         Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), following, p.scale, unitOf(e.pen, e.glyph),
                                        wordSpace, [this](GlyphId mark) { return pen10MarkSize(mark); });
         if (r.form == kMiddle || r.form == kEnd)
