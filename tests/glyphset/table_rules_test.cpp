@@ -192,7 +192,9 @@ TEST(GlyphMetricsRows, FollowTheJoinRulesOfTheirForms)
         }
         if (e.pen == 9 && n.form == 'a' && r.glyph != 3001) {
             EXPECT_EQ(c(r, 3), -h) << e.glyph;
-            EXPECT_EQ(c(r, 4), double(-0.7f)) << e.glyph;
+            // The exit stands on the box's left edge, or left of it by the
+            // room on its left that the box does not hold.
+            EXPECT_LE(c(r, 4), double(-0.7f)) << e.glyph;
         }
     }
     // Pen 7's end lam 1584 stands with its pen's other end forms.

@@ -191,11 +191,12 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
             wantedLeft = std::min(wantedLeft, box.right - ink.width() / kAlefLeastFill);
     }
     // The box holds what it can of both and still fills its share, the
-    // room on the left first: the next word stands there.
+    // right bearing first: an alone form's exit carries what its box leaves
+    // of the room on its left (an end form's box holds all of it).
     const double widest = ink.width() / (endsWord && r.group == "alef" ? kAlefLeastFill : kLeastFill);
-    box.left = std::max(wantedLeft, std::min(box.left, box.right - widest));
     if (beginsWord && shape.advanceRight > box.right)
         box.right = std::min(shape.advanceRight, box.left + widest);
+    box.left = std::max(wantedLeft, std::min(box.left, box.right - widest));
 
     std::vector<Pen10MarkTarget> targets;
     for (const Pen10MarkUse &use : pen10MarkUses(glyph)) {
@@ -240,6 +241,7 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     }
     box = pen10BoxForMarks(box, shape.outline, shape.neighbours, following, alef, limits, targets);
 
+    const double outsideLeft = r.form == kAlone ? std::max(0.0, box.left - wantedLeft) : 0.0;
     const double w = box.width(), h = box.height();
     const long W = std::max(1L, coefficient(w * k / unit));
     const long H = std::max(2L, coefficient(h * k / unit));
@@ -249,7 +251,7 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     case kAlone:
         entryX = -W;
         entryY = -H;
-        exitX = 0;
+        exitX = -c(outsideLeft);
         exitY = H;
         break;
     case kEnd:
