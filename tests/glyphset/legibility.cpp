@@ -176,6 +176,39 @@ struct WordInk {
     }
 };
 
+// Kaf's and gaf's mark is their top stroke (pen 10 draws it apart), which
+// leans out over the letter before them as in the face: no reader takes it
+// for punctuation.
+bool strokeOfKaf(const Letter &l)
+{
+    return l.m_nChar == 0x0643 || l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF;
+}
+
+// How far a mark's centre stands out beside a word's letter ink, in the
+// blank a reader sees before or after the word: out of the word's ink
+// altogether, and measured from the word's ink in the mark's own rows, where
+// a dot at the height of the letters reads as punctuation. Nothing when the
+// centre stands within the word's ink or no letter ink shares its rows (a
+// mark above or below the whole word).
+std::optional<double> besideItsWord(const WordInk &letters, const QRect &mark)
+{
+    if (mark.isEmpty() || letters.rows.empty())
+        return std::nullopt;
+    int left = INT_MAX, right = INT_MIN, rowsLeft = INT_MAX, rowsRight = INT_MIN;
+    for (const auto &[y, span] : letters.rows) {
+        left = std::min(left, span.first);
+        right = std::max(right, span.second);
+        if (y >= mark.top() && y <= mark.bottom()) {
+            rowsLeft = std::min(rowsLeft, span.first);
+            rowsRight = std::max(rowsRight, span.second);
+        }
+    }
+    const double centre = (mark.left() + mark.right() + 1) / 2.0;
+    if (rowsLeft > rowsRight || (centre <= right + 1 && centre >= left))
+        return std::nullopt;
+    return std::max(centre - (rowsRight + 1), rowsLeft - centre);
+}
+
 // The white columns between a word and the next one to its left, in the
 // rows where both have ink; their boxes' gap when they share no row.
 std::optional<int> gapBetween(const WordInk &right, const WordInk &left)
@@ -353,6 +386,8 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
     std::vector<WordInk> words;
     for (const auto &word : host.m_page) {
         WordInk w;
+        WordInk letters;                                          // the word's letter ink, marks left out
+        std::vector<std::pair<QRect, const Letter *>> wordMarks;  // each shown mark's ink and its letter
         const int n = word->letterCount();
         for (int k = 0; k < n; ++k) {
             const Letter &l = word->letterAt(k);
@@ -361,15 +396,17 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
             drawings.emplace(l.m_nGlyph, letterBox(l));
             const Ink own = alone(table, l.m_nGlyph, letterBox(l));
             w.add(own);
+            // A reader sees all of a letter's ink, also the strokes its
+            // drawing paints far out of its box.
+            const int reach = int(std::ceil(std::max(letterBox(l).width(), letterBox(l).height())));
+            const Ink whole = alone(table, l.m_nGlyph, letterBox(l), reach);
+            letters.add(whole);
             if (markShown(l)) {
                 ++r.marks;
                 const Ink markInk = alone(table, l.m_nSecondaryGlyph, markBox(l));
                 const QRect mark = inkBox(markInk);
                 w.add(markInk);
-                // A reader sees all of a letter's ink, also the strokes its
-                // drawing paints far out of its box towards a mark.
-                const int reach = int(std::ceil(std::max(letterBox(l).width(), letterBox(l).height())));
-                const Ink whole = alone(table, l.m_nGlyph, letterBox(l), reach);
+                wordMarks.emplace_back(mark, &l);
                 const double d = distanceTo(inkedPixels(whole), mark) / alef;
                 if (d > kMarkReach) {
                     ++r.floatingMarks;
@@ -396,6 +433,13 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
                 }
             }
         }
+        for (const auto &[mark, l] : wordMarks)
+            if (const auto out = strokeOfKaf(*l) ? std::nullopt : besideItsWord(letters, mark);
+                out && *out > kMarkOutside * mark.width()) {
+                ++r.outsideMarks;
+                misses << who << wordText(*word) << ": mark " << l->m_nSecondaryGlyph << " of glyph " << l->m_nGlyph
+                       << " stands " << std::lround(100 * *out / alef) / 100.0 << " alef beside its word\n";
+            }
         words.push_back(std::move(w));
     }
 

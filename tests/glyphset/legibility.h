@@ -14,6 +14,11 @@ namespace glyphset {
 
 // Every mark stands within this many alef heights of its own letter's ink.
 constexpr double kMarkReach = 0.3;
+// A mark whose centre stands out of its word's letter ink, right or left,
+// stands no further from the word's ink in its own rows than this share of
+// the mark's width: out there, in the blank between words, a dot reads as
+// punctuation ("اندیشه .برنگذرد").
+constexpr double kMarkOutside = 0.25;
 // A word's gap to the next is at least this share of the face's own gap.
 constexpr double kLeastGapRatio = 0.6;
 // A drawing fills at least this share of its box each way.
@@ -26,6 +31,7 @@ constexpr double kExportZoom = 4.0;
 
 struct Legibility {
     int marks = 0, floatingMarks = 0;
+    int outsideMarks = 0;               // beside their word instead of on it
     int joins = 0, brokenJoins = 0;    // broken at zoom 1 or in the export picture
     int drawings = 0, underFilled = 0;  // distinct letter drawings of the sample
     int gaps = 0, narrowGaps = 0;

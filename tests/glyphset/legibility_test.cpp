@@ -24,19 +24,19 @@ namespace {
 // The faults each pen may still show: a ceiling that is only ever lowered,
 // until every pen stands at zero.
 struct Ceiling {
-    int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened;
+    int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened, outsideMarks;
 };
 constexpr Ceiling kCeilings[10] = {
-    {18, 0, 0, 2, 0},       // pen 1
-    {0, 0, 0, 6, 0},        // pen 2
-    {0, 0, 0, 4, 0},        // pen 3
-    {0, 0, 0, 4, 0},        // pen 4
-    {0, 0, 0, 15, 0},       // pen 5
-    {0, 0, 0, 1, 0},        // pen 6
-    {0, 0, 0, 2, 0},        // pen 7
-    {0, 0, 0, 2, 0},        // pen 8
-    {0, 0, 0, 0, 0},        // pen 9
-    {31, 0, 0, 8, 0},       // pen 10
+    {18, 0, 0, 2, 0, 13},   // pen 1
+    {0, 0, 0, 6, 0, 0},     // pen 2
+    {0, 0, 0, 4, 0, 0},     // pen 3
+    {0, 0, 0, 4, 0, 0},     // pen 4
+    {0, 0, 0, 15, 0, 0},    // pen 5
+    {0, 0, 0, 1, 0, 0},     // pen 6
+    {0, 0, 0, 2, 0, 19},    // pen 7
+    {0, 0, 0, 2, 0, 0},     // pen 8
+    {0, 0, 0, 0, 0, 0},     // pen 9
+    {31, 0, 0, 8, 0, 4},    // pen 10
 };
 
 // The most the gaps between the pieces of a word (split by alef, dal, reh
@@ -85,17 +85,17 @@ TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
     const glyphset::Legibility r = glyphset::measureLegibility(host, pen, lines, starts, *s_table);
     char summary[400];
     std::snprintf(summary, sizeof summary,
-                  "pen %d: floating marks %d/%d, broken joins %d/%d, under-filled drawings %d/%d, "
+                  "pen %d: floating marks %d/%d, marks beside their word %d, broken joins %d/%d, under-filled drawings %d/%d, "
                   "gap ratio median %.2f least %.2f (%d/%d below %.1f), piece gaps wider than the face's by "
                   "median %.2f most %.2f alef (%d), short lengthened drawings %d/%d",
-                  pen + 1, r.floatingMarks, r.marks, r.brokenJoins, r.joins, r.underFilled, r.drawings,
+                  pen + 1, r.floatingMarks, r.marks, r.outsideMarks, r.brokenJoins, r.joins, r.underFilled, r.drawings,
                   r.medianGapRatio, r.leastGapRatio, r.narrowGaps, r.gaps, glyphset::kLeastGapRatio,
                   r.medianPieceExcess, r.mostPieceExcess, r.pieceGaps,
                   r.shortLengthened, r.lengthened);
     std::cout << summary << std::endl;
     RecordProperty("legibility", summary);
     const Ceiling &c = kCeilings[pen];
-    const bool within = r.floatingMarks <= c.floatingMarks && r.brokenJoins <= c.brokenJoins
+    const bool within = r.floatingMarks <= c.floatingMarks && r.outsideMarks <= c.outsideMarks && r.brokenJoins <= c.brokenJoins
         && r.underFilled <= c.underFilled && r.narrowGaps <= c.narrowGaps && r.shortLengthened <= c.shortLengthened;
     if (!within || qEnvironmentVariableIsSet("ZENVOK_LEGIBILITY_DETAILS"))
         std::cout << r.misses;
@@ -105,6 +105,7 @@ TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
     EXPECT_GT(r.gaps, 300);
     EXPECT_GT(r.pieceGaps, 300);
     EXPECT_LE(r.floatingMarks, c.floatingMarks);
+    EXPECT_LE(r.outsideMarks, c.outsideMarks);
     EXPECT_LE(r.brokenJoins, c.brokenJoins);
     EXPECT_LE(r.underFilled, c.underFilled);
     EXPECT_LE(r.narrowGaps, c.narrowGaps);
