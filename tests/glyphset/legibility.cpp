@@ -364,6 +364,12 @@ double faceInkWidth(int pen, const std::u32string &text)
 
 double faceAlefHeight(int pen) { return faceInkHeight(pen, U"\u0627"); }
 
+double faceInkDepth(int pen, const std::u32string &text)
+{
+    const FontFace &face = faceOf(pen);
+    return -shapedInk(face, face.shape(text)).bottom;
+}
+
 QSizeF faceLetterInkSize(int pen, const std::u32string &text, unsigned letter)
 {
     const FontFace &face = faceOf(pen);

@@ -71,6 +71,9 @@ double faceAlefHeight(int pen);
 double faceInkHeight(int pen, const std::u32string &text);
 double faceInkWidth(int pen, const std::u32string &text);
 
+// How far below the baseline the pen's face draws a text's ink, in font units.
+double faceInkDepth(int pen, const std::u32string &text);
+
 // The size of the ink the pen's face draws for one letter of a text (its
 // index), without its marks, in font units.
 QSizeF faceLetterInkSize(int pen, const std::u32string &text, unsigned letter);

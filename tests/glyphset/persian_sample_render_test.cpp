@@ -548,6 +548,32 @@ TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
     EXPECT_EQ(pairs, 6);
 }
 
+// Pen 10's end ain hangs its bowl below the line about as deep as the
+// face does: grown to fill its given box it stood half as large again and
+// hung over an alef below the line ("شمع", "جمع" dropping out of the line).
+class Pen10EndAin : public GlyphSetPens {};
+
+TEST_P(Pen10EndAin, HangsItsBowlAsDeepAsTheFace)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"جمع شمع طبع وسیع تیغ"});
+    const double alef = alefHeight(host, pen);
+    const double faceDepth = faceInkDepth(pen, U"\u0645\u0639") / faceAlefHeight(pen);
+    const int ains = forEachJoinedLetter(
+        host, [](const Letter &l) { return (l.m_nChar == 0x0639 || l.m_nChar == 0x063A) && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &ain) {
+            const QRect ink = inkBox(alone(*s_table, ain.m_nGlyph, letterBox(ain), int(std::ceil(alef))));
+            const double depth = (ink.bottom() - kSampleFirstBaseline) / alef;
+            EXPECT_LE(depth, 1.5 * faceDepth) << wordText(word) << ": the ain hangs " << depth
+                                              << " alef below the line, the face's " << faceDepth;
+        });
+    EXPECT_EQ(ains, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10EndAin, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeReh, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 

@@ -89,9 +89,7 @@ void GlyphSetBuilder::applyFixedRows()
             // A given end form of pen 10: the letter before it hangs on the
             // given exit, so the drawing's own exit is put there.
             Drawing &d = it->second;
-            const double scale = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
-            const Point wanted{row.number(4) * unit, row.number(5) * unit};
-            mapLinear(d.outline, scale, wanted.x - scale * exit->second.x, scale, wanted.y - scale * exit->second.y);
+            pen10HangOnGivenExit(d, width, height, exit->second, Point{row.number(4) * unit, row.number(5) * unit});
             d.width = width;
             d.height = height;
             d.reference = target;

@@ -145,6 +145,15 @@ std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, d
     return out;
 }
 
+void pen10HangOnGivenExit(Drawing &d, double width, double height, Point exit, Point wanted)
+{
+    const double fit = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
+    const Box ink = boxOf(d.outline);
+    const double sx = std::min(fit, std::max(1.0, kLeastFill * width / std::max(ink.width(), 1e-9)));
+    const double sy = std::min(fit, std::max(1.0, kLeastFill * height / std::max(ink.height(), 1e-9)));
+    mapLinear(d.outline, sx, wanted.x - sx * exit.x, sy, wanted.y - sy * exit.y);
+}
+
 std::vector<char32_t> pen10DottedCodes(GlyphId glyph)
 {
     std::vector<char32_t> codes;

@@ -84,6 +84,14 @@ void pen10JoinOnNeck(Shape &shape, double em);
 // under 55 % of the box either way. None where `fit` holds the join.
 std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, double width, double height, Point target);
 
+// A given pen-10 end form `d`, whose own exit is `exit`, put into its given
+// `width` by `height` box with that exit on the given one, `wanted`: at the
+// face's size, grown each way only until its ink fills 55 % of the box that
+// way, as far as the box holds it. Grown to fill the box whole, the end ain
+// stood half as large again as the face's and hung its bowl over an alef
+// below the line.
+void pen10HangOnGivenExit(Drawing &d, double width, double height, Point exit, Point wanted);
+
 // The codes whose marks' places letter() must find for a pen-10 drawing.
 std::vector<char32_t> pen10DottedCodes(GlyphId glyph);
 
