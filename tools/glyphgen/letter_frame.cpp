@@ -19,16 +19,19 @@ constexpr double kMostBearing = 0.9;
 // `wordSpace` is what the last letter carries on its left besides: the
 // part of the face's space that the typed blank leaves out (less than
 // nothing: what the blank stands wider than the face's space).
-void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace)
+void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace, bool blankWider)
 {
     // The box holds the ink that the face hangs out past its advance (the
-    // tail of reh): that ink already stands in the face's space. A word
-    // space less than nothing is given back from the face's bearing where
-    // that bearing holds all of it: the next piece never comes up against
-    // the ink, where the face keeps it apart.
+    // tail of reh): that ink already stands in the face's space. Where the
+    // typed blank stands wider than the face's space, the letter stands as
+    // the face sets it instead: that ink hangs out of its box as far as the
+    // face hangs it, and a bearing gives back the excess (a word space less
+    // than nothing) where it holds all of it, so that the next piece never
+    // comes up against ink the face keeps it apart from.
     const double bearing = f.left - shape.advanceLeft;
     const double kept = wordSpace < 0 && bearing < -wordSpace ? bearing : bearing + wordSpace;
-    const double left = form == kEnd || form == kAlone ? std::max(0.0, kept) : 0.0;
+    const double least = blankWider ? std::min(0.0, bearing) : 0.0;
+    const double left = form == kEnd || form == kAlone ? std::max(least, kept) : 0.0;
     const double right = form == kStart || form == kAlone ? std::max(0.0, shape.advanceRight - f.right) : 0.0;
     const double room = kMostBearing * f.width();
     if (form == kAlone) {
@@ -72,7 +75,7 @@ LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenC
         f.bottom = std::min(f.bottom, shape.rightJoin.y);
     }
     if (bearings)
-        addSideBearings(f, shape, form, wordSpace);
+        addSideBearings(f, shape, form, wordSpace, p.missingSpace() < 0);
     // A word begins where its first letter's marks begin: dots wider than
     // a tooth stand within its box, not out in the blank before the word,
     // as far as the drawing still fills its box.
