@@ -26,6 +26,10 @@ constexpr double kAlefLeastFill = 0.51;
 
 constexpr int kPen10Index = 9;
 
+// How far (in alefs) the room an end or alone form holds on its left moves
+// a mark that the typesetter hangs from its box.
+constexpr double kMostMarkShift = 0.1;
+
 // How far in from the tip of its neck, in ems, a letter drawn before reh
 // takes the letters after it: a pen stroke's width, past the hairline.
 constexpr double kNeckReach = 0.03;
@@ -201,11 +205,29 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     }
     // The box holds what it can of both and still fills its share, the
     // right bearing first: an alone form's exit carries what its box leaves
-    // of the room on its left (an end form's box holds all of it).
+    // of the room on its left (an end form's box holds all it carries). The
+    // typesetter hangs a letter's marks from its box, most of them from its
+    // width: beyond the face's bearing, the box holds only as much as moves
+    // each of them kMostMarkShift, or they would stand out in the blank
+    // before the next word.
+    const double faceLeft = std::max(wantedLeft, std::min(box.left, shape.advanceLeft));
+    double heldLeft = wantedLeft;
+    for (const Pen10MarkUse &use : pen10MarkUses(glyph)) {
+        if (isStroke(use.rule->mark))
+            continue;
+        const typeset::pen10::MarkInputs at{0, 0, float(box.width()), float(box.height()), 1, 1};
+        typeset::pen10::MarkInputs wider = at;
+        wider.x -= float(alef);
+        wider.w += float(alef);
+        // How far the mark moves for each unit the box reaches further left.
+        const double shift = std::abs(double(use.rule->x(wider)) - double(use.rule->x(at))) / alef;
+        if (shift > 0.01)
+            heldLeft = std::max(heldLeft, faceLeft - kMostMarkShift * alef / shift);
+    }
     const double widest = ink.width() / (endsWord && r.group == "alef" ? kAlefLeastFill : kLeastFill);
     if (beginsWord && shape.advanceRight > box.right)
         box.right = std::min(shape.advanceRight, box.left + widest);
-    box.left = std::max(wantedLeft, std::min(box.left, box.right - widest));
+    box.left = std::max(heldLeft, std::min(box.left, box.right - widest));
 
     std::vector<Pen10MarkTarget> targets;
     for (const Pen10MarkUse &use : pen10MarkUses(glyph)) {
