@@ -72,6 +72,23 @@ Box nearInk(Box mark, const Box &ink, double gap)
     return mark;
 }
 
+// How far the typesetter moves the marks of `glyph` (kaf's stroke aside),
+// at the most, for each unit its box reaches further left.
+double markShift(GlyphId glyph, const Box &box, double alef)
+{
+    double most = 0;
+    for (const Pen10MarkUse &use : pen10MarkUses(glyph)) {
+        if (isStroke(use.rule->mark))
+            continue;
+        const typeset::pen10::MarkInputs at{0, 0, float(box.width()), float(box.height()), 1, 1};
+        typeset::pen10::MarkInputs wider = at;
+        wider.x -= float(alef);
+        wider.w += float(alef);
+        most = std::max(most, std::abs(double(use.rule->x(wider)) - double(use.rule->x(at))) / alef);
+    }
+    return most;
+}
+
 } // namespace
 
 double pen10PieceBlank() { return (typeset::kPen10BaseGap + 1) * double(typeset::SpaceWidthPen10(1.0f)); }
@@ -210,20 +227,10 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     // width: beyond the face's bearing, the box holds only as much as moves
     // each of them kMostMarkShift, or they would stand out in the blank
     // before the next word.
-    const double faceLeft = std::max(wantedLeft, std::min(box.left, shape.advanceLeft));
-    double heldLeft = wantedLeft;
-    for (const Pen10MarkUse &use : pen10MarkUses(glyph)) {
-        if (isStroke(use.rule->mark))
-            continue;
-        const typeset::pen10::MarkInputs at{0, 0, float(box.width()), float(box.height()), 1, 1};
-        typeset::pen10::MarkInputs wider = at;
-        wider.x -= float(alef);
-        wider.w += float(alef);
-        // How far the mark moves for each unit the box reaches further left.
-        const double shift = std::abs(double(use.rule->x(wider)) - double(use.rule->x(at))) / alef;
-        if (shift > 0.01)
-            heldLeft = std::max(heldLeft, faceLeft - kMostMarkShift * alef / shift);
-    }
+    const double shift = markShift(glyph, box, alef);
+    const double heldLeft = shift > 0.01
+        ? std::max(wantedLeft, std::min(box.left, shape.advanceLeft) - kMostMarkShift * alef / shift)
+        : wantedLeft;
     const double widest = ink.width() / (endsWord && r.group == "alef" ? kAlefLeastFill : kLeastFill);
     if (beginsWord && shape.advanceRight > box.right)
         box.right = std::min(shape.advanceRight, box.left + widest);
