@@ -308,10 +308,29 @@ void GlyphSetBuilder::placeAnchors(Row &row, const Shape &shape, const LetterFra
     const Box ink = boxOf(shape.outline);
     for (Anchor a : anchors) {
         Box mb = shape.marks.count(a) ? shape.marks.at(a) : Box{};
+        bool cameIn = false;
+        if (!mb.empty && !ink.empty && !shape.hasRightJoin) {
+            // A start or alone form begins its word: a mark whose centre
+            // stands past the right of its letter's ink stands in the blank
+            // before the word and reads as a full stop, beside a stem that
+            // leans out over its foot (a dot below) as well. It comes in
+            // under (over) the ink facing it, no further right than that
+            // ink: the lowest ink, a mark's height deep, for a mark below;
+            // the highest for one above. There it stands as near its letter
+            // as a face sets a dot (kMarkNearness).
+            const double depth = mb.top - mb.bottom;
+            const double low = anchorIsBelow(a) ? ink.bottom : ink.top - depth;
+            const double past = mb.right - rightmostInk(shape.outline, low, low + depth);
+            if ((mb.left + mb.right) / 2 > ink.right && past > 0) {
+                mb.left -= past;
+                mb.right -= past;
+                cameIn = true;
+            }
+        }
         if (!mb.empty && !ink.empty) {
             // A face may send a dot far off its letter, under the next
             // one in its own context; here it stays near its letter.
-            const double limit = kMarkReach * kAlefHeight / p.scale;
+            const double limit = (cameIn ? kMarkNearness : kMarkReach) * kAlefHeight / p.scale;
             const double edge = inkEdgeFacing(shape.outline, mb, anchorIsBelow(a), ink);
             const double gap = anchorIsBelow(a) ? edge - mb.top : mb.bottom - edge;
             // A dot between the rims of a bowl (noon) is near its
