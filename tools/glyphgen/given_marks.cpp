@@ -70,6 +70,46 @@ void GlyphSetBuilder::standGivenMaddasOverTheirAlef()
     }
 }
 
+// A given mark frame may be larger than the face's mark: the mark's
+// drawing fills it, centred. A letter's row places the frame by its top
+// left corner where the face puts its mark's: the mark then stands right
+// of the face's place by half the frame's excess. Over a start form that
+// may put the mark's middle past the right of the letter's ink, in the
+// blank before the word, where a dot reads as a full stop ("نا", "نظم"
+// in pen 1): there the pen's start rows that are ours move the frame
+// back, by at most that half, until the mark's middle stands over the
+// ink. Elsewhere the excess stands over the word's own letters.
+void GlyphSetBuilder::keepGivenMarksOverStartForms()
+{
+    for (auto &[penIndex, p] : m_pens) {
+        if (penIndex >= kPen10)
+            continue;
+        for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+            const auto mark = p.markGlyphs.find(markOf(Anchor(a)));
+            const auto face = p.markSizes.find(markOf(Anchor(a)));
+            if (mark == p.markGlyphs.end() || face == p.markSizes.end() || face->second.empty
+                || !m_inputs.fixedRows.count(mark->second))
+                continue;
+            const double frameWidth = m_inputs.fixedRows.at(mark->second).number(0) * unitOf(penIndex, mark->second);
+            const double excess = (frameWidth - face->second.width() * p.scale) / 2;
+            const int field = anchorField(Anchor(a));
+            for (auto &[glyph, row] : m_set.rows) {
+                const catalogue::CatalogueEntry *e = catalogue::findByGlyph(glyph);
+                if (e == nullptr || e->pen != penIndex || m_inputs.fixedRows.count(glyph) || !row.stores(field + 1)
+                    || !m_set.drawings.count(glyph))
+                    continue;
+                const Recipe r = recipeFor(e->pen, e->fileName);
+                if (r.kind != Kind::Letter || r.form != kStart)
+                    continue;
+                const double unit = unitOf(penIndex, glyph);
+                const double middle = row.number(field) * unit + frameWidth / 2;
+                const double back = std::clamp(middle - boxOf(m_set.drawings.at(glyph).outline).right, 0.0, excess);
+                row.cells[size_t(field)] = wholeCell(std::lround(row.number(field) - back / unit));
+            }
+        }
+    }
+}
+
 // A given start form may place a mark above it far higher than the
 // face's strokes reach: start sheen's dots up to an alef and more over
 // its seen. Drawn taller or lifted to meet the dots, the seen reads as

@@ -145,6 +145,7 @@ GlyphSet buildGlyphSet(const GlyphSetInputs &inputs, std::ostream &progress)
     for (const catalogue::CatalogueEntry &e : catalogue::symbolEntries())
         builder.ornament(e, recipeFor(-1, e.fileName));
     builder.applyFixedRows();
+    builder.keepGivenMarksOverStartForms();
     builder.standGivenMaddasOverTheirAlef();
     builder.standGivenStartMarksOverTheirLetter();
     return set;

@@ -29,6 +29,7 @@ public:
     void applyFixedRows();
     void standGivenMaddasOverTheirAlef();
     void standGivenStartMarksOverTheirLetter();
+    void keepGivenMarksOverStartForms();
 
 private:
     void count(const std::string &convention, bool departs);
