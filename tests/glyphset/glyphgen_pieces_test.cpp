@@ -1,7 +1,8 @@
 // The pieces of the glyph generator: reading drawing names, cutting outlines,
-// and finding a letter's dots and joins in a real font.
+// finding a letter's dots and joins in a real font, and framing a word's last letter.
 #include "tools/glyphgen/drawing_path.h"
 #include "tools/glyphgen/given_letters.h"
+#include "tools/glyphgen/letter_frame.h"
 #include "tools/glyphgen/letter_shapes.h"
 #include "tools/glyphgen/level_tooth.h"
 #include "tools/glyphgen/outline.h"
@@ -321,6 +322,43 @@ TEST(GlyphgenLetterShapes, ANaskhFaceDrawsAPlainLetterInItsOwnForm)
     // In the order of its contexts the face would give its pair form first.
     const Box first = boxOf(LetterShapes(face).letter(middle, {}).outline);
     EXPECT_GT(std::abs(first.width() - plain.width()), 20);
+}
+
+// A word's last letter stands where the face ends it, with what it carries
+// of the word space on its left. Where the typed blank is narrower than the
+// face's space, its box holds the tail the face hangs past its advance;
+// where the blank is the wider (the Nastaliq faces), the tail hangs out of
+// the box as in the face, and a bearing gives back the excess only where it
+// holds all of it.
+TEST(GlyphgenLetterFrame, AnEndFormStandsWhereTheFaceEndsIt)
+{
+    struct Case {
+        const char *what;
+        double inkLeft, advanceLeft, faceSpace, wordSpace;
+        double left;  // the frame's left edge
+    };
+    const Case cases[] = {
+        {"tail, blank narrower", 0, 50, 300, 15, 0},
+        {"bearing, blank narrower", 100, 0, 300, 15, -15},
+        {"tail, blank wider", 0, 50, 150, -50, 50},
+        {"bearing holding the excess, blank wider", 100, 0, 150, -50, 50},
+        {"bearing narrower than the excess, blank wider", 30, 0, 150, -50, 0},
+    };
+    PenContext p;
+    p.face = std::make_unique<FontFace>(penFace(5).file);
+    p.typedBlank = 200;
+    for (const Case &c : cases) {
+        Shape end;
+        end.outline = {{{c.inkLeft, -200}, {400, -200}, {400, 300}, {c.inkLeft, 300}}};
+        end.hasRightJoin = true;
+        end.rightJoin = {400, 250};
+        end.advanceLeft = c.advanceLeft;
+        end.advanceRight = 400;
+        p.faceSpace = c.faceSpace;
+        const LetterFrame f = measureLetter(end, kEnd, 5, p, true, c.wordSpace);
+        EXPECT_NEAR(f.left, c.left, 1e-9) << c.what;
+        EXPECT_EQ(f.right, 400) << c.what;
+    }
 }
 
 } // namespace
