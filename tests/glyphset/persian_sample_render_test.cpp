@@ -548,6 +548,39 @@ TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
     EXPECT_EQ(pairs, 6);
 }
 
+// Pen 10's typesetter sets one start or middle beh (and seen) before end
+// dal and before sad, ta and ain. Drawn as the face draws it before sad, its
+// long flat stroke met the dal at the top of its head, and the dal hung
+// below it as a reh ("عیر" for "عید", "سفیر"); drawn as the face draws it
+// before dal, the stroke comes down along the dal's head.
+class Pen10BeforeDal : public GlyphSetPens {};
+
+TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"عید سفید رسید سد پیدا بند"});
+    const double alef = alefHeight(host, pen);
+    const int dals = forEachJoinedLetter(
+        host, [](const Letter &l) { return l.m_nChar == 0x062F && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &dal) {
+            const Letter *before = nullptr;
+            for (int k = 1; k < word.letterCount(); ++k)
+                if (&word.letterAt(k) == &dal)
+                    before = &word.letterAt(k - 1);
+            ASSERT_NE(before, nullptr);
+            const QPointF join(dal.m_fX + dal.m_metrics.m_exitX, dal.m_fY + dal.m_metrics.m_exitY);
+            const Ink ink = alone(*s_table, before->m_nGlyph, letterBox(*before));
+            const double down = inkRows(ink, int(join.x()), int(join.x() + 0.1 * alef)).second - join.y();
+            EXPECT_GE(down, 0.08 * alef) << wordText(word) << ": the letter before the dal comes " << down / alef
+                                         << " alef below the top of its head";
+        });
+    EXPECT_EQ(dals, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeDal, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 // Pen 10's end ain hangs its bowl below the line about as deep as the
 // face does: grown to fill its given box it stood half as large again and
 // hung over an alef below the line ("شمع", "جمع" dropping out of the line).

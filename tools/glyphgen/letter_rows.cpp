@@ -175,7 +175,7 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
         const Recipe drawn =
             pen10DrawnRecipe(e.glyph, r, [&](const Recipe &c) { return pen10InkWidth(c, p.shapes->letter(c, {})); });
         Shape shape = p.shapes->letter(drawn, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
-        if (drawn.neighbour != r.neighbour)
+        if (drawn.neighbour == "re" && r.neighbour != "re")
             pen10JoinOnNeck(shape, p.face->unitsPerEm());
         // A lengthened drawing takes kashida strokes until it is visibly
         // longer than every plain drawing it stands in for.

@@ -30,6 +30,25 @@ constexpr int kPen10Index = 9;
 // a mark that the typesetter hangs from its box.
 constexpr double kMostMarkShift = 0.1;
 
+// The most kashidas a tooth letter drawn before dal takes to be as long as
+// its form before sad.
+constexpr int kMostDalKashidas = 4;
+
+// Whether `glyph`, a start or middle beh or seen drawn for sad (`r`), is set
+// before end dal too.
+bool setBeforeDal(GlyphId glyph, const Recipe &r)
+{
+    using namespace typeset::pen10;
+    if ((r.form != kStart && r.form != kMiddle) || (r.group != "be" && r.group != "sin") || r.neighbour != "sad"
+        || r.lengthened || r.kashida != 0)
+        return false;
+    const int beforeDal = classOf(0x062F, kEnd);
+    if (beforeDal == kNoClass)
+        return false;
+    const auto cells = std::span(r.form == kStart ? kStartCells[beforeDal] : kMiddleCells[beforeDal]);
+    return std::any_of(cells.begin(), cells.end(), [&](const ContextCell &c) { return c.glyph == glyph; });
+}
+
 // How far in from the tip of its neck, in ems, a letter drawn before reh
 // takes the letters after it: a pen stroke's width, past the hairline.
 constexpr double kNeckReach = 0.03;
@@ -119,6 +138,16 @@ double pen10InkWidth(const Recipe &r, const Shape &shape) { return boxOf(pen10Dr
 Recipe pen10DrawnRecipe(GlyphId glyph, const Recipe &r, const std::function<double(const Recipe &)> &inkWidth)
 {
     using namespace typeset::pen10;
+    if (setBeforeDal(glyph, r)) {
+        // As long as the face's form before sad, which the letters of sad's
+        // row after it hang on.
+        Recipe dal = r;
+        dal.neighbour = "dal";
+        const double wanted = inkWidth(r);
+        while (inkWidth(dal) < wanted && dal.kashida < kMostDalKashidas)
+            ++dal.kashida;
+        return dal;
+    }
     if (r.form != kStart || r.neighbour != "ya" || r.yaBack || r.lengthened)
         return r;
     const int beforeReh = classOf(0x0631, kEnd);

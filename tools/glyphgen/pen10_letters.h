@@ -66,7 +66,15 @@ constexpr double kPen10HeadOnly = 0.6;
 // yeh as its head alone (narrower than kPen10HeadOnly of its form before
 // reh), a reh hung from that head reads as part of it (feh and reh as waw),
 // so the drawing is the face's form before reh, which comes down to the reh
-// on a neck. `inkWidth` measures a recipe's ink.
+// on a neck. It sets a start or middle beh or seen made for sad before end
+// dal too (and before ain and the other letters of sad's row): the face's
+// form before sad runs a long flat stroke whose thin tip, hung on the dal,
+// pokes through the dal's stem half-way up, so that the dal reads as reh
+// ("عیر" for "عید", "سفیر"); the drawing is the face's form before dal,
+// which comes down into the dal's foot, lengthened with kashidas to the
+// length of the form before sad, which the letters of sad's row hang on
+// (shorter, it hangs them under the word before). `inkWidth` measures a
+// recipe's ink.
 Recipe pen10DrawnRecipe(GlyphId glyph, const Recipe &recipe, const std::function<double(const Recipe &)> &inkWidth);
 
 // A drawing made that way hangs an end yeh too, whose stroke ends just
