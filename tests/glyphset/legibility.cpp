@@ -379,6 +379,26 @@ QSizeF faceLetterInkSize(int pen, const std::u32string &text, unsigned letter)
     return QSizeF(ink.width(), ink.height());
 }
 
+double faceHeadInkHeight(int pen, const std::u32string &text, double share)
+{
+    const FontFace &face = faceOf(pen);
+    zenvok::glyphgen::Outline ink;
+    for (const auto &g : face.shape(text))
+        if (!g.mark && g.advance > 0 && g.cluster == 0) {
+            zenvok::glyphgen::Outline o = face.outline(g.gid);
+            zenvok::glyphgen::translate(o, g.x, g.y);
+            zenvok::glyphgen::append(ink, o);
+        }
+    const Box box = zenvok::glyphgen::boxOf(ink);
+    double top = box.bottom, bottom = box.top;
+    for (double x = box.right - share * box.width(); x <= box.right; x += box.width() / 200)
+        for (const auto &[low, high] : zenvok::glyphgen::inkIntervalsAt(ink, x)) {
+            top = std::max(top, high);
+            bottom = std::min(bottom, low);
+        }
+    return std::max(0.0, top - bottom);
+}
+
 Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines,
                              const std::vector<size_t> &lineStarts, ImageTable &table)
 {

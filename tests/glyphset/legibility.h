@@ -78,4 +78,9 @@ double faceInkDepth(int pen, const std::u32string &text);
 // index), without its marks, in font units.
 QSizeF faceLetterInkSize(int pen, const std::u32string &text, unsigned letter);
 
+// The height of the ink the pen's face draws for the first letter of a
+// text over the right `share` of that letter's width (a start form's head),
+// without its marks or dots, in font units.
+double faceHeadInkHeight(int pen, const std::u32string &text, double share);
+
 } // namespace glyphset

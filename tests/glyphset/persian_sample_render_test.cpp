@@ -581,6 +581,42 @@ TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeDal, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
+// Pen 10's typesetter sets one start hah (khah, jeem) and one start feh
+// (qaf) before dal, sad, tah and ain, whose rows are those of the same
+// letter before beh. Fitted into that box, the face's long form before sad
+// stood at half its size, a squiggle: "خدا" read "حرا", "قطره" read "تطره".
+// Each start letter's head (the right part of its ink) stands about as
+// tall as the face draws it.
+constexpr double kHeadShare = 0.4;
+class Pen10StartHead : public GlyphSetPens {};
+
+TEST_P(Pen10StartHead, StandsAsTallAsTheFacesHead)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"خدا جد قطره قدر فصل"});
+    const double alef = alefHeight(host, pen);
+    int heads = 0;
+    for (const auto &word : host.m_page) {
+        const Letter &head = word->letterAt(0);
+        if (word->letterCount() < 2 || head.m_nForm != FormStart || !drawn(head))
+            continue;
+        ++heads;
+        const std::u32string text = QString::fromStdString(wordText(*word)).toStdU32String();
+        const double face = faceHeadInkHeight(pen, text, kHeadShare) / faceAlefHeight(pen);
+        const Ink ink = alone(*s_table, head.m_nGlyph, letterBox(head));
+        const QRect box = inkBox(ink);
+        const auto [top, bottom] = inkRows(ink, box.right() - int(kHeadShare * box.width()), box.right());
+        const double ours = (bottom - top + 1) / alef;
+        EXPECT_GE(ours, 0.75 * face) << wordText(*word) << ": glyph " << head.m_nGlyph << " stands " << ours
+                                    << " alef tall at its head, the face's " << face;
+    }
+    EXPECT_EQ(heads, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10StartHead, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 // Pen 10's end ain hangs its bowl below the line about as deep as the
 // face does: grown to fill its given box it stood half as large again and
 // hung over an alef below the line ("شمع", "جمع" dropping out of the line).

@@ -13,6 +13,9 @@ namespace zenvok::glyphgen {
 void GlyphSetBuilder::applyFixedRows()
 {
     std::map<int, Row> fixed = m_inputs.fixedRows;
+    // Pen 10's start forms drawn in a row made for another glyph of their
+    // group: the drawing that row was made for, as the face draws it.
+    std::map<int, Drawing> boxDrawings;
     for (const std::vector<int> &group : m_inputs.identical) {
         const Row *source = groupSource(group, fixed);
         if (source == nullptr && m_set.rows.count(group.front()))
@@ -25,6 +28,8 @@ void GlyphSetBuilder::applyFixedRows()
             r.glyph = g;
             if (!fixed.count(g))
                 fixed[g] = r;
+            if (g != copy.glyph && m_set.drawings.count(copy.glyph) && pen10SameStart(g, copy.glyph))
+                boxDrawings[g] = m_set.drawings.at(copy.glyph);
         }
     }
     for (const auto &[glyph, row] : fixed) {
@@ -106,6 +111,9 @@ void GlyphSetBuilder::applyFixedRows()
         }
         const bool givenLetter = penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph);
         const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
+        if (const auto own = boxDrawings.find(glyph); own != boxDrawings.end())
+            if (pen10ShrunkInBox(it->second, width, height))
+                it->second = own->second;
         const Drawing face = it->second;
         it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
         if (penIndex == kPen10 && !endForm && entryY < 0)

@@ -195,6 +195,24 @@ std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, d
     return out;
 }
 
+bool pen10SameStart(GlyphId glyph, GlyphId other)
+{
+    const catalogue::CatalogueEntry *a = catalogue::findByGlyph(glyph);
+    const catalogue::CatalogueEntry *b = catalogue::findByGlyph(other);
+    if (a == nullptr || b == nullptr || a->pen != kPen10Index || b->pen != kPen10Index)
+        return false;
+    const Recipe ra = recipeFor(a->pen, a->fileName), rb = recipeFor(b->pen, b->fileName);
+    // A beh or seen set before dal has a drawing of its own for it.
+    return ra.kind == Kind::Letter && rb.kind == Kind::Letter && ra.form == kStart && rb.form == kStart
+        && ra.group == rb.group && !ra.lengthened && !rb.lengthened && ra.kashida == rb.kashida
+        && !setBeforeDal(glyph, ra);
+}
+
+bool pen10ShrunkInBox(const Drawing &d, double width, double height)
+{
+    return std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9)) < kPen10LeastBoxScale;
+}
+
 void pen10HangOnGivenExit(Drawing &d, double width, double height, Point exit, Point wanted)
 {
     const double fit = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));

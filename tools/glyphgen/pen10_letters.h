@@ -92,6 +92,19 @@ void pen10JoinOnNeck(Shape &shape, double em);
 // under 55 % of the box either way. None where `fit` holds the join.
 std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, double width, double height, Point target);
 
+// Whether `glyph` and `other` are pen-10 start forms of one letter, drawn
+// for different letters after them.
+bool pen10SameStart(GlyphId glyph, GlyphId other);
+
+// A pen-10 start form's row may be made for another drawing of its letter
+// (a group of equal rows): where its own drawing `d` would stand in that
+// `width` by `height` box at under kPen10LeastBoxScale of the face's size,
+// its head too small to read (start khah before sad in "خدا", start qaf
+// before tah in "قطره"), it is drawn as the drawing the row was made for,
+// the letter's head at the face's size with its join on the row's.
+constexpr double kPen10LeastBoxScale = 0.8;
+bool pen10ShrunkInBox(const Drawing &d, double width, double height);
+
 // A given pen-10 end form `d`, whose own exit is `exit`, put into its given
 // `width` by `height` box with that exit on the given one, `wanted`: at the
 // face's size, grown each way only until its ink fills 55 % of the box that
