@@ -93,7 +93,7 @@ const Row *GlyphSetBuilder::groupSource(const std::vector<int> &group, const std
 }
 
 // A pen-10 mark's box in value units, as the rows will give it.
-std::pair<double, double> GlyphSetBuilder::pen10MarkSize(GlyphId mark) const
+Pen10MarkBox GlyphSetBuilder::pen10MarkSize(GlyphId mark) const
 {
     const Row *row = m_set.rows.count(mark) ? &m_set.rows.at(mark) : nullptr;
     for (const std::vector<int> &group : m_inputs.identical)
@@ -103,8 +103,12 @@ std::pair<double, double> GlyphSetBuilder::pen10MarkSize(GlyphId mark) const
     if (m_inputs.fixedRows.count(mark))
         row = &m_inputs.fixedRows.at(mark);
     if (row == nullptr)
-        return {0, 0};
-    return {row->number(0) * row->factor, row->number(1) * row->factor};
+        return {};
+    Pen10MarkBox box{row->number(0) * row->factor, row->number(1) * row->factor, 0, 0};
+    const Row *own = m_set.rows.count(mark) ? &m_set.rows.at(mark) : row;
+    box.drawnWidth = own->number(0) * own->factor;
+    box.drawnHeight = own->number(1) * own->factor;
+    return box;
 }
 
 int factorOf(int glyph)

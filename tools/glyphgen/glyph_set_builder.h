@@ -4,6 +4,7 @@
 #include "catalogue/glyph_catalogue.h"
 #include "glyph_set.h"
 #include "letter_frame.h"
+#include "pen10_letters.h"
 #include "pen_context.h"
 #include "recipe.h"
 
@@ -37,7 +38,7 @@ private:
     void store(Row row, Drawing drawing);
     void storeCentred(Row row, const Shape &shape, const Box &ink, long W, long H, double unit);
     const Row *groupSource(const std::vector<int> &group, const std::map<int, Row> &fixed) const;
-    std::pair<double, double> pen10MarkSize(GlyphId mark) const;
+    Pen10MarkBox pen10MarkSize(GlyphId mark) const;
 
     void checkJoinConventions(const JoinFields &j, const LetterFrame &f, int form, int penIndex, long W, long H,
                               double unit);

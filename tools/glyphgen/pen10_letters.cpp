@@ -287,13 +287,19 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     for (const Pen10MarkUse &use : pen10MarkUses(glyph)) {
         Pen10MarkTarget t;
         t.rule = use.rule;
-        const auto [mw, mh] = markSize(use.rule->mark);
-        t.width = mw / k;
-        t.height = mh / k;
+        const Pen10MarkBox mark = markSize(use.rule->mark);
+        t.width = mark.width / k;
+        t.height = mark.height / k;
         t.below = isBelow(*use.rule);
         if (isStroke(use.rule->mark)) {
             t.stroke = true;
             t.lead = pen10StrokeLead(*use.rule) * alef;
+            // The stroke's drawing, fitted into a row shared with a larger
+            // mark, stands smaller in the middle of the box.
+            const double s = std::min({1.0, mark.width / std::max(mark.drawnWidth, 1e-9),
+                                       mark.height / std::max(mark.drawnHeight, 1e-9)});
+            t.inkAt = Point{(mark.width - s * mark.drawnWidth) / 2 / k - s * t.lead,
+                            (mark.height - s * mark.drawnHeight) / 2 / k};
             t.face = stroke;
             if (!stroke.empty && isGaf(use.code))
                 t.face.top = stroke.bottom + t.height;  // gaf's two strokes rise from keheh's

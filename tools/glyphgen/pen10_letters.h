@@ -26,8 +26,14 @@ struct Pen10Letter {
     Point exit;  // where the next letter attaches, in the drawing's frame
 };
 
-// A mark's box (width, height) in value units, as the rows give it.
-using Pen10MarkSize = std::function<std::pair<double, double>(GlyphId)>;
+// A mark's box in value units, as the rows give it, and the size its own
+// drawing was made at: a row shared with another mark's drawing shrinks it
+// into the middle of the box where it is smaller.
+struct Pen10MarkBox {
+    double width = 0, height = 0;
+    double drawnWidth = 0, drawnHeight = 0;
+};
+using Pen10MarkSize = std::function<Pen10MarkBox(GlyphId)>;
 
 // The blank the typesetter leaves between two pieces of a word with pen 10,
 // in value units at scale 1: its base gap and one space width. Words stand

@@ -54,6 +54,9 @@ constexpr double kFaceWeight = 0.5;
 // A kaf's stroke carries on the letter's own ink: away from where the face
 // draws it, it reads as a mark of its own.
 constexpr double kStrokeFaceWeight = 2;
+// A stroke cut off where it rises from the letter: off that place by a
+// tenth of an alef it reads as a line of its own.
+constexpr double kStrokeRootWeight = 50;
 
 // What the side bearing given up at a word's right end counts, per alef:
 // where words begin, narrower gaps weigh against a stroke off its letter.
@@ -324,6 +327,20 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
         double total = 0;
         for (const Pen10MarkTarget &t : targets) {
             const Box m = markAt(t, b);
+            if (t.stroke && !t.face.empty && t.rule->form >= 3) {
+                const double left = m.left + t.lead + t.inkAt.x, bottom = m.bottom + t.inkAt.y;
+                // The stroke carries on the letter's ink: it rises from
+                // where the face's stroke rises from the body, close to the
+                // ink, and may touch it. An end or alone form's stroke is
+                // cut from the form itself, so its ink's corner stands
+                // where the face's does.
+                const double gap = field.reach(m).first;
+                const double far = std::max(0.0, gap - kBestGap * alef) / alef;
+                const double dx = (left - t.face.left) / alef, dy = (bottom - t.face.bottom) / alef;
+                total += 10 * far * far + kLoose * std::max(0.0, gap - kLooseGap * alef) / alef
+                    + kStrokeRootWeight * (dx * dx + dy * dy);
+                continue;
+            }
             const auto [gap, covered] = field.reach(m);
             const double far = std::max(0.0, gap - kBestGap * alef) / alef;
             const double near = std::max(0.0, kLeastGap * alef - gap) / alef;

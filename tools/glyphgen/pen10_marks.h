@@ -57,6 +57,7 @@ struct Pen10MarkTarget {
     bool below = false;  // a mark read under its letter
     bool stroke = false;  // kaf's or gaf's stroke, which carries on the letter's own ink
     double lead = 0;      // how far its ink begins before its box, in the same units
+    Point inkAt;          // a stroke's ink's lower left corner from its box's, as drawn
 };
 
 // The box, first fitted around the ink (and joins and bearings), moved and
