@@ -578,6 +578,41 @@ TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
     EXPECT_EQ(dals, 6);
 }
 
+// Pen 10's typesetter sets one start beh before reh and before a middle
+// heh, never before yeh. Drawn as the face draws beh before yeh, its stroke
+// came down to the reh's join away from the reh's head, which stood up on
+// its own beside it as a dal's ("بد" for "بر", "بدتر"); the face's beh
+// before reh comes down its neck onto the reh's head.
+class Pen10BehBeforeReh : public GlyphSetPens {};
+
+TEST_P(Pen10BehBeforeReh, ComesDownOntoTheRehsHead)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"بر برتر برنگذرد ابر بز"});
+    const double alef = alefHeight(host, pen);
+    int pairs = 0;
+    for (const auto &word : host.m_page)
+        for (int k = 1; k < word->letterCount(); ++k) {
+            const Letter &reh = word->letterAt(k), &beh = word->letterAt(k - 1);
+            if (beh.m_nChar != 0x0628 || beh.m_nForm != FormStart || !drawn(reh) || !drawn(beh))
+                continue;
+            ++pairs;
+            // The reh's head: the right end of its ink.
+            const QRect head = inkBox(alone(*s_table, reh.m_nGlyph, letterBox(reh)));
+            const int left = int(head.right() - 0.1 * alef);
+            const auto rehRows = inkRows(alone(*s_table, reh.m_nGlyph, letterBox(reh)), left, head.right());
+            const auto behRows = inkRows(alone(*s_table, beh.m_nGlyph, letterBox(beh)), left, head.right());
+            const double apart = (rehRows.first - behRows.second) / alef;
+            EXPECT_LE(apart, 0.15) << wordText(*word) << ": the beh stands " << apart
+                                   << " alef above the reh's head";
+        }
+    EXPECT_EQ(pairs, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BehBeforeReh, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeDal, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 

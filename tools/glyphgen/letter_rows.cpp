@@ -175,8 +175,13 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
         const Recipe drawn =
             pen10DrawnRecipe(e.glyph, r, [&](const Recipe &c) { return pen10InkWidth(c, p.shapes->letter(c, {})); });
         Shape shape = p.shapes->letter(drawn, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
-        if (drawn.neighbour == "re" && r.neighbour != "re")
-            pen10JoinOnNeck(shape, p.face->unitsPerEm());
+        if (drawn.neighbour == "re" && r.neighbour != "re") {
+            const catalogue::CatalogueEntry *reh = catalogue::findByGlyph(pen10EndReh());
+            if (pen10NeverBeforeYeh(e.glyph) && reh != nullptr)
+                pen10JoinWhereTheFaceHangs(shape, p.shapes->letter(recipeFor(e.pen, reh->fileName), {}));
+            else
+                pen10JoinOnNeck(shape, p.face->unitsPerEm());
+        }
         // A lengthened drawing takes kashida strokes until it is visibly
         // longer than every plain drawing it stands in for.
         double plainWidth = 0;

@@ -158,7 +158,45 @@ Recipe pen10DrawnRecipe(GlyphId glyph, const Recipe &r, const std::function<doub
         return r;
     Recipe reh = r;
     reh.neighbour = "re";
-    return inkWidth(r) < kPen10HeadOnly * inkWidth(reh) ? reh : r;
+    return pen10NeverBeforeYeh(glyph) || inkWidth(r) < kPen10HeadOnly * inkWidth(reh) ? reh : r;
+}
+
+bool pen10NeverBeforeYeh(GlyphId glyph)
+{
+    using namespace typeset::pen10;
+    const int beforeYeh = classOf(0x06CC, kEnd);
+    if (beforeYeh == kNoClass)
+        return false;
+    const auto cells = std::span(kStartCells[beforeYeh]);
+    return std::none_of(cells.begin(), cells.end(), [&](const ContextCell &c) { return c.glyph == glyph; });
+}
+
+GlyphId pen10EndReh()
+{
+    const auto ends = typeset::pen10::endDrawings();
+    const auto it = std::find_if(ends.begin(), ends.end(), [](const auto &d) { return d.code == 0x0631; });
+    return it == ends.end() ? -1 : it->glyph;
+}
+
+void pen10JoinWhereTheFaceHangs(Shape &shape, const Shape &follower)
+{
+    const Box pair = boxOf(shape.leftNeighbour);
+    const Box own = boxOf(follower.outline);
+    if (pair.empty || own.empty || !shape.hasLeftJoin || !follower.hasRightJoin)
+        return;
+    const Point hung{follower.rightJoin.x + pair.right - own.right, follower.rightJoin.y + pair.top - own.top};
+    // The nearest point of the letter's own ink, which a heh hung there joins.
+    const Box ink = boxOf(shape.outline);
+    const double step = 0.005 * std::max(ink.width(), ink.height());
+    std::optional<Point> nearest;
+    for (double x = std::max(hung.x, ink.left); x <= ink.right; x += step)
+        for (const auto &[low, high] : inkIntervalsAt(shape.outline, x)) {
+            const Point p{x, std::clamp(hung.y, low, high)};
+            if (!nearest || std::hypot(p.x - hung.x, p.y - hung.y) < std::hypot(nearest->x - hung.x, nearest->y - hung.y))
+                nearest = p;
+        }
+    if (nearest)
+        shape.leftJoin = *nearest;
 }
 
 void pen10JoinOnNeck(Shape &shape, double em)

@@ -71,8 +71,10 @@ constexpr double kPen10HeadOnly = 0.6;
 // made for an end yeh before reh too: where the face draws the letter before
 // yeh as its head alone (narrower than kPen10HeadOnly of its form before
 // reh), a reh hung from that head reads as part of it (feh and reh as waw),
-// so the drawing is the face's form before reh, which comes down to the reh
-// on a neck. It sets a start or middle beh or seen made for sad before end
+// and where the typesetter never sets it before yeh at all (beh), a reh hung
+// from its form before yeh stands its head up on its own, as a dal's: the
+// drawing is the face's form before reh, which comes down to the reh on a
+// neck. It sets a start or middle beh or seen made for sad before end
 // dal too (and before ain and the other letters of sad's row): the face's
 // form before sad runs a long flat stroke whose thin tip, hung on the dal,
 // pokes through the dal's stem half-way up, so that the dal reads as reh
@@ -82,6 +84,19 @@ constexpr double kPen10HeadOnly = 0.6;
 // (shorter, it hangs them under the word before). `inkWidth` measures a
 // recipe's ink.
 Recipe pen10DrawnRecipe(GlyphId glyph, const Recipe &recipe, const std::function<double(const Recipe &)> &inkWidth);
+
+// Whether the typesetter never sets `glyph` before an end yeh.
+bool pen10NeverBeforeYeh(GlyphId glyph);
+
+// The end reh the typesetter sets after every joining letter; -1 if none.
+GlyphId pen10EndReh();
+
+// A drawing made for reh that never stands before yeh takes the letters
+// after it where the face hangs the reh: its left join moves to where
+// `follower`'s right join falls on the reh of the face's pair (the shape's
+// left neighbour), so the reh hung there comes down out of its neck as the
+// face's does instead of standing its head up beside it ("بد" for "بر").
+void pen10JoinWhereTheFaceHangs(Shape &shape, const Shape &follower);
 
 // A drawing made that way hangs an end yeh too, whose stroke ends just
 // under where the letters before it hang, and a reh, whose stroke runs on
