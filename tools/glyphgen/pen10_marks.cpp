@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace zenvok::glyphgen {
@@ -71,6 +72,10 @@ constexpr int kWiderSteps = 3;
 // (pen10StrokeLead).
 constexpr double kStrokeLead = 0.4;
 
+// How far, in its own widths, a mark's centre may stand out past the end of
+// a word, beside the ink in its rows.
+constexpr double kMostBeside = 0.2;
+
 // What a mark drawn over its letter's ink counts, per share of it covered:
 // a dot on a stroke does not show.
 constexpr double kOnInk = 4;
@@ -112,11 +117,15 @@ public:
             }
         m_highest.assign(size_t(m_columns), -1);
         m_lowest.assign(size_t(m_columns), m_rows);
+        m_leftmost.assign(size_t(m_rows), m_columns);
+        m_rightmost.assign(size_t(m_rows), -1);
         for (int cx = 0; cx < m_columns; ++cx)
             for (int cy = 0; cy < m_rows; ++cy)
                 if (at(cx, cy) == 0) {
                     m_highest[size_t(cx)] = std::max(m_highest[size_t(cx)], cy);
                     m_lowest[size_t(cx)] = std::min(m_lowest[size_t(cx)], cy);
+                    m_leftmost[size_t(cy)] = std::min(m_leftmost[size_t(cy)], cx);
+                    m_rightmost[size_t(cy)] = std::max(m_rightmost[size_t(cy)], cx);
                 }
         // Two chamfer passes: distances in cells.
         const double d1 = 1, d2 = std::sqrt(2.0);
@@ -178,6 +187,22 @@ public:
         return below ? b.top <= m_area.bottom + (highest + 1) * m_step : b.bottom >= m_area.bottom + lowest * m_step;
     }
 
+    // The ink's left and right ends in the rows a box spans, in font units;
+    // nothing where no ink shares its rows.
+    std::optional<std::pair<double, double>> spanInRows(const Box &b) const
+    {
+        const int y0 = std::clamp(int(std::floor((b.bottom - m_area.bottom) / m_step)), 0, m_rows - 1);
+        const int y1 = std::clamp(int(std::floor((b.top - m_area.bottom) / m_step)), 0, m_rows - 1);
+        int left = m_columns, right = -1;
+        for (int cy = y0; cy <= y1; ++cy) {
+            left = std::min(left, m_leftmost[size_t(cy)]);
+            right = std::max(right, m_rightmost[size_t(cy)]);
+        }
+        if (right < left)
+            return std::nullopt;
+        return std::pair{m_area.left + left * m_step, m_area.left + (right + 1) * m_step};
+    }
+
 private:
     double &at(int cx, int cy) { return m_distance[size_t(cy) * size_t(m_columns) + size_t(cx)]; }
 
@@ -186,6 +211,7 @@ private:
     int m_columns = 1, m_rows = 1;
     std::vector<double> m_distance;
     std::vector<int> m_highest, m_lowest;  // per column: the rows of the highest and lowest ink
+    std::vector<int> m_leftmost, m_rightmost;  // per row: the columns of the leftmost and rightmost ink
 };
 
 } // namespace
@@ -254,7 +280,6 @@ std::vector<std::u32string> pen10Followers(GlyphId glyph)
 std::vector<GlyphId> pen10FollowingDrawings(GlyphId glyph)
 {
     std::set<GlyphId> drawings;
-    const int beforeBeh = classOf(0x0628, 3);
     for (int c = 0; c < kClassCount; ++c) {
         if (!drawnBefore(glyph, c))
             continue;
@@ -265,9 +290,10 @@ std::vector<GlyphId> pen10FollowingDrawings(GlyphId glyph)
                 for (const CodeDrawing &d : endDrawings())
                     if (d.code == m.code && d.glyph >= 0)
                         drawings.insert(d.glyph);
-            } else if (const int group = groupOf(m.code); group != kNoGroup && beforeBeh != kNoClass) {
-                if (const GlyphId middle = kMiddleCells[beforeBeh][group].glyph; middle >= 0)
-                    drawings.insert(middle);
+            } else if (const int group = groupOf(m.code); group != kNoGroup) {
+                for (int next = 0; next < kClassCount; ++next)
+                    if (const GlyphId middle = kMiddleCells[next][group].glyph; middle >= 0)
+                        drawings.insert(middle);
             }
         }
     }
@@ -292,21 +318,42 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
     std::vector<InkField> set;
     for (const Outline &o : following)
         set.emplace_back(o, area, alef / 50);
-    // Only one of the drawings stands after the letter in a word, each as
-    // likely as the next: a mark is hidden as often as they hide it. The
-    // mark is drawn in the middle of its box, and shows until ink covers
-    // half of that.
-    auto hidden = [&](Box m) {
+    // Only one of the drawings stands after the letter in a word. A mark
+    // above is hidden in every word where a letter after it reaches back
+    // over it (a kaf's or gaf's body, a lam): it shows after each of them. A
+    // mark below stands among the heads of hah and jeem that reach back
+    // under the letter, as the face sets it: it is hidden as often as they
+    // hide it, each drawing as likely as the next. The mark is drawn in the
+    // middle of its box, and shows until ink covers half of that.
+    auto hidden = [&](Box m, bool below) {
         const double w = m.width() / 4, h = m.height() / 4;
         m.left += w;
         m.right -= w;
         m.bottom += h;
         m.top -= h;
-        double sum = 0;
-        for (const InkField &f : set)
-            sum += std::max(0.0, 2 * f.reach(m).second - 1);
-        return set.empty() ? 0.0 : sum / double(set.size());
+        double sum = 0, most = 0;
+        for (const InkField &f : set) {
+            const double share = std::max(0.0, 2 * f.reach(m).second - 1);
+            sum += share;
+            most = std::max(most, share);
+        }
+        return below ? (set.empty() ? 0.0 : sum / double(set.size())) : most;
     };
+    // How far a mark's centre stands out past the end of a word that ends
+    // with this letter, beside the ink of the word (this letter and the one
+    // beside it) in the rows the mark spans: at the height of the letters,
+    // in the blank after a word, a dot reads as punctuation.
+    auto beside = [&](const Box &m) {
+        const double centre = (m.left + m.right) / 2;
+        if (!limits.holdLeft || centre >= ink.left)
+            return 0.0;
+        auto span = field.spanInRows(m);
+        if (const auto next = others.spanInRows(m))
+            span = span ? std::pair{std::min(span->first, next->first), std::max(span->second, next->second)} : next;
+        return span ? std::max(0.0, span->first - centre - kMostBeside * m.width()) : 0.0;
+    };
+    // A word's first letter: the letters after it reach back over it.
+    const bool wordStart = limits.holdRight && !limits.holdLeft;
     // The rules are linear in the box's corner and size and the mark's size,
     // so they work in any unit; they measure y downwards from the box's top.
     auto markAt = [](const Pen10MarkTarget &t, const Box &b) {
@@ -348,7 +395,11 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
             const double crowded = std::max(0.0, kLeastGap * alef - otherGap) / alef;
             const double loose = std::max(0.0, gap - kLooseGap * alef) / alef + std::max(0.0, covered - kLooseCover);
             total += 10 * far * far + kLoose * loose + near * near + kOnInk * covered + (field.onItsSide(m, t.below) ? 0 : 3)
-                + 2 * otherCovered + kOnInk * hidden(m) + crowded * crowded;
+                + 2 * otherCovered + kOnInk * hidden(m, t.below) + crowded * crowded + kLoose * beside(m) / alef;
+            // Over a word's first letter the face keeps a mark above clear
+            // of the letters after it: no lower than the face's.
+            if (wordStart && !t.below && !t.stroke && !t.face.empty)
+                total += kLoose * std::max(0.0, t.face.bottom - m.bottom) / alef;
             if (!t.face.empty) {
                 const double dx = ((m.left + m.right) - (t.face.left + t.face.right)) / 2 / alef;
                 const double dy = ((m.top + m.bottom) - (t.face.top + t.face.bottom)) / 2 / alef;
@@ -409,6 +460,13 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                             return p.x < b.left - slack || p.x > b.right + slack || p.y < b.bottom - slack
                                 || p.y > b.top + slack;
                         }))
+                        continue;
+                    // Taking blank before the word moves no mark out into it.
+                    if (b.right > box.right + rounding
+                        && std::any_of(targets.begin(), targets.end(), [&](const Pen10MarkTarget &t) {
+                               const Box m = markAt(t, b);
+                               return !t.stroke && (m.left + m.right) / 2 > ink.right;
+                           }))
                         continue;
                     const double lost = limits.holdRight ? std::max(0.0, box.right - b.right) / alef : 0.0;
                     const double added = limits.holdRight ? std::max(0.0, b.right - box.right) / alef : 0.0;

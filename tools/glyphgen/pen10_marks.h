@@ -12,6 +12,16 @@
 
 namespace zenvok::glyphgen {
 
+// Pen 10's rules stand a dot, two or three dots or a madda a number of
+// mark heights from its letter, counted from the mark's box. On a box as
+// tall as the drawn dot they stand farther from their letters than the face
+// sets them (over a middle noon four heights above the letter's top, under a
+// middle beh two below its bottom: 0.78 alef apart, where the face has
+// 0.55), and a drawing that serves letters dotted above and below cannot
+// keep both near. The box is this share of the drawn mark's height, the mark
+// centred on it, its ink reaching past the box's top and bottom edges.
+constexpr double kPen10MarkFrameShare = 0.7;
+
 // The kaf or gaf that a stroke drawing is cut from, as LetterShapes::strokes
 // numbers them (alone, end, start, middle, start and middle before alef),
 // for the stroke drawing's own number: each is cut from the form whose
@@ -43,9 +53,9 @@ std::vector<Pen10MarkUse> pen10MarkUses(GlyphId glyph);
 std::vector<std::u32string> pen10Followers(GlyphId glyph);
 
 // The drawings the glyph choice sets after a start or middle drawing: the
-// end and middle drawings of the letters it is drawn before (a middle one as
-// drawn before beh), which its marks keep clear of as they keep clear of
-// the face's letters.
+// end and middle drawings of the letters it is drawn before (a middle one
+// as drawn before any letter), which its marks keep clear of as they keep
+// clear of the face's letters.
 std::vector<GlyphId> pen10FollowingDrawings(GlyphId glyph);
 
 // One mark and where the face draws it, in the drawing's font units (y up).

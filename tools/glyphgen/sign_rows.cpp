@@ -56,15 +56,18 @@ void GlyphSetBuilder::plain(const catalogue::CatalogueEntry &e, const Recipe &r)
     const Box ink = boxOf(shape.outline);
     const double unit = unitOf(e.pen, e.glyph);
     double scale = p.scale;
+    double frameShare = 1;
     if (e.pen == kPen10 && r.kind == Kind::Mark && r.mark != MarkKind::KafStroke && r.mark != MarkKind::GafStroke
         && r.mark != MarkKind::Hamza) {
         // Pen 10 places its dots a number of mark heights from the letter:
-        // its dots are drawn at the size that placement is made for.
+        // its dots are drawn at the size that placement is made for, on a
+        // box shorter than they are (kPen10MarkFrameShare).
         const Box dot = boxOf(p.shapes->mark(MarkKind::Dot, 0).outline);
         scale = kPen10DotHeight / dot.height();
+        frameShare = kPen10MarkFrameShare;
     }
     const long W = std::max(1L, roundCoefficient(ink.width() * scale / unit));
-    const long H = std::max(1L, roundCoefficient(ink.height() * scale / unit));
+    const long H = std::max(1L, roundCoefficient(ink.height() * scale * frameShare / unit));
     Row row = sizedRow(e.glyph, W, H);
     const bool pen10 = e.pen == kPen10;
     if (pen10) {
@@ -104,6 +107,10 @@ void GlyphSetBuilder::plain(const catalogue::CatalogueEntry &e, const Recipe &r)
         drawn.left += lead;
         drawn.right += lead;
     }
+    // The box takes the middle of the mark's height.
+    const double outside = drawn.height() * (1 - frameShare) / 2;
+    drawn.top -= outside;
+    drawn.bottom += outside;
     storeCentred(std::move(row), shape, drawn, W, H, unit);
 }
 
