@@ -69,8 +69,11 @@ constexpr double kAddedBearing = 2;
 constexpr int kWiderSteps = 3;
 
 // How far a stroke drawing's ink begins before its box, in alef heights
-// (pen10StrokeLead).
-constexpr double kStrokeLead = 0.4;
+// (pen10StrokeLead). Start and middle forms share the drawing: the start
+// rule hangs it nine tenths of the box's width from its left edge, the
+// middle one from the box's middle, which the box's join holds to the left
+// of the letter's top; this much lets both bring it onto the top.
+constexpr double kStrokeLead = 0.2;
 
 // How far, in its own widths, a mark's centre may stand out past the end of
 // a word, beside the ink in its rows.
@@ -374,13 +377,14 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
         double total = 0;
         for (const Pen10MarkTarget &t : targets) {
             const Box m = markAt(t, b);
-            if (t.stroke && !t.face.empty && t.rule->form >= 3) {
+            if (t.stroke && !t.face.empty && t.rule->test != GlyphTest::Is) {
                 const double left = m.left + t.lead + t.inkAt.x, bottom = m.bottom + t.inkAt.y;
                 // The stroke carries on the letter's ink: it rises from
                 // where the face's stroke rises from the body, close to the
-                // ink, and may touch it. An end or alone form's stroke is
-                // cut from the form itself, so its ink's corner stands
-                // where the face's does.
+                // ink, and may touch it. The stroke is cut where the
+                // letter's is, so its ink's corner stands where the face's
+                // does (but before alef, whose form carries the alone
+                // form's longer stroke).
                 const double gap = field.reach(m).first;
                 const double far = std::max(0.0, gap - kBestGap * alef) / alef;
                 const double dx = (left - t.face.left) / alef, dy = (bottom - t.face.bottom) / alef;
@@ -416,12 +420,12 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
     // up to the least share its ink fills, so that the marks the rules hang
     // from its middle move toward its head, where the face puts them, out
     // of the way of the letter after it.
-    // A middle kaf's box may reach past its right join as far, as the rule
-    // hangs its stroke from the box's middle and the face draws it over the
-    // letter's right end.
+    // A middle or end kaf's box may reach past its right join as far, as
+    // the rules hang its stroke from a share of the box's width and the face
+    // draws it over the letter's right end.
     const bool start = limits.holdRight && !limits.holdLeft;
-    const bool middleKaf = limits.rightBearingForStroke && !limits.holdRight && !limits.holdLeft;
-    const double widest = start || middleKaf ? std::max(w, ink.width() / kLeastFill) : w;
+    const bool joinedKaf = limits.rightBearingForStroke && !limits.holdRight;
+    const double widest = start || joinedKaf ? std::max(w, ink.width() / kLeastFill) : w;
     // b.right below is b.left + w: a rounding off box.right even where the box stays.
     const double rounding = 1e-6 * alef;
     for (int i = 0; i <= kSteps; ++i) {
