@@ -113,7 +113,7 @@ TEST_P(Pen10KafStroke, StrokeRisesFromTheBodyWhereTheFaceDrawsIt)
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
     // Start kaf and gaf (before alef and lam too), middle ones, end ones
     // and alone ones (after a letter that does not join on).
-    const std::u16string words[] = {u"کتاب", u"کار", u"کلاه", u"کم", u"بکر", u"نگار", u"شکایت",
+    const std::u16string words[] = {u"کتاب", u"کار", u"کلاه", u"گل", u"کم", u"بکر", u"نگار", u"شکایت",
                                     u"نمک", u"سنگ", u"خاک", u"برگ"};
     for (const std::u16string &word : words) {
         FakeTypesetHost host;

@@ -377,14 +377,15 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
         double total = 0;
         for (const Pen10MarkTarget &t : targets) {
             const Box m = markAt(t, b);
-            if (t.stroke && !t.face.empty && t.rule->test != GlyphTest::Is) {
+            if (t.stroke && !t.face.empty && (t.rule->test != GlyphTest::Is || t.rule->form == 1)) {
                 const double left = m.left + t.lead + t.inkAt.x, bottom = m.bottom + t.inkAt.y;
                 // The stroke carries on the letter's ink: it rises from
                 // where the face's stroke rises from the body, close to the
-                // ink, and may touch it. The stroke is cut where the
-                // letter's is, so its ink's corner stands where the face's
-                // does (but before alef, whose form carries the alone
-                // form's longer stroke).
+                // ink, and may touch it: its ink's lower left corner, where
+                // the cut leaves the stroke's root, stands where the face's
+                // does. A middle form before alef, which carries the alone
+                // form's longer stroke, keeps it higher: hung from the root,
+                // it lies over the dot of the letter before (نگار).
                 const double gap = field.reach(m).first;
                 const double far = std::max(0.0, gap - kBestGap * alef) / alef;
                 const double dx = (left - t.face.left) / alef, dy = (bottom - t.face.bottom) / alef;
