@@ -610,6 +610,37 @@ TEST_P(Pen10BehBeforeReh, ComesDownOntoTheRehsHead)
     EXPECT_EQ(pairs, 5);
 }
 
+// Pen 10's middle kaf and gaf lean their stem out over the letter before
+// them from its foot. Joined where the stem crosses the pen position, high
+// up, a start noon or beh hung its tooth inside the stem ("برگذرد" for
+// "برنگذرد"); the face hangs it at the stem's foot, its tooth clear beside it.
+class Pen10ToothBeforeKaf : public GlyphSetPens {};
+
+TEST_P(Pen10ToothBeforeKaf, HangsAtTheFootOfTheStem)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"برنگذرد بکر نکرد تگرگ"});
+    const double alef = alefHeight(host, pen);
+    int pairs = 0;
+    for (const auto &word : host.m_page)
+        for (int k = 1; k < word->letterCount(); ++k) {
+            const Letter &kaf = word->letterAt(k), &tooth = word->letterAt(k - 1);
+            const bool kafOrGaf = kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF;
+            if (!kafOrGaf || kaf.m_nForm != FormMiddle || tooth.m_nForm != FormStart || !drawn(kaf) || !drawn(tooth))
+                continue;
+            ++pairs;
+            const QRect stem = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
+            const QRect own = inkBox(alone(*s_table, tooth.m_nGlyph, letterBox(tooth)));
+            const double above = (stem.bottom() - own.bottom()) / alef;
+            EXPECT_LE(above, 0.3) << wordText(*word) << ": the tooth hangs " << above << " alef above the stem's foot";
+        }
+    EXPECT_EQ(pairs, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10ToothBeforeKaf, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BehBeforeReh, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 

@@ -398,7 +398,9 @@ bool LetterShapes::extract(const Context &c, Shape &shape, bool merged) const
 // position, or where the face hangs the letters before it (entryHeight) when
 // the crossing is another part of the letter: the letter draws its stroke
 // past the pen position and the crossing lies far below where they hang (the
-// bowl of an end yeh under its rising stroke), off the ink that crosses.
+// bowl of an end yeh under its rising stroke) or far above it (the stem of a
+// kaf or gaf, which leans out over the letter before it from its foot),
+// off the ink that crosses.
 double LetterShapes::hungHeight(const Context &c, const std::vector<ShapedGlyph> &span, const Outline &outline,
                                 Point measured) const
 {
@@ -410,14 +412,19 @@ double LetterShapes::hungHeight(const Context &c, const std::vector<ShapedGlyph>
     if (!entry)
         return measured.y;
     const double hung = own->y + *entry;
-    if (hung - measured.y <= kOtherPart * m_face.unitsPerEm())
+    if (std::abs(hung - measured.y) <= kOtherPart * m_face.unitsPerEm())
         return measured.y;
     const double reach = kOnStroke * m_face.unitsPerEm();
     const auto crossing = inkIntervalsAt(outline, measured.x - reach);
     const bool onCrossing = std::any_of(crossing.begin(), crossing.end(), [&](const auto &i) {
         return hung >= i.first - reach && hung <= i.second + reach;
     });
-    return onCrossing ? measured.y : hung;
+    if (hung > measured.y)
+        return onCrossing ? measured.y : hung;
+    // Hung below the crossing, the letters before join the stem that comes
+    // down to where they hang, when it leans out far over them.
+    const bool leansOut = boxOf(outline).right - measured.x > kOtherPart * m_face.unitsPerEm();
+    return onCrossing && leansOut ? hung : measured.y;
 }
 
 // The letters before a glyph end their strokes where the face hangs it: each
