@@ -242,22 +242,31 @@ double inkBelowExit(zenvok::catalogue::ImageTable &table, const Letter &l, doubl
     return inkRows(ink, int(join.x()) - int(reach), int(join.x()) + int(reach)).second - join.y();
 }
 
-// Calls `check(word, letter)` for each drawn letter of the page that `wanted`
-// picks and that hangs on a drawn letter before it in its word; returns how
-// many were checked.
+// Calls `check(word, before, letter)` for each drawn letter of the page
+// that hangs on a drawn letter before it in its word, where `wanted(before,
+// letter)` picks the pair; returns how many were checked.
 template <typename Wanted, typename Check>
-int forEachJoinedLetter(const FakeTypesetHost &host, Wanted wanted, Check check)
+int forEachJoinedPair(const FakeTypesetHost &host, Wanted wanted, Check check)
 {
     int checked = 0;
     for (const auto &word : host.m_page)
         for (int k = 1; k < word->letterCount(); ++k) {
-            const Letter &l = word->letterAt(k);
-            if (!wanted(l) || !drawn(l) || !drawn(word->letterAt(k - 1)))
+            const Letter &before = word->letterAt(k - 1), &l = word->letterAt(k);
+            if (!drawn(l) || !drawn(before) || !wanted(before, l))
                 continue;
             ++checked;
-            check(*word, l);
+            check(*word, before, l);
         }
     return checked;
+}
+
+// The same for the letter alone: `wanted(letter)`, `check(word, letter)`.
+template <typename Wanted, typename Check>
+int forEachJoinedLetter(const FakeTypesetHost &host, Wanted wanted, Check check)
+{
+    return forEachJoinedPair(
+        host, [&](const Letter &, const Letter &l) { return wanted(l); },
+        [&](const Word &word, const Letter &, const Letter &l) { check(word, l); });
 }
 
 // An end alef after a joining letter takes that letter's stroke at its
@@ -561,16 +570,11 @@ TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"عید سفید رسید سد پیدا بند"});
     const double alef = alefHeight(host, pen);
-    const int dals = forEachJoinedLetter(
-        host, [](const Letter &l) { return l.m_nChar == 0x062F && l.m_nForm == FormEnd; },
-        [&](const Word &word, const Letter &dal) {
-            const Letter *before = nullptr;
-            for (int k = 1; k < word.letterCount(); ++k)
-                if (&word.letterAt(k) == &dal)
-                    before = &word.letterAt(k - 1);
-            ASSERT_NE(before, nullptr);
+    const int dals = forEachJoinedPair(
+        host, [](const Letter &, const Letter &l) { return l.m_nChar == 0x062F && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &before, const Letter &dal) {
             const QPointF join(dal.m_fX + dal.m_metrics.m_exitX, dal.m_fY + dal.m_metrics.m_exitY);
-            const Ink ink = alone(*s_table, before->m_nGlyph, letterBox(*before));
+            const Ink ink = alone(*s_table, before.m_nGlyph, letterBox(before));
             const double down = inkRows(ink, int(join.x()), int(join.x() + 0.1 * alef)).second - join.y();
             EXPECT_GE(down, 0.08 * alef) << wordText(word) << ": the letter before the dal comes " << down / alef
                                          << " alef below the top of its head";
@@ -591,22 +595,17 @@ TEST_P(Pen10BehBeforeReh, ComesDownOntoTheRehsHead)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"بر برتر برنگذرد ابر بز"});
     const double alef = alefHeight(host, pen);
-    int pairs = 0;
-    for (const auto &word : host.m_page)
-        for (int k = 1; k < word->letterCount(); ++k) {
-            const Letter &reh = word->letterAt(k), &beh = word->letterAt(k - 1);
-            if (beh.m_nChar != 0x0628 || beh.m_nForm != FormStart || !drawn(reh) || !drawn(beh))
-                continue;
-            ++pairs;
+    const int pairs = forEachJoinedPair(
+        host, [](const Letter &beh, const Letter &) { return beh.m_nChar == 0x0628 && beh.m_nForm == FormStart; },
+        [&](const Word &word, const Letter &beh, const Letter &reh) {
             // The reh's head: the right end of its ink.
             const QRect head = inkBox(alone(*s_table, reh.m_nGlyph, letterBox(reh)));
             const int left = int(head.right() - 0.1 * alef);
             const auto rehRows = inkRows(alone(*s_table, reh.m_nGlyph, letterBox(reh)), left, head.right());
             const auto behRows = inkRows(alone(*s_table, beh.m_nGlyph, letterBox(beh)), left, head.right());
             const double apart = (rehRows.first - behRows.second) / alef;
-            EXPECT_LE(apart, 0.15) << wordText(*word) << ": the beh stands " << apart
-                                   << " alef above the reh's head";
-        }
+            EXPECT_LE(apart, 0.15) << wordText(word) << ": the beh stands " << apart << " alef above the reh's head";
+        });
     EXPECT_EQ(pairs, 5);
 }
 
@@ -622,19 +621,18 @@ TEST_P(Pen10ToothBeforeKaf, HangsAtTheFootOfTheStem)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"برنگذرد بکر نکرد تگرگ"});
     const double alef = alefHeight(host, pen);
-    int pairs = 0;
-    for (const auto &word : host.m_page)
-        for (int k = 1; k < word->letterCount(); ++k) {
-            const Letter &kaf = word->letterAt(k), &tooth = word->letterAt(k - 1);
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &tooth, const Letter &kaf) {
             const bool kafOrGaf = kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF;
-            if (!kafOrGaf || kaf.m_nForm != FormMiddle || tooth.m_nForm != FormStart || !drawn(kaf) || !drawn(tooth))
-                continue;
-            ++pairs;
+            return kafOrGaf && kaf.m_nForm == FormMiddle && tooth.m_nForm == FormStart;
+        },
+        [&](const Word &word, const Letter &tooth, const Letter &kaf) {
             const QRect stem = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
             const QRect own = inkBox(alone(*s_table, tooth.m_nGlyph, letterBox(tooth)));
             const double above = (stem.bottom() - own.bottom()) / alef;
-            EXPECT_LE(above, 0.3) << wordText(*word) << ": the tooth hangs " << above << " alef above the stem's foot";
-        }
+            EXPECT_LE(above, 0.3) << wordText(word) << ": the tooth hangs " << above << " alef above the stem's foot";
+        });
     EXPECT_EQ(pairs, 4);
 }
 
