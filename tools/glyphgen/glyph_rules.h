@@ -35,6 +35,10 @@ inline constexpr double kMarkHeld = 0.27;
 // (a reader takes a mark up to about 0.3 alef off for its letter's).
 inline constexpr double kMarkReach = 0.25;
 
+// Pen 10's ink fills at least this share of its box each way, side bearings
+// included.
+inline constexpr double kPen10LeastFill = 0.55;
+
 double joinOverlap(int pen);
 double unitOf(int pen, int glyph);
 long roundCoefficient(double v);

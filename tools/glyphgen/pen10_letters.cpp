@@ -1,5 +1,6 @@
 #include "pen10_letters.h"
 
+#include "glyph_rules.h"
 #include "pen10_marks.h"
 
 #include "catalogue/glyph_catalogue.h"
@@ -18,13 +19,8 @@ namespace zenvok::glyphgen {
 
 namespace {
 
-// The ink fills at least this share of its box from side to side, side
-// bearings included.
-constexpr double kLeastFill = 0.55;
 // An end or alone alef's stem fills at least this share of its box.
 constexpr double kAlefLeastFill = 0.51;
-
-constexpr int kPen10Index = 9;
 
 // How far (in alefs) the room an end or alone form holds on its left moves
 // a mark that the typesetter hangs from its box.
@@ -116,7 +112,7 @@ std::vector<GlyphId> pen10PlainsOf(GlyphId glyph)
 {
     static const auto plains = [] {
         std::map<GlyphId, std::vector<GlyphId>> m;
-        for (const catalogue::CatalogueEntry &e : catalogue::penEntries(kPen10Index))
+        for (const catalogue::CatalogueEntry &e : catalogue::penEntries(kPen10))
             if (const auto lengthened = typeset::pairtoggle::KashidaOfLetter(e.glyph))
                 m[*lengthened].push_back(e.glyph);
         return m;
@@ -227,8 +223,8 @@ std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, d
     out.outline = d.outline;
     mapLinear(out.outline, s, target.x - s * d.reference.x, s, target.y - s * d.reference.y);
     const Box inside = boxOf(clipHorizontal(clipHorizontal(out.outline, 0, true), height, false));
-    if (inside.empty || std::min(inside.right, width) - std::max(inside.left, 0.0) < kLeastFill * width
-        || inside.height() < kLeastFill * height)
+    if (inside.empty || std::min(inside.right, width) - std::max(inside.left, 0.0) < kPen10LeastFill * width
+        || inside.height() < kPen10LeastFill * height)
         return std::nullopt;
     return out;
 }
@@ -237,7 +233,7 @@ bool pen10SameStart(GlyphId glyph, GlyphId other)
 {
     const catalogue::CatalogueEntry *a = catalogue::findByGlyph(glyph);
     const catalogue::CatalogueEntry *b = catalogue::findByGlyph(other);
-    if (a == nullptr || b == nullptr || a->pen != kPen10Index || b->pen != kPen10Index)
+    if (a == nullptr || b == nullptr || a->pen != kPen10 || b->pen != kPen10)
         return false;
     const Recipe ra = recipeFor(a->pen, a->fileName), rb = recipeFor(b->pen, b->fileName);
     // A beh or seen set before dal has a drawing of its own for it.
@@ -255,8 +251,8 @@ void pen10HangOnGivenExit(Drawing &d, double width, double height, Point exit, P
 {
     const double fit = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
     const Box ink = boxOf(d.outline);
-    const double sx = std::min(fit, std::max(1.0, kLeastFill * width / std::max(ink.width(), 1e-9)));
-    const double sy = std::min(fit, std::max(1.0, kLeastFill * height / std::max(ink.height(), 1e-9)));
+    const double sx = std::min(fit, std::max(1.0, kPen10LeastFill * width / std::max(ink.width(), 1e-9)));
+    const double sy = std::min(fit, std::max(1.0, kPen10LeastFill * height / std::max(ink.height(), 1e-9)));
     mapLinear(d.outline, sx, wanted.x - sx * exit.x, sy, wanted.y - sy * exit.y);
 }
 
@@ -316,7 +312,7 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     const double heldLeft = shift > 0.01
         ? std::max(wantedLeft, std::min(box.left, shape.advanceLeft) - kMostMarkShift * alef / shift)
         : wantedLeft;
-    const double widest = ink.width() / (endsWord && r.group == "alef" ? kAlefLeastFill : kLeastFill);
+    const double widest = ink.width() / (endsWord && r.group == "alef" ? kAlefLeastFill : kPen10LeastFill);
     if (beginsWord && shape.advanceRight > box.right)
         box.right = std::min(shape.advanceRight, box.left + widest);
     box.left = std::max(heldLeft, std::min(box.left, box.right - widest));

@@ -1,5 +1,7 @@
 #include "pen10_marks.h"
 
+#include "glyph_rules.h"
+
 #include "typeset/pen10_table_index.h"
 
 #include <algorithm>
@@ -15,9 +17,6 @@ namespace zenvok::glyphgen {
 namespace {
 
 using namespace typeset::pen10;
-
-// The ink fills at least this share of its box each way.
-constexpr double kLeastFill = 0.55;
 
 // The ink inside the box covers at least this share of it each way.
 constexpr double kLeastInside = 0.52;
@@ -426,7 +425,7 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
     // draws it over the letter's right end.
     const bool start = limits.holdRight && !limits.holdLeft;
     const bool joinedKaf = limits.rightBearingForStroke && !limits.holdRight;
-    const double widest = start || joinedKaf ? std::max(w, ink.width() / kLeastFill) : w;
+    const double widest = start || joinedKaf ? std::max(w, ink.width() / kPen10LeastFill) : w;
     // b.right below is b.left + w: a rounding off box.right even where the box stays.
     const double rounding = 1e-6 * alef;
     for (int i = 0; i <= kSteps; ++i) {
@@ -435,7 +434,7 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
             const double bottom = baseline == Pen10Baseline::Bottom
                 ? box.bottom
                 : ink.bottom - kMostBeyond * h + (kMostOutside + kMostBeyond) * h * j / kSteps;
-            if (top - bottom < kLeastHeld * h || top - bottom > h / kLeastFill)
+            if (top - bottom < kLeastHeld * h || top - bottom > h / kPen10LeastFill)
                 continue;
             if (baseline != Pen10Baseline::Free && (bottom > 0 || top <= 0))
                 continue;
