@@ -27,7 +27,7 @@ struct Ceiling {
     int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened, outsideMarks;
 };
 constexpr Ceiling kCeilings[10] = {
-    {18, 0, 0, 2, 0, 0},    // pen 1
+    {13, 0, 0, 2, 0, 0},    // pen 1
     {0, 0, 0, 6, 0, 0},     // pen 2
     {0, 0, 0, 4, 0, 0},     // pen 3
     {0, 0, 0, 4, 0, 0},     // pen 4

@@ -4,10 +4,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace zenvok::glyphgen {
 
 namespace {
+
+// How near a mark brought to its given letter comes to the letter's ink
+// at the least, the step of its moves, and how far it moves at the most
+// down and across (all in alef heights; see bringGivenMarksToTheirLetters).
+constexpr double kMarkClear = 0.05;
+constexpr double kMarkStep = 0.01;
+constexpr double kMostMarkDrop = 0.5;
+constexpr double kMostMarkShift = 0.3;
 
 // Every drawing of one mark in a pen: the one the typesetter puts and
 // those a reader may step it through.
@@ -20,6 +30,15 @@ std::set<int> marksOfKind(int penIndex, MarkKind kind)
             marks.insert(e.glyph);
     }
     return marks;
+}
+
+Box shifted(Box b, double dx, double dy)
+{
+    b.left += dx;
+    b.right += dx;
+    b.bottom += dy;
+    b.top += dy;
+    return b;
 }
 
 } // namespace
@@ -65,7 +84,7 @@ void GlyphSetBuilder::standGivenMaddasOverTheirAlef()
         const double left = std::max(drawn.left, drawn.right - (faceInk.right - madda.left) * k);
         const double dx = std::max(0.0, left - row.number(field) * unit);
         const double dy = std::max(0.0, drawn.bottom - (madda.top - faceInk.top) * k - row.number(field + 1) * unit);
-        moveMarkInItsFrame(entry->pen, {maddaGlyph}, field, roundCoefficient(dx / unit), roundCoefficient(dy / unit),
+        moveMarkInItsFrame(entry->pen, {maddaGlyph}, {field}, roundCoefficient(dx / unit), roundCoefficient(dy / unit),
                            unit);
     }
 }
@@ -148,8 +167,77 @@ void GlyphSetBuilder::standGivenStartMarksOverTheirLetter()
             const double dy = std::max(0.0, top - place.gap - given.top);
             const std::set<int> marks = marksOfKind(entry->pen, markOf(place.anchor));
             if (movable(marks))
-                moveMarkInItsFrame(entry->pen, marks, field, roundCoefficient(dx / unit),
+                moveMarkInItsFrame(entry->pen, marks, {field}, roundCoefficient(dx / unit),
                                    roundCoefficient(dy / unit), unit);
+        }
+    }
+}
+
+// A given row may put a mark far from its letter's ink where a drawing
+// grown to meet it reads as another letter: pen 1's middle beh, one level
+// tooth for noon, teh and theh, sets theh's dots 0.6 alef over the tooth
+// that holds noon's dot (drawn 0.9 alef tall, the tooth reads as lam). The
+// mark's drawing is ours: it stands in its frame so that, placed where
+// each of the pen's given rows puts it, it comes within kMarkHeld of that
+// letter's ink and no nearer than kMarkClear (nor nearer than it stood):
+// the least move, down and to the right in steps of kMarkStep, that does.
+// A mark no such move brings near every letter (two dots, which stand
+// over teh and also under yeh) keeps its place.
+void GlyphSetBuilder::bringGivenMarksToTheirLetters()
+{
+    const double held = kMarkHeld * kAlefHeight, clear = kMarkClear * kAlefHeight;
+    for (auto &[penIndex, p] : m_pens) {
+        if (penIndex >= kPen10)
+            continue;
+        for (const auto &[kind, markGlyph] : p.markGlyphs) {
+            const std::set<int> marks = marksOfKind(penIndex, kind);
+            if (!movable(marks))
+                continue;
+            // Each place a given row puts the mark: its letter's ink, the
+            // mark's ink there, and how near the two stand now.
+            struct Place {
+                const Outline *letter;
+                Box mark;
+                double near;
+            };
+            std::vector<Place> places;
+            std::vector<int> fields;
+            const Box ink = boxOf(m_set.drawings.at(markGlyph).outline);
+            for (int a = 0; a <= int(Anchor::GafStroke); ++a) {
+                if (markOf(Anchor(a)) != kind)
+                    continue;
+                const int field = anchorField(Anchor(a));
+                fields.push_back(field);
+                for (const auto &[glyph, row] : m_inputs.fixedRows) {
+                    const catalogue::CatalogueEntry *e = catalogue::findByGlyph(glyph);
+                    if (e == nullptr || e->pen != penIndex || !row.stores(field + 1) || !m_set.drawings.count(glyph))
+                        continue;
+                    const double unit = unitOf(penIndex, glyph);
+                    Place place{&m_set.drawings.at(glyph).outline,
+                                shifted(ink, row.number(field) * unit, row.number(field + 1) * unit), 0};
+                    place.near = distanceToInk(*place.letter, place.mark);
+                    places.push_back(place);
+                }
+            }
+            if (std::none_of(places.begin(), places.end(), [&](const Place &q) { return q.near > held; }))
+                continue;
+            auto fits = [&](double dx, double dy) {
+                return std::all_of(places.begin(), places.end(), [&](const Place &q) {
+                    const double d = distanceToInk(*q.letter, shifted(q.mark, dx, dy));
+                    return d <= held && d >= std::min(clear, q.near);
+                });
+            };
+            const double step = kMarkStep * kAlefHeight;
+            std::optional<Point> best;
+            for (double dy = 0; dy <= kMostMarkDrop * kAlefHeight; dy += step)
+                for (double dx = 0; dx <= kMostMarkShift * kAlefHeight; dx += step)
+                    if ((!best || std::hypot(dx, dy) < std::hypot(best->x, best->y)) && fits(dx, dy))
+                        best = Point{dx, dy};
+            if (!best)
+                continue;
+            const double unit = unitOf(penIndex, markGlyph);
+            moveMarkInItsFrame(penIndex, marks, fields, roundCoefficient(best->x / unit),
+                               roundCoefficient(best->y / unit), unit);
         }
     }
 }
@@ -183,14 +271,14 @@ bool GlyphSetBuilder::movable(const std::set<int> &marks) const
     return true;
 }
 
-// Moves the drawings of `marks` (one mark of a pen) down and to the left
+// Moves the drawings of `marks` (one mark of a pen) down and to the right
 // by (blankX, blankY) coefficients of `unit` in their frames, which grow
 // by that blank, as do the rows grouped with them as equal (their
 // drawings keep their place). The pen's other rows place the mark that
-// much further up and back at `field`, so that it stands where it stood
-// on every other letter.
-void GlyphSetBuilder::moveMarkInItsFrame(int penIndex, const std::set<int> &marks, int field, long blankX, long blankY,
-                                         double unit)
+// much further up and back at each of `fields`, so that it stands where it
+// stood on every other letter.
+void GlyphSetBuilder::moveMarkInItsFrame(int penIndex, const std::set<int> &marks, const std::vector<int> &fields,
+                                         long blankX, long blankY, double unit)
 {
     if (blankX == 0 && blankY == 0)
         return;
@@ -215,11 +303,15 @@ void GlyphSetBuilder::moveMarkInItsFrame(int penIndex, const std::set<int> &mark
     }
     for (auto &[other, otherRow] : m_set.rows) {
         const catalogue::CatalogueEntry *o = catalogue::findByGlyph(other);
-        if (o == nullptr || o->pen != penIndex || m_inputs.fixedRows.count(other) || !otherRow.stores(field + 1))
+        if (o == nullptr || o->pen != penIndex || m_inputs.fixedRows.count(other))
             continue;
         const double u = unitOf(o->pen, other);
-        otherRow.cells[size_t(field)] = wholeCell(std::lround(otherRow.number(field) - dx / u));
-        otherRow.cells[size_t(field) + 1] = wholeCell(std::lround(otherRow.number(field + 1) - dy / u));
+        for (const int field : fields) {
+            if (!otherRow.stores(field + 1))
+                continue;
+            otherRow.cells[size_t(field)] = wholeCell(std::lround(otherRow.number(field) - dx / u));
+            otherRow.cells[size_t(field) + 1] = wholeCell(std::lround(otherRow.number(field + 1) - dy / u));
+        }
     }
 }
 

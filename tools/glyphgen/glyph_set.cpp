@@ -152,6 +152,7 @@ GlyphSet buildGlyphSet(const GlyphSetInputs &inputs, std::ostream &progress)
     builder.keepGivenMarksOverStartForms();
     builder.standGivenMaddasOverTheirAlef();
     builder.standGivenStartMarksOverTheirLetter();
+    builder.bringGivenMarksToTheirLetters();
     return set;
 }
 

@@ -31,6 +31,7 @@ public:
     void standGivenMaddasOverTheirAlef();
     void standGivenStartMarksOverTheirLetter();
     void keepGivenMarksOverStartForms();
+    void bringGivenMarksToTheirLetters();
 
 private:
     void count(const std::string &convention, bool departs);
@@ -49,7 +50,8 @@ private:
     std::map<Anchor, Point> markBoxes(int penIndex, const std::map<int, Row> &rows);
     std::set<Anchor> marksComingDown(int glyph) const;
     bool movable(const std::set<int> &marks) const;
-    void moveMarkInItsFrame(int penIndex, const std::set<int> &marks, int field, long blankX, long blankY, double unit);
+    void moveMarkInItsFrame(int penIndex, const std::set<int> &marks, const std::vector<int> &fields, long blankX,
+                            long blankY, double unit);
 
     const GlyphSetInputs &m_inputs;
     GlyphSet &m_set;
