@@ -399,6 +399,20 @@ double faceHeadInkHeight(int pen, const std::u32string &text, double share)
     return std::max(0.0, top - bottom);
 }
 
+double faceLetterInkHeight(int pen, const std::u32string &text, size_t index)
+{
+    const FontFace &face = faceOf(pen);
+    zenvok::glyphgen::Outline ink;
+    for (const auto &g : face.shape(text))
+        if (!g.mark && g.cluster == index) {
+            zenvok::glyphgen::Outline o = face.outline(g.gid);
+            zenvok::glyphgen::translate(o, g.x, g.y);
+            zenvok::glyphgen::append(ink, o);
+        }
+    const Box box = zenvok::glyphgen::boxOf(ink);
+    return box.empty ? 0.0 : box.height();
+}
+
 Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines,
                              const std::vector<size_t> &lineStarts, ImageTable &table)
 {

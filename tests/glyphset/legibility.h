@@ -83,4 +83,7 @@ QSizeF faceLetterInkSize(int pen, const std::u32string &text, unsigned letter);
 // without its marks or dots, in font units.
 double faceHeadInkHeight(int pen, const std::u32string &text, double share);
 
+// The height of the ink the face draws for the letter at `index` of `text`, in font units.
+double faceLetterInkHeight(int pen, const std::u32string &text, size_t index);
+
 } // namespace glyphset

@@ -681,6 +681,37 @@ TEST_P(Pen10StartHead, StandsAsTallAsTheFacesHead)
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10StartHead, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
+// Pen 10's typesetter sets one middle ain before dal and the other letters
+// of sad's row, whose row is that of ain before beh. Drawn between that
+// row's joins, the face's long form before sad stood at half its size, a
+// hairline: "بعد" read "بحد". The middle ain stands about as tall as the
+// face draws it.
+class Pen10MiddleInSharedRow : public GlyphSetPens {};
+
+TEST_P(Pen10MiddleInSharedRow, StandsAsTallAsTheFaces)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"بعد معده"});
+    const double alef = alefHeight(host, pen);
+    int middles = 0;
+    for (const auto &word : host.m_page) {
+        if (word->letterCount() < 3 || !drawn(word->letterAt(1)))
+            continue;
+        ++middles;
+        const Letter &ain = word->letterAt(1);
+        const std::u32string text = QString::fromStdString(wordText(*word)).toStdU32String();
+        const double face = faceLetterInkHeight(pen, text, 1) / faceAlefHeight(pen);
+        const double ours = inkBox(alone(*s_table, ain.m_nGlyph, letterBox(ain))).height() / alef;
+        EXPECT_GE(ours, 0.75 * face) << wordText(*word) << ": glyph " << ain.m_nGlyph << " stands " << ours
+                                    << " alef tall, the face's " << face;
+    }
+    EXPECT_EQ(middles, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10MiddleInSharedRow, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 // Pen 10's end ain hangs its bowl below the line about as deep as the
 // face does: grown to fill its given box it stood half as large again and
 // hung over an alef below the line ("شمع", "جمع" dropping out of the line).

@@ -13,9 +13,11 @@ namespace zenvok::glyphgen {
 void GlyphSetBuilder::applyFixedRows()
 {
     std::map<int, Row> fixed = m_inputs.fixedRows;
-    // Pen 10's start forms drawn in a row made for another glyph of their
-    // group: the drawing that row was made for, as the face draws it.
+    // Pen 10's start and middle forms drawn in a row made for another glyph
+    // of their group: the drawing that row was made for, as the face draws
+    // it, and that drawing's exit.
     std::map<int, Drawing> boxDrawings;
+    std::map<int, Point> boxExits;
     for (const std::vector<int> &group : m_inputs.identical) {
         const Row *source = groupSource(group, fixed);
         if (source == nullptr && m_set.rows.count(group.front()))
@@ -30,6 +32,11 @@ void GlyphSetBuilder::applyFixedRows()
                 fixed[g] = r;
             if (g != copy.glyph && m_set.drawings.count(copy.glyph) && pen10SameStart(g, copy.glyph))
                 boxDrawings[g] = m_set.drawings.at(copy.glyph);
+            if (g != copy.glyph && m_set.drawings.count(copy.glyph) && m_exits.count(copy.glyph)
+                && pen10SameMiddle(g, copy.glyph)) {
+                boxDrawings[g] = m_set.drawings.at(copy.glyph);
+                boxExits[g] = m_exits.at(copy.glyph);
+            }
         }
     }
     for (const auto &[glyph, row] : fixed) {
@@ -51,6 +58,12 @@ void GlyphSetBuilder::applyFixedRows()
         if (exit != m_exits.end() && entryY < 0 && !(entryX < 0 && std::abs(entryX + width) < 1e-6)) {
             // A given middle form: stretch the drawing between its two joins
             // so that both meet the given entry and exit.
+            if (const auto own = boxExits.find(glyph); own != boxExits.end()
+                && pen10ShrunkBetweenJoins(it->second, exit->second.x - it->second.reference.x,
+                                           row.number(4) * unit + entryX, height)) {
+                it->second = boxDrawings.at(glyph);
+                exit->second = own->second;
+            }
             const Drawing &d = it->second;
             const double span = exit->second.x - d.reference.x;
             const double wanted = row.number(4) * unit - (-entryX);

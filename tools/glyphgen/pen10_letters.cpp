@@ -229,7 +229,11 @@ std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, d
     return out;
 }
 
-bool pen10SameStart(GlyphId glyph, GlyphId other)
+namespace {
+
+// Whether `glyph` and `other` are pen-10 drawings of one letter in `form`,
+// drawn for different letters after them.
+bool sameLetterForm(GlyphId glyph, GlyphId other, int form)
 {
     const catalogue::CatalogueEntry *a = catalogue::findByGlyph(glyph);
     const catalogue::CatalogueEntry *b = catalogue::findByGlyph(other);
@@ -237,14 +241,25 @@ bool pen10SameStart(GlyphId glyph, GlyphId other)
         return false;
     const Recipe ra = recipeFor(a->pen, a->fileName), rb = recipeFor(b->pen, b->fileName);
     // A beh or seen set before dal has a drawing of its own for it.
-    return ra.kind == Kind::Letter && rb.kind == Kind::Letter && ra.form == kStart && rb.form == kStart
+    return ra.kind == Kind::Letter && rb.kind == Kind::Letter && ra.form == form && rb.form == form
         && ra.group == rb.group && !ra.lengthened && !rb.lengthened && ra.kashida == rb.kashida
         && !setBeforeDal(glyph, ra);
 }
 
+} // namespace
+
+bool pen10SameStart(GlyphId glyph, GlyphId other) { return sameLetterForm(glyph, other, kStart); }
+
+bool pen10SameMiddle(GlyphId glyph, GlyphId other) { return sameLetterForm(glyph, other, kMiddle); }
+
 bool pen10ShrunkInBox(const Drawing &d, double width, double height)
 {
     return std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9)) < kPen10LeastBoxScale;
+}
+
+bool pen10ShrunkBetweenJoins(const Drawing &d, double span, double wanted, double height)
+{
+    return std::min(wanted / std::max(span, 1e-9), height / std::max(d.height, 1e-9)) < kPen10LeastBoxScale;
 }
 
 void pen10HangOnGivenExit(Drawing &d, double width, double height, Point exit, Point wanted)

@@ -126,6 +126,19 @@ bool pen10SameStart(GlyphId glyph, GlyphId other);
 constexpr double kPen10LeastBoxScale = 0.8;
 bool pen10ShrunkInBox(const Drawing &d, double width, double height);
 
+// Whether `glyph` and `other` are pen-10 middle forms of one letter, drawn
+// for different letters after them.
+bool pen10SameMiddle(GlyphId glyph, GlyphId other);
+
+// The same for a middle form: stretched from its own joins, `span` apart,
+// to those of the row made for another drawing of its group, `wanted` apart,
+// in a box `height` tall, the drawing `d` would stand at under
+// kPen10LeastBoxScale of the face's size (middle ain before dal or sad,
+// made as long as the face's stroke to sad's head, drawn in the row of ain
+// before beh at half its size: "بعد" read "بحد"). It is drawn as the
+// drawing the row was made for.
+bool pen10ShrunkBetweenJoins(const Drawing &d, double span, double wanted, double height);
+
 // A given pen-10 end form `d`, whose own exit is `exit`, put into its given
 // `width` by `height` box with that exit on the given one, `wanted`: at the
 // face's size, grown each way only until its ink fills 55 % of the box that
