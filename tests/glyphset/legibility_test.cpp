@@ -36,7 +36,7 @@ constexpr Ceiling kCeilings[10] = {
     {0, 0, 0, 2, 0, 0},     // pen 7
     {0, 0, 0, 2, 0, 0},     // pen 8
     {0, 0, 0, 0, 0, 0},     // pen 9
-    {2, 0, 0, 6, 0, 1},     // pen 10
+    {2, 0, 0, 5, 0, 1},     // pen 10
 };
 
 // The most the gaps between the pieces of a word (split by alef, dal, reh

@@ -636,6 +636,32 @@ TEST_P(Pen10ToothBeforeKaf, HangsAtTheFootOfTheStem)
     EXPECT_EQ(pairs, 4);
 }
 
+// Before alef, pen 10's middle kaf and gaf draw a loop that the face sets
+// over the long low stroke of the letter before. The typesetter sets the
+// same short forms before every kaf: hung at the loop's foot, a tooth, a
+// seen's or a mim's head stood inside the loop ("نگار", "سکان"); taken at
+// the loop's right edge, the letter before stands out beside it.
+TEST_P(Pen10ToothBeforeKaf, StandsBesideTheLoopBeforeAlef)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"نگار سکان مگا شکایت پیکان لکا"});
+    const double alef = alefHeight(host, pen);
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &, const Letter &kaf) {
+            return (kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF) && kaf.m_nForm == FormMiddle;
+        },
+        [&](const Word &word, const Letter &before, const Letter &kaf) {
+            const QRect loop = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
+            const QRect own = inkBox(alone(*s_table, before.m_nGlyph, letterBox(before)));
+            const double beside = (own.right() - loop.right()) / alef;
+            EXPECT_GE(beside, 0.2) << wordText(word) << ": the letter before reaches only " << beside
+                                   << " alef past the loop";
+        });
+    EXPECT_EQ(pairs, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10ToothBeforeKaf, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 

@@ -194,6 +194,7 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
             ++longer.kashida;
             shape = p.shapes->letter(longer, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
         }
+        pen10TakeBeforeBesideBody(shape, drawn, p.face->unitsPerEm());
         // Its marks keep clear of the drawings set after it, each hung on
         // its left join as the typesetter hangs it.
         std::vector<Outline> following;

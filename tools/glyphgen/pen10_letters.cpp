@@ -49,6 +49,15 @@ bool setBeforeDal(GlyphId glyph, const Recipe &r)
 // takes the letters after it: a pen stroke's width, past the hairline.
 constexpr double kNeckReach = 0.03;
 
+// How far past its right join, in ems, a kaf's body reaches at the join's
+// height before the letter before stands inside it.
+constexpr double kBodyPast = 0.05;
+// How high, in ems, the arm of a start or middle tooth rises above where it
+// joins the letter after it.
+constexpr double kArmRise = 0.15;
+// How far in from a stroke's outer edge, in ems, a join still lies on it.
+constexpr double kOnEdge = 0.005;
+
 bool isStroke(GlyphId mark) { return mark >= 4280 && mark <= 4297; }
 
 bool isGaf(char16_t code) { return code == u'\u06AF'; }
@@ -208,6 +217,24 @@ void pen10JoinOnNeck(Shape &shape, double em)
         return std::abs(middle(a) - shape.leftJoin.y) < std::abs(middle(b) - shape.leftJoin.y);
     });
     shape.leftJoin = Point{x, stroke->second};
+}
+
+void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &r, double em)
+{
+    if (r.form != kMiddle || r.group != "kaf" || !shape.hasRightJoin)
+        return;
+    // The body's right edge over the height that a tooth's arm rises
+    // through from the join: hung there, on the body's lower edge, the arm
+    // stays in the body's stroke instead of rising inside the loop, and a
+    // lam's thin tail ends on the ink.
+    const Outline body = pen10DrawnInk(r, shape);
+    const double edge = rightmostInk(body, shape.rightJoin.y - kNeckReach * em, shape.rightJoin.y + kArmRise * em);
+    if (edge <= shape.rightJoin.x + kBodyPast * em)
+        return;
+    const double x = edge - kOnEdge * em;
+    const auto across = inkIntervalsAt(body, x);
+    if (!across.empty())
+        shape.rightJoin = Point{x, across.front().first};
 }
 
 std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, double width, double height, Point target)

@@ -105,6 +105,15 @@ void pen10JoinWhereTheFaceHangs(Shape &shape, const Shape &follower);
 // `em` is the face's em in font units.
 void pen10JoinOnNeck(Shape &shape, double em);
 
+// A middle kaf or gaf whose body reaches out right past where it takes the
+// letter before, at that height (the loop of the form before alef, which
+// the face sets over the long low stroke of the letter before), takes it on
+// the body's lower edge at its right side instead: the typesetter sets the
+// same short start and middle forms before every kaf, and hung under the
+// loop their tooth, seen's or mim's head stood inside it (نگار, سکان, مگا).
+// `em` is the face's em in font units.
+void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &recipe, double em);
+
 // A pen-10 start or middle drawing `d` put into a row made for another
 // drawing of its group (`width` by `height`, joined at `target`), where
 // `fit`, the drawing fitted inside that box, leaves the row's join off its
