@@ -9,6 +9,10 @@
 #include "legibility.h"
 #include "test_support/fake_typeset_host.h"
 
+#include "tools/glyphgen/font_face.h"
+#include "tools/glyphgen/letter_shapes.h"
+#include "tools/glyphgen/pen_faces.h"
+
 #include "catalogue/image_table.h"
 #include "metrics/glyph_metrics_lookup.h"
 #include "typeset/change_dots.h"
@@ -455,6 +459,35 @@ TEST_P(StartHah, DrawsItsHeadNearTheFacesSize)
     EXPECT_EQ(heads, 6);
 }
 
+// A Naskh pen's dot stands at its face's size: grown to fill a given box
+// larger than the face's dot, it stood half as large again and read as two
+// or three (بلا as پلا, جان as چان).
+class OneDot : public GlyphSetPens {};
+
+TEST_P(OneDot, StandsAtTheFacesSize)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"بلا جان زر نان بمب"});
+    const zenvok::glyphgen::FontFace face(zenvok::glyphgen::penFace(pen).file);
+    const zenvok::glyphgen::Box faceDot =
+        zenvok::glyphgen::boxOf(zenvok::glyphgen::LetterShapes(face).mark(zenvok::glyphgen::MarkKind::Dot, 0).outline);
+    const double wanted = faceDot.height() / faceAlefHeight(pen), alef = alefHeight(host, pen);
+    int dots = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            const bool oneDot = l->m_nChar == 0x0628 || l->m_nChar == 0x062C || l->m_nChar == 0x0632
+                || l->m_nChar == 0x0646;
+            if (!oneDot || !drawn(*l) || !markShown(*l))
+                continue;
+            ++dots;
+            const double height = markInkBox(*s_table, *l).height() / alef;
+            EXPECT_LE(height, 1.15 * wanted) << wordText(*word) << ": the dot stands " << height
+                                             << " alef tall, the face's " << wanted;
+        }
+    EXPECT_EQ(dots, 8);
+}
+
 // A word's first letter keeps its mark over or under its own ink, standing
 // out beside it by a little at most: a dot beside it, out in the gap before
 // the word, reads as a full stop.
@@ -765,6 +798,11 @@ INSTANTIATE_TEST_SUITE_P(Pen10, Pen10EndAin, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeReh, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// The Naskh pens (the given rows of pen 1 hang their dots from the edges
+// of boxes larger than its face's dot).
+INSTANTIATE_TEST_SUITE_P(Pens, OneDot, ::testing::Values(1, 2, 3, 4, 5, 7, 8),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
 // Pens 2 to 9 (pen 1's start noon before re still sets its dot beside it).

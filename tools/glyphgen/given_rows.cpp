@@ -3,6 +3,7 @@
 #include "given_letters.h"
 #include "glyph_rules.h"
 #include "pen10_letters.h"
+#include "pen_faces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,17 @@ void GlyphSetBuilder::applyFixedRows()
             if (pen10ShrunkInBox(it->second, width, height))
                 it->second = own->second;
         const Drawing face = it->second;
+        if (penIndex >= 0 && !penFace(penIndex).nastaliq && recipeFor(penIndex, entry->fileName).kind == Kind::Mark) {
+            // A mark given a larger box than the face draws it at the pen's
+            // size keeps the face's size, in the middle of its box: filling
+            // the box, a dot stands up to half as large again as the face's
+            // and reads as two or three (beh as peh, jeem as tcheh). The
+            // given rows of the Nastaliq pen hang their dots as far from
+            // their letters as a reader still takes them for theirs, from
+            // the box's edge: there the dot fills its box.
+            it->second = centredInBox(it->second, width, height);
+            continue;
+        }
         it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
         if (penIndex == kPen10 && !endForm && entryY < 0)
             if (std::optional<Drawing> onJoin = pen10FittedOnJoin(it->second, face, width, height, target))

@@ -84,6 +84,20 @@ Drawing toDrawing(const Outline &outline, double left, double top, double w, dou
     return d;
 }
 
+// The drawing in a width by height box, scaled down only where it is
+// larger than the box, held by its middle.
+Drawing centredInBox(const Drawing &d, double width, double height)
+{
+    const double s = std::min({1.0, width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9)});
+    Drawing out;
+    out.width = width;
+    out.height = height;
+    out.reference = Point{width / 2, height / 2};
+    out.outline = d.outline;
+    mapLinear(out.outline, s, (width - s * d.width) / 2, s, (height - s * d.height) / 2);
+    return out;
+}
+
 // Fits a drawing into another frame, keeping its proportions and putting its
 // reference point (a join) as near to `target` as the frame allows. With
 // `keepJoin` the drawing is made smaller rather than moved off its join, down

@@ -52,6 +52,7 @@ double distanceToInk(const Outline &outline, const Box &box);
 bool holdsEvery(const Outline &outline, const std::vector<Box> &marks);
 
 Drawing toDrawing(const Outline &outline, double left, double top, double w, double h, double width, double height);
+Drawing centredInBox(const Drawing &d, double width, double height);
 Drawing fitted(const Drawing &d, double width, double height, Point target, bool keepJoin);
 
 } // namespace zenvok::glyphgen
