@@ -514,8 +514,9 @@ TEST_P(FirstLetterMark, StaysOverOrUnderItsLetter)
 
 // Sheen's, theh's and jeh's three dots stand by their letter in every form,
 // in each drawing a reader steps them through (Change Dots): the given start
-// sheen of pens 2 to 9 places them up to 1.3 alef over its join, so the dots
-// stand low in their frames and every other letter places those frames
+// sheen of pens 2 to 9 places them up to 1.3 alef over its join, and pen 1's
+// given middle beh 0.6 alef over the tooth that holds noon's dot, so the
+// dots stand low in their frames and every other letter places those frames
 // higher by as much.
 class ThreeDotsAbove : public GlyphSetPens {};
 
@@ -544,8 +545,7 @@ TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)
     EXPECT_GE(dots, 10);
 }
 
-// Pens 2 to 9 (pen 1's given middle beh still stands off the dots of theh).
-INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(1, 9),
+INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(0, 9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
 // Pen 10's typesetter sets one start feh (and qaf) before reh and before an
