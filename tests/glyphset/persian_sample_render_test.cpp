@@ -708,8 +708,10 @@ INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeDal, ::testing::Values(9),
 // (qaf) before dal, sad, tah and ain, whose rows are those of the same
 // letter before beh. Fitted into that box, the face's long form before sad
 // stood at half its size, a squiggle: "خدا" read "حرا", "قطره" read "تطره".
-// Each start letter's head (the right part of its ink) stands about as
-// tall as the face draws it.
+// Start seen before dal and ain keeps its own drawing, the face's form
+// before dal, in the row of seen before waw: fitted whole, its teeth stood
+// half as tall ("شعر", "سد"). Each start letter's head (the right part of
+// its ink) stands about as tall as the face draws it.
 constexpr double kHeadShare = 0.4;
 class Pen10StartHead : public GlyphSetPens {};
 
@@ -717,7 +719,7 @@ TEST_P(Pen10StartHead, StandsAsTallAsTheFacesHead)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
     FakeTypesetHost host;
-    typesetLines(host, pen, {u"خدا جد قطره قدر فصل"});
+    typesetLines(host, pen, {u"خدا جد قطره قدر فصل شعر سد"});
     const double alef = alefHeight(host, pen);
     int heads = 0;
     for (const auto &word : host.m_page) {
@@ -734,7 +736,7 @@ TEST_P(Pen10StartHead, StandsAsTallAsTheFacesHead)
         EXPECT_GE(ours, 0.75 * face) << wordText(*word) << ": glyph " << head.m_nGlyph << " stands " << ours
                                     << " alef tall at its head, the face's " << face;
     }
-    EXPECT_EQ(heads, 5);
+    EXPECT_EQ(heads, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10StartHead, ::testing::Values(9),

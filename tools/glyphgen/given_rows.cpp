@@ -144,6 +144,16 @@ void GlyphSetBuilder::applyFixedRows()
         if (penIndex == kPen10 && !endForm && entryY < 0)
             if (std::optional<Drawing> onJoin = pen10FittedOnJoin(it->second, face, width, height, target))
                 it->second = std::move(*onJoin);
+        // A pen-10 start form that keeps its own drawing in a row made for
+        // another of its letter (seen before dal and ain, drawn from the
+        // face's form before dal, in the row of seen before waw), fitted at
+        // under kPen10LeastBoxScale of the face's size, stands its strokes
+        // above the join as tall as the face draws them, as a given start
+        // seen does: fitted whole, its teeth stood half as tall ("شعر", "سد").
+        // Kaf's body is cut from its stroke, which hangs from the box.
+        if (penIndex == kPen10 && !endForm && entryY < 0 && exit == m_exits.end() && !boxDrawings.count(glyph)
+            && pen10ShrunkInBox(face, width, height) && recipeFor(penIndex, entry->fileName).group != "kaf")
+            keepFaceHeight(it->second, face, target);
         if (givenLetter) {
             const std::map<Anchor, Point> marks = markBoxes(penIndex, fixed);
             // A start form dotted below keeps the face's proportions (reachDownWithTip).
