@@ -176,7 +176,7 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
             pen10DrawnRecipe(e.glyph, r, [&](const Recipe &c) { return pen10InkWidth(c, p.shapes->letter(c, {})); });
         Shape shape = p.shapes->letter(drawn, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
         if (drawn.neighbour == "re" && r.neighbour != "re") {
-            const catalogue::CatalogueEntry *reh = catalogue::findByGlyph(pen10EndReh());
+            const catalogue::CatalogueEntry *reh = catalogue::findByGlyph(pen10EndDrawing(U'\u0631'));
             if (pen10NeverBeforeYeh(e.glyph) && reh != nullptr)
                 pen10JoinWhereTheFaceHangs(shape, p.shapes->letter(recipeFor(e.pen, reh->fileName), {}));
             else

@@ -176,10 +176,10 @@ bool pen10NeverBeforeYeh(GlyphId glyph)
     return std::none_of(cells.begin(), cells.end(), [&](const ContextCell &c) { return c.glyph == glyph; });
 }
 
-GlyphId pen10EndReh()
+GlyphId pen10EndDrawing(char32_t code)
 {
     const auto ends = typeset::pen10::endDrawings();
-    const auto it = std::find_if(ends.begin(), ends.end(), [](const auto &d) { return d.code == 0x0631; });
+    const auto it = std::find_if(ends.begin(), ends.end(), [&](const auto &d) { return d.code == code; });
     return it == ends.end() ? -1 : it->glyph;
 }
 

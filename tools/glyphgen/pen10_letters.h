@@ -88,8 +88,9 @@ Recipe pen10DrawnRecipe(GlyphId glyph, const Recipe &recipe, const std::function
 // Whether the typesetter never sets `glyph` before an end yeh.
 bool pen10NeverBeforeYeh(GlyphId glyph);
 
-// The end reh the typesetter sets after every joining letter; -1 if none.
-GlyphId pen10EndReh();
+// The end form the typesetter sets for `code` after every joining letter
+// (reh, alef); -1 if none.
+GlyphId pen10EndDrawing(char32_t code);
 
 // A drawing made for reh that never stands before yeh takes the letters
 // after it where the face hangs the reh: its left join moves to where
