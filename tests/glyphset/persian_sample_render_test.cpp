@@ -695,6 +695,31 @@ TEST_P(Pen10ToothBeforeKaf, StandsBesideTheLoopBeforeAlef)
     EXPECT_EQ(pairs, 6);
 }
 
+// Pen 10's middle kaf and gaf before alef draw a loop, beside which the
+// face stands the alef up to its full height. Hung from the loop's foot,
+// the end alef sank level with the loop's top and read as its stem
+// ("نگار", "شکایت"); hung where the face hangs it, it rises well above.
+TEST_P(Pen10ToothBeforeKaf, AlefStandsAboveTheLoop)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"نگار شکایت بنگال سکان پیکان"});
+    const double alef = alefHeight(host, pen);
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &kaf, const Letter &l) {
+            const bool kafOrGaf = kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF;
+            return kafOrGaf && (l.m_nChar == 0x0627 || l.m_nChar == 0x0644);
+        },
+        [&](const Word &word, const Letter &kaf, const Letter &l) {
+            const QRect loop = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
+            const QRect stem = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l)));
+            const double above = (loop.top() - stem.top()) / alef;
+            EXPECT_GE(above, 0.4) << wordText(word) << ": the alef stands only " << above << " alef above the loop";
+        });
+    EXPECT_EQ(pairs, 5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10ToothBeforeKaf, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 

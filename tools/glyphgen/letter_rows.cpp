@@ -195,6 +195,9 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
             shape = p.shapes->letter(longer, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
         }
         pen10TakeBeforeBesideBody(shape, drawn, p.face->unitsPerEm());
+        if (pen10HangsAlefAsTheFace(drawn))
+            if (const catalogue::CatalogueEntry *alef = catalogue::findByGlyph(pen10EndDrawing(U'\u0627')))
+                pen10JoinWhereTheFaceHangs(shape, p.shapes->letter(recipeFor(e.pen, alef->fileName), {}));
         // Its marks keep clear of the drawings set after it, each hung on
         // its left join as the typesetter hangs it.
         std::vector<Outline> following;

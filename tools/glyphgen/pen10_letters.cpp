@@ -183,6 +183,11 @@ GlyphId pen10EndDrawing(char32_t code)
     return it == ends.end() ? -1 : it->glyph;
 }
 
+bool pen10HangsAlefAsTheFace(const Recipe &r)
+{
+    return r.group == "kaf" && r.neighbour == "alef" && r.form == kMiddle;
+}
+
 void pen10JoinWhereTheFaceHangs(Shape &shape, const Shape &follower)
 {
     const Box pair = boxOf(shape.leftNeighbour);

@@ -115,6 +115,13 @@ void pen10JoinOnNeck(Shape &shape, double em);
 // `em` is the face's em in font units.
 void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &recipe, double em);
 
+// A middle kaf or gaf drawn before alef (and set before lam) takes the end
+// alef where the face hangs it, half-way up the face's alef beside the
+// loop, not at the loop's foot: hung there, the alef sank with its top
+// level with the loop's and its foot below the line, and read as the loop's
+// own stem (نگار, شکایت, بنگال).
+bool pen10HangsAlefAsTheFace(const Recipe &recipe);
+
 // A pen-10 start or middle drawing `d` put into a row made for another
 // drawing of its group (`width` by `height`, joined at `target`), where
 // `fit`, the drawing fitted inside that box, leaves the row's join off its
