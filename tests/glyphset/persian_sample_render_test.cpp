@@ -488,6 +488,33 @@ TEST_P(OneDot, StandsAtTheFacesSize)
     EXPECT_EQ(dots, 8);
 }
 
+// An alone letter taller than wide keeps about the face's proportions in a
+// given box of other proportions: stretched across to fill the box, pen 9's
+// alone ain drew its upright strokes thick and its level ones thin, and
+// with a stem raised to its dot off its head it read as a blot (داغ, مرغ).
+class AloneAin : public GlyphSetPens {};
+
+TEST_P(AloneAin, KeepsTheFacesProportions)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"داغ مرغ عالم شمع ع"});
+    const QSizeF face = faceLetterInkSize(pen, U"\u0639", 0);
+    const double faceShape = face.width() / face.height();
+    int ains = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if ((l->m_nChar != 0x0639 && l->m_nChar != 0x063A) || l->m_nForm != FormAlone || !drawn(*l))
+                continue;
+            ++ains;
+            const QRect ink = letterInkBox(*s_table, *l);
+            const double shape = double(ink.width()) / ink.height();
+            EXPECT_NEAR(shape, faceShape, 0.2 * faceShape)
+                << wordText(*word) << ": the ain is " << shape << " times as wide as tall, the face's " << faceShape;
+        }
+    EXPECT_EQ(ains, 3);
+}
+
 // A word's first letter keeps its mark over or under its own ink, standing
 // out beside it by a little at most: a dot beside it, out in the gap before
 // the word, reads as a full stop.
@@ -825,6 +852,9 @@ INSTANTIATE_TEST_SUITE_P(Pen10, Pen10EndAin, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeReh, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pen9, AloneAin, ::testing::Values(8),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
 // The Naskh pens (the given rows of pen 1 hang their dots from the edges

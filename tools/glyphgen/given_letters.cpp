@@ -266,18 +266,22 @@ bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale,
 // A given box may have other proportions than the face's letter (a start
 // seen given long and low): kept in proportion the drawing leaves much
 // of the box blank beside it. Each way it fills too little, the drawing
-// is stretched from its join out to the nearer edge of the box.
-void fillGivenBox(Drawing &d, Point join)
+// is stretched from its join out to the nearer edge of the box. Without
+// `across` it grows across only as up and down (kLeastGivenHeight): an
+// alone form taller than wide has no stroke along the line to draw out,
+// and stretched across further its upright strokes grow thick and its
+// level ones thin (pen 9's alone ain read as a blot).
+void fillGivenBox(Drawing &d, Point join, bool across)
 {
     const Box ink = boxOf(d.outline);
     if (ink.empty)
         return;
-    auto stretch = [](double low, double high, double pivot, double size) {
-        if (high - low >= kLeastGivenFill * size)
+    auto stretch = [&](double low, double high, double pivot, double size) {
+        if (high - low >= (across ? kLeastGivenFill : kLeastGivenHeight) * size)
             return 1.0;
         // To the share of the box that a face's own letter with its
         // bearings fills; a join on the box's edge only holds the overlap.
-        double s = std::min(kMaxFillStretch, kGivenFill * size / (high - low));
+        double s = std::min(kMaxFillStretch, (across ? kGivenFill : kLeastGivenHeight) * size / (high - low));
         const double edge = kHairline * size;
         if (low < pivot - 1 && pivot > edge)
             s = std::min(s, pivot / (pivot - low));
@@ -401,14 +405,16 @@ void keepFaceHeight(Drawing &d, const Drawing &face, Point join)
 // taller on that side of its join, out of its box if need be (drawings
 // are painted unclipped): above, by at most kMaxReachStretch, until its
 // ink comes within kMarkNearness of the nearest such mark, a start form
-// as a whole, a middle form by a stem under the mark (raiseStem); below,
+// or an alone form taller than wide (`uprightAlone`: its highest ink is
+// its head, and a stem raised from it stands up as a crown) as a whole,
+// others by a stem under the mark (raiseStem); below,
 // by at most kMaxDropStretch, the least that brings some ink within
 // kMarkHeld of every such mark it can reach. A start form dotted below
 // reaches down with its lower tip instead (reachDownWithTip).
 // `markBoxes`: the size of the box each anchor puts its mark in;
 // `comingDown`: the marks above that come down to the letter instead
 // (standGivenStartMarksOverTheirLetter).
-void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm,
+void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm, bool uprightAlone,
                       const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown)
 {
     const double nearness = kMarkNearness * kAlefHeight;
@@ -432,7 +438,11 @@ void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool 
             continue;
         const Point mark{row.number(field) * unit, row.number(field + 1) * unit};
         if (!anchorIsBelow(Anchor(a)) && mark.y < 0 && !comingDown.count(Anchor(a))) {
-            wantedTop = std::max(wantedTop.value_or(mark.y), mark.y + markSize + nearness);
+            // An upright alone form, drawn taller as a whole, comes as
+            // near as the mark's own height asks.
+            const std::optional<Box> placed = markPlaced(row, unit, Anchor(a), markBoxes);
+            const double size = uprightAlone && placed ? placed->height() : markSize;
+            wantedTop = std::max(wantedTop.value_or(mark.y), mark.y + size + nearness);
             if (!nearestAbove || mark.y > nearestAbove->y)
                 nearestAbove = mark;
         }
@@ -463,7 +473,7 @@ void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool 
                 }
         }
     }
-    if (!startForm && up > 1) {
+    if (!startForm && !uprightAlone && up > 1) {
         raiseStem(d.outline, *nearestAbove, markSize, joinY, *wantedTop);
         up = 1;
     }

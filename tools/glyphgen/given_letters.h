@@ -12,11 +12,11 @@ namespace zenvok::glyphgen {
 
 bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale, Point entry, Point exit,
                 const Row &row, double unit, const std::map<Anchor, Point> &markBoxes);
-void fillGivenBox(Drawing &d, Point join);
+void fillGivenBox(Drawing &d, Point join, bool across = true);
 std::vector<Box> marksBelow(const Row &row, double unit, double height, const std::map<Anchor, Point> &markBoxes);
 void reachBoxStart(Drawing &d, Point join);
 void keepFaceHeight(Drawing &d, const Drawing &face, Point join);
-void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm,
+void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm, bool uprightAlone,
                       const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown);
 
 } // namespace zenvok::glyphgen

@@ -94,7 +94,7 @@ void GlyphSetBuilder::applyFixedRows()
                             q.y += slant * (q.x - target.x);
                     it->second = std::move(out);
                     if (m_inputs.fixedRows.count(glyph))
-                        reachTowardMarks(it->second, row, unit, target, false, markBoxes(penIndex, fixed), {});
+                        reachTowardMarks(it->second, row, unit, target, false, false, markBoxes(penIndex, fixed), {});
                     continue;
                 }
                 double oy = target.y - sy * d.reference.y;
@@ -124,11 +124,17 @@ void GlyphSetBuilder::applyFixedRows()
             target = Point{row.number(4) * unit, row.number(5) * unit};
         }
         const bool givenLetter = penIndex >= 0 && penIndex < kPen10 && m_inputs.fixedRows.count(glyph);
+
         const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
         if (const auto own = boxDrawings.find(glyph); own != boxDrawings.end())
             if (pen10ShrunkInBox(it->second, width, height))
                 it->second = own->second;
         const Drawing face = it->second;
+        // An alone form taller than wide (ain) has no stroke along the
+        // line to draw out: it keeps the face's proportions more closely.
+        const Box faceInk = boxOf(face.outline);
+        const bool uprightAlone = givenLetter && recipeFor(penIndex, entry->fileName).form == kAlone
+            && faceInk.height() > faceInk.width();
         if (penIndex >= 0 && !penFace(penIndex).nastaliq && recipeFor(penIndex, entry->fileName).kind == Kind::Mark) {
             // A mark given a larger box than the face draws it at the pen's
             // size keeps the face's size, in the middle of its box: filling
@@ -158,13 +164,13 @@ void GlyphSetBuilder::applyFixedRows()
             const std::map<Anchor, Point> marks = markBoxes(penIndex, fixed);
             // A start form dotted below keeps the face's proportions (reachDownWithTip).
             if (!startForm || marksBelow(row, unit, height, marks).empty()) {
-                fillGivenBox(it->second, target);
+                fillGivenBox(it->second, target, !uprightAlone);
                 if (startForm)
                     keepFaceHeight(it->second, face, target);
             }
             if (endForm && exit != m_exits.end())
                 reachBoxStart(it->second, target);
-            reachTowardMarks(it->second, row, unit, target, startForm, marks, marksComingDown(glyph));
+            reachTowardMarks(it->second, row, unit, target, startForm, uprightAlone, marks, marksComingDown(glyph));
         }
     }
 }
