@@ -575,6 +575,39 @@ TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)
 INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(0, 9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
+// An alone beh, teh, theh or peh stands about as tall as the face draws
+// it: pen 1's given row puts teh's dots beside the up-turned tip, and a
+// stem raised under them drew the tip as tall as an alef, read as one
+// after the letter (آب as آبا, صوت as صوتا).
+class AloneBeh : public GlyphSetPens {};
+
+TEST_P(AloneBeh, StandsAboutAsTallAsTheFaces)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"آب توپ صوت میراث"});
+    const double alef = alefHeight(host, pen);
+    int behs = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            const bool beh = l->m_nChar == 0x0628 || l->m_nChar == 0x062A || l->m_nChar == 0x062B
+                || l->m_nChar == 0x067E;
+            if (!beh || l->m_nForm != FormAlone || !drawn(*l))
+                continue;
+            ++behs;
+            const double face = faceLetterInkSize(pen, std::u32string(1, char32_t(l->m_nChar)), 0).height()
+                / faceAlefHeight(pen);
+            const double height = inkBox(alone(*s_table, l->m_nGlyph, letterBox(*l), int(std::ceil(alef)))).height()
+                / alef;
+            EXPECT_LE(height, 1.6 * face) << "pen " << pen + 1 << ": " << wordText(*word) << ": the letter stands "
+                                          << height << " alef tall, the face's " << face;
+        }
+    EXPECT_EQ(behs, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, AloneBeh, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 // Pen 10's typesetter sets one start feh (and qaf) before reh and before an
 // end yeh. Drawn as the face draws it before yeh, its head alone, the reh
 // hung from it ran on from the head as a waw's tail ("آفو ینش" for

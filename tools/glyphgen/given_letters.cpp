@@ -182,11 +182,26 @@ void reachDownWithTip(Drawing &d, const std::vector<Box> &below)
     }
 }
 
+// The outline with the column at x = `stemX` drawn `factor` times as tall
+// above the height `joinY`, as a stem kReachStem wide fading back into the
+// rest over kReachStemFade on each side.
+Outline raisedColumn(Outline outline, double stemX, double joinY, double factor)
+{
+    const double half = kReachStem * kAlefHeight / 2, fade = kReachStemFade * kAlefHeight;
+    for (Contour &c : outline)
+        for (Point &p : c)
+            if (p.y < joinY) {
+                const double weight = std::clamp(1 - (std::abs(p.x - stemX) - half) / fade, 0.0, 1.0);
+                p.y = joinY + (p.y - joinY) * (1 + (factor - 1) * weight);
+            }
+    return outline;
+}
+
 // A middle form's strokes above its join are a wave between the letters
 // it joins; drawn taller as a whole toward a mark high above, its crests
 // read as the teeth of seen. Only the column of its highest ink under the
-// mark (`mark`: its top left corner) is drawn taller, as a stem
-// kReachStem wide, until its top comes to `wantedTop`.
+// mark (`mark`: its top left corner) is drawn taller, as a stem, until its
+// top comes to `wantedTop`.
 void raiseStem(Outline &outline, Point mark, double markSize, double joinY, double wantedTop)
 {
     double stemX = mark.x, stemTop = joinY;
@@ -198,14 +213,36 @@ void raiseStem(Outline &outline, Point mark, double markSize, double joinY, doub
             }
     if (!(joinY - stemTop > 1 && stemTop > wantedTop))
         return;
-    const double factor = std::min(kMaxReachStretch, (joinY - wantedTop) / (joinY - stemTop));
-    const double half = kReachStem * kAlefHeight / 2, fade = kReachStemFade * kAlefHeight;
-    for (Contour &c : outline)
-        for (Point &p : c)
-            if (p.y < joinY) {
-                const double weight = std::clamp(1 - (std::abs(p.x - stemX) - half) / fade, 0.0, 1.0);
-                p.y = joinY + (p.y - joinY) * (1 + (factor - 1) * weight);
+    outline = raisedColumn(std::move(outline), stemX, joinY,
+                           std::min(kMaxReachStretch, (joinY - wantedTop) / (joinY - stemTop)));
+}
+
+// An end or alone form's ink may stand beside a mark its row puts above
+// it rather than under it (alone beh's up-turned tip beside teh's dots):
+// the column of its ink nearest the mark is drawn taller, as a stem, by
+// the least stretch in steps of kReachStep (at most kMaxReachStretch) that
+// brings it within kMarkHeld of the mark.
+void raiseTipToward(Outline &outline, const Box &mark, double joinY)
+{
+    const double held = kMarkHeld * kAlefHeight;
+    if (distanceToInk(outline, mark) <= held)
+        return;
+    double stemX = 0, nearest = INFINITY;
+    for (const Contour &c : outline)
+        for (const Point &p : c) {
+            const double d = distanceToBox(p, mark);
+            if (p.y < joinY && d < nearest) {
+                nearest = d;
+                stemX = p.x;
             }
+        }
+    if (!std::isfinite(nearest))
+        return;
+    for (double s = 1 + kReachStep; s <= kMaxReachStretch + 1e-9; s += kReachStep)
+        if (Outline raised = raisedColumn(outline, stemX, joinY, s); distanceToInk(raised, mark) <= held) {
+            outline = std::move(raised);
+            return;
+        }
 }
 
 } // namespace
@@ -407,16 +444,21 @@ void keepFaceHeight(Drawing &d, const Drawing &face, Point join)
 // ink comes within kMarkNearness of the nearest such mark, a start form
 // or an alone form taller than wide (`uprightAlone`: its highest ink is
 // its head, and a stem raised from it stands up as a crown) as a whole,
-// others by a stem under the mark (raiseStem); below,
+// a middle form by a stem under the mark (raiseStem), any other end or
+// alone form by its ink nearest the mark, until it comes within
+// kMarkHeld (raiseTipToward: a stem raised under the mark beside alone
+// beh's up-turned tip drew the tip as tall as an alef, read as one after
+// the beh, آب as آبا); below,
 // by at most kMaxDropStretch, the least that brings some ink within
 // kMarkHeld of every such mark it can reach. A start form dotted below
 // reaches down with its lower tip instead (reachDownWithTip).
 // `markBoxes`: the size of the box each anchor puts its mark in;
 // `comingDown`: the marks above that come down to the letter instead
 // (standGivenStartMarksOverTheirLetter).
-void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm, bool uprightAlone,
+void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, int form, bool uprightAlone,
                       const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown)
 {
+    const bool startForm = form == kStart;
     const double nearness = kMarkNearness * kAlefHeight;
     const double markSize = kMarkHeight * kAlefHeight;
     std::optional<double> wantedTop;  // y grows downwards in a drawing
@@ -473,9 +515,18 @@ void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool 
                 }
         }
     }
-    if (!startForm && !uprightAlone && up > 1) {
+    if (form == kMiddle && up > 1) {
         raiseStem(d.outline, *nearestAbove, markSize, joinY, *wantedTop);
         up = 1;
+    }
+    if (form != kMiddle && !startForm && !uprightAlone) {
+        // Drawn taller as a whole, such a letter's highest ink (alone
+        // beh's right end) would rise beside the mark and leave it apart.
+        up = 1;
+        for (int a = 0; a <= int(Anchor::GafStroke); ++a)
+            if (const auto m = markPlaced(row, unit, Anchor(a), markBoxes);
+                m && !anchorIsBelow(Anchor(a)) && m->bottom < 0 && !comingDown.count(Anchor(a)))
+                raiseTipToward(d.outline, *m, joinY);
     }
     if (up <= 1 && down <= 1)
         return;

@@ -16,7 +16,7 @@ void fillGivenBox(Drawing &d, Point join, bool across = true);
 std::vector<Box> marksBelow(const Row &row, double unit, double height, const std::map<Anchor, Point> &markBoxes);
 void reachBoxStart(Drawing &d, Point join);
 void keepFaceHeight(Drawing &d, const Drawing &face, Point join);
-void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, bool startForm, bool uprightAlone,
+void reachTowardMarks(Drawing &d, const Row &row, double unit, Point join, int form, bool uprightAlone,
                       const std::map<Anchor, Point> &markBoxes, const std::set<Anchor> &comingDown);
 
 } // namespace zenvok::glyphgen

@@ -94,7 +94,7 @@ void GlyphSetBuilder::applyFixedRows()
                             q.y += slant * (q.x - target.x);
                     it->second = std::move(out);
                     if (m_inputs.fixedRows.count(glyph))
-                        reachTowardMarks(it->second, row, unit, target, false, false, markBoxes(penIndex, fixed), {});
+                        reachTowardMarks(it->second, row, unit, target, kMiddle, false, markBoxes(penIndex, fixed), {});
                     continue;
                 }
                 double oy = target.y - sy * d.reference.y;
@@ -170,7 +170,8 @@ void GlyphSetBuilder::applyFixedRows()
             }
             if (endForm && exit != m_exits.end())
                 reachBoxStart(it->second, target);
-            reachTowardMarks(it->second, row, unit, target, startForm, uprightAlone, marks, marksComingDown(glyph));
+            const int form = startForm ? kStart : endForm ? recipeFor(penIndex, entry->fileName).form : kMiddle;
+            reachTowardMarks(it->second, row, unit, target, form, uprightAlone, marks, marksComingDown(glyph));
         }
     }
 }

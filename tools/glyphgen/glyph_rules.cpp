@@ -46,6 +46,12 @@ double inkEdgeFacing(const Outline &outline, const Box &mark, bool below, const 
     return found ? edge : below ? ink.bottom : ink.top;
 }
 
+// How far a point stands from a box (0 inside it).
+double distanceToBox(Point p, const Box &box)
+{
+    return std::hypot(std::max({box.left - p.x, 0.0, p.x - box.right}), std::max({box.bottom - p.y, 0.0, p.y - box.top}));
+}
+
 // How far a box stands from the nearest ink of an outline (0 where they
 // meet), measured on the outline's edges.
 double distanceToInk(const Outline &outline, const Box &box)
@@ -56,10 +62,8 @@ double distanceToInk(const Outline &outline, const Box &box)
         for (size_t i = 0; i < c.size(); ++i) {
             const Point &a = c[i], &b = c[(i + 1) % c.size()];
             for (int k = 0; k < kSteps; ++k) {
-                const double x = a.x + (b.x - a.x) * k / kSteps, y = a.y + (b.y - a.y) * k / kSteps;
-                const double dx = std::max({box.left - x, 0.0, x - box.right});
-                const double dy = std::max({box.bottom - y, 0.0, y - box.top});
-                best = std::min(best, std::hypot(dx, dy));
+                const Point q{a.x + (b.x - a.x) * k / kSteps, a.y + (b.y - a.y) * k / kSteps};
+                best = std::min(best, distanceToBox(q, box));
             }
         }
     return best;

@@ -48,6 +48,7 @@ MarkKind markOf(Anchor a);
 Row sizedRow(int glyph, long W, long H);
 
 double inkEdgeFacing(const Outline &outline, const Box &mark, bool below, const Box &ink);
+double distanceToBox(Point p, const Box &box);
 double distanceToInk(const Outline &outline, const Box &box);
 bool holdsEvery(const Outline &outline, const std::vector<Box> &marks);
 
