@@ -780,6 +780,34 @@ TEST_P(Pen10ToothBeforeKaf, AlefStandsAboveTheLoop)
     EXPECT_EQ(pairs, 5);
 }
 
+// Pen 10's middle tah reaches its bowl out right past where it takes the
+// letter before; the face sets a long form of that letter there, whose head
+// stands beyond the bowl. The typesetter sets the short forms: hung under
+// the bowl, qaf's or feh's head merged with it into one blob ("قطره",
+// "فطرت"); taken at the bowl's right end, the head stands out beside it.
+class Pen10BeforeTah : public GlyphSetPens {};
+
+TEST_P(Pen10BeforeTah, StandsBesideTheBowl)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"قطره فطرت قطع بطری مطلب نقطه"});
+    const double alef = alefHeight(host, pen);
+    const int pairs = forEachJoinedPair(
+        host, [](const Letter &, const Letter &tah) { return tah.m_nChar == 0x0637 && tah.m_nForm == FormMiddle; },
+        [&](const Word &word, const Letter &before, const Letter &tah) {
+            const QRect bowl = inkBox(alone(*s_table, tah.m_nGlyph, letterBox(tah)));
+            const QRect own = inkBox(alone(*s_table, before.m_nGlyph, letterBox(before)));
+            const double beside = (own.right() - bowl.right()) / alef;
+            EXPECT_GE(beside, 0.2) << wordText(word) << ": the letter before reaches only " << beside
+                                   << " alef past the bowl";
+        });
+    EXPECT_EQ(pairs, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeTah, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10ToothBeforeKaf, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 

@@ -49,8 +49,8 @@ bool setBeforeDal(GlyphId glyph, const Recipe &r)
 // takes the letters after it: a pen stroke's width, past the hairline.
 constexpr double kNeckReach = 0.03;
 
-// How far past its right join, in ems, a kaf's body reaches at the join's
-// height before the letter before stands inside it.
+// How far past its right join, in ems, a kaf's or tah's body reaches at
+// the join's height before the letter before stands inside it.
 constexpr double kBodyPast = 0.05;
 // How high, in ems, the arm of a start or middle tooth rises above where it
 // joins the letter after it.
@@ -226,20 +226,22 @@ void pen10JoinOnNeck(Shape &shape, double em)
 
 void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &r, double em)
 {
-    if (r.form != kMiddle || r.group != "kaf" || !shape.hasRightJoin)
+    if (r.form != kMiddle || (r.group != "kaf" && r.group != "ta") || !shape.hasRightJoin)
         return;
     // The body's right edge over the height that a tooth's arm rises
-    // through from the join: hung there, on the body's lower edge, the arm
-    // stays in the body's stroke instead of rising inside the loop, and a
-    // lam's thin tail ends on the ink.
+    // through from the join: hung there, a stroke's width up from the
+    // body's lower edge, the arm stays in the body's stroke instead of
+    // rising inside the loop, and a thin tail (lam's, qaf's) ends in the ink.
     const Outline body = pen10DrawnInk(r, shape);
     const double edge = rightmostInk(body, shape.rightJoin.y - kNeckReach * em, shape.rightJoin.y + kArmRise * em);
     if (edge <= shape.rightJoin.x + kBodyPast * em)
         return;
     const double x = edge - kOnEdge * em;
     const auto across = inkIntervalsAt(body, x);
-    if (!across.empty())
-        shape.rightJoin = Point{x, across.front().first};
+    if (!across.empty()) {
+        const auto &[low, high] = across.front();
+        shape.rightJoin = Point{x, low + std::min((high - low) / 2, kNeckReach * em)};
+    }
 }
 
 std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, double width, double height, Point target)

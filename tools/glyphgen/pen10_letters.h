@@ -106,13 +106,14 @@ void pen10JoinWhereTheFaceHangs(Shape &shape, const Shape &follower);
 // `em` is the face's em in font units.
 void pen10JoinOnNeck(Shape &shape, double em);
 
-// A middle kaf or gaf whose body reaches out right past where it takes the
-// letter before, at that height (the loop of the form before alef, which
-// the face sets over the long low stroke of the letter before), takes it on
-// the body's lower edge at its right side instead: the typesetter sets the
-// same short start and middle forms before every kaf, and hung under the
-// loop their tooth, seen's or mim's head stood inside it (نگار, سکان, مگا).
-// `em` is the face's em in font units.
+// A middle kaf, gaf or tah whose body reaches out right past where it
+// takes the letter before, at that height (kaf's loop before alef, tah's
+// bowl, which the face sets over a long form of the letter before), takes
+// it on the body's lower edge at its right side instead: the typesetter
+// sets short forms there, and hung under the loop their tooth, seen's or
+// mim's head stood inside it (نگار, سکان, مگا), and qaf's or feh's head
+// merged with tah's bowl into a blob (قطره, فطرت). `em` is the face's em
+// in font units.
 void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &recipe, double em);
 
 // A middle kaf or gaf drawn before alef (and set before lam) takes the end
