@@ -9,7 +9,14 @@
 # The program's lines come from the legibility test of test_glyphset, which
 # typesets the sample with the real typesetters and generated glyph set.
 # ZENVOK_BUILD_DIR names the build folder (default: build).
+# ZENVOK_LEGIBILITY_SAMPLE, when set, names another text to set instead of the
+# sample (one line of Persian per line); the test reads it too.
 set -euo pipefail
+if [ -n "${ZENVOK_LEGIBILITY_SAMPLE:-}" ]; then
+  ZENVOK_LEGIBILITY_SAMPLE=$(realpath "$ZENVOK_LEGIBILITY_SAMPLE")
+  export ZENVOK_LEGIBILITY_SAMPLE
+fi
+sample_file=${ZENVOK_LEGIBILITY_SAMPLE:-tests/glyphset/persian_sample.txt}
 cd "$(dirname "$0")/.."
 build=${ZENVOK_BUILD_DIR:-build}
 if [ ! -f "$build/build.ninja" ] && [ ! -f "$build/Makefile" ]; then
@@ -26,7 +33,7 @@ out="$build/side-by-side"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-mapfile -t sample < <(grep -v '^[[:space:]]*$' tests/glyphset/persian_sample.txt)
+mapfile -t sample < <(grep -v '^[[:space:]]*$' "$sample_file")
 
 # One pen's pictures; the pens run four at a time.
 pictures() {

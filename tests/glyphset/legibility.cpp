@@ -305,7 +305,12 @@ const std::vector<std::u16string> &persianSample()
 {
     static const std::vector<std::u16string> lines = [] {
         std::vector<std::u16string> result;
-        QFile f(QStringLiteral(ZENVOK_SOURCE_DIR "/tests/glyphset/persian_sample.txt"));
+        // ZENVOK_LEGIBILITY_SAMPLE names another text to measure instead, to
+        // see whether what holds on the sample holds on text nobody here typed.
+        const QString path = qEnvironmentVariableIsSet("ZENVOK_LEGIBILITY_SAMPLE")
+            ? qEnvironmentVariable("ZENVOK_LEGIBILITY_SAMPLE")
+            : QStringLiteral(ZENVOK_SOURCE_DIR "/tests/glyphset/persian_sample.txt");
+        QFile f(path);
         if (f.open(QIODevice::ReadOnly))
             for (const QString &line : QString::fromUtf8(f.readAll()).split('\n'))
                 if (!line.trimmed().isEmpty())

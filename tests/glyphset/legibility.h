@@ -42,7 +42,8 @@ struct Legibility {
     std::string misses;                       // one line per fault
 };
 
-// The sample: one line of Persian per entry, read from persian_sample.txt.
+// The sample: one line of Persian per entry, read from persian_sample.txt, or
+// from the file ZENVOK_LEGIBILITY_SAMPLE names when it is set.
 const std::vector<std::u16string> &persianSample();
 
 // The sample typeset with one pen (0 to 9), a line per baseline; returns the
