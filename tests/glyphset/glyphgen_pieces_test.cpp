@@ -361,4 +361,36 @@ TEST(GlyphgenLetterFrame, AnEndFormStandsWhereTheFaceEndsIt)
     }
 }
 
+// A word's first letter whose ink reaches out to the right past the face's
+// advance (the bar of kaf) lets it hang out of its box as the face does,
+// less the part of the face's space that the typed blank leaves out; a
+// bearing stays in the box.
+TEST(GlyphgenLetterFrame, AWordsFirstLetterReachesOutAsTheFaceReachesIt)
+{
+    struct Case {
+        const char *what;
+        double advanceRight, faceSpace;
+        double right;  // the frame's right edge
+    };
+    const Case cases[] = {
+        {"reach longer than the missing space", 300, 250, 350},
+        {"reach within the missing space", 360, 300, 400},
+        {"reach, blank wider", 300, 150, 300},
+        {"bearing", 450, 250, 450},
+    };
+    PenContext p;
+    p.face = std::make_unique<FontFace>(penFace(5).file);
+    p.typedBlank = 200;
+    for (const Case &c : cases) {
+        Shape alone;
+        alone.outline = {{{0, 0}, {400, 0}, {400, 300}, {0, 300}}};
+        alone.advanceLeft = 0;
+        alone.advanceRight = c.advanceRight;
+        p.faceSpace = c.faceSpace;
+        const LetterFrame f = measureLetter(alone, kAlone, 5, p, true, 0);
+        EXPECT_NEAR(f.right, c.right, 1e-9) << c.what;
+        EXPECT_EQ(f.left, 0) << c.what;
+    }
+}
+
 } // namespace

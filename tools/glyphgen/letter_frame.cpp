@@ -19,8 +19,10 @@ constexpr double kMostBearing = 0.9;
 // `wordSpace` is what the last letter carries on its left besides: the
 // part of the face's space that the typed blank leaves out (less than
 // nothing: what the blank stands wider than the face's space).
-void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace, bool blankWider)
+// `missingSpace` is the face's space less the typed blank.
+void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace, double missingSpace)
 {
+    const bool blankWider = missingSpace < 0;
     // The box holds the ink that the face hangs out past its advance (the
     // tail of reh): that ink already stands in the face's space. Where the
     // typed blank stands wider than the face's space, the letter stands as
@@ -32,7 +34,19 @@ void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSp
     const double kept = wordSpace < 0 && bearing < -wordSpace ? bearing : bearing + wordSpace;
     const double least = blankWider ? std::min(0.0, bearing) : 0.0;
     const double left = form == kEnd || form == kAlone ? std::max(least, kept) : 0.0;
-    const double right = form == kStart || form == kAlone ? std::max(0.0, shape.advanceRight - f.right) : 0.0;
+    // A word's first letter may reach out to the right past the face's
+    // advance too, over the blank before the word (the bar of kaf, the head
+    // of ain). Held in its box, that ink pushes the letter away from the
+    // piece or word before it by its whole reach (یک گوهرند, یکدیگرند که
+    // stood twice the face's gap apart). It hangs out of its box as the face
+    // hangs it, less the part of the face's space that the typed blank
+    // leaves out: the word before, which carries that part on its left
+    // where it ends in a letter joining both ways, comes no nearer to it
+    // than the face sets it.
+    const double rightBearing = shape.advanceRight - f.right;
+    const double right = form == kStart || form == kAlone
+        ? std::max(rightBearing, std::min(0.0, rightBearing + std::max(0.0, missingSpace)))
+        : 0.0;
     const double room = kMostBearing * f.width();
     if (form == kAlone) {
         // The exit carries what the box leaves of the left bearing: the
@@ -75,7 +89,7 @@ LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenC
         f.bottom = std::min(f.bottom, shape.rightJoin.y);
     }
     if (bearings)
-        addSideBearings(f, shape, form, wordSpace, p.missingSpace() < 0);
+        addSideBearings(f, shape, form, wordSpace, p.missingSpace());
     // A word begins where its first letter's marks begin: dots wider than
     // a tooth stand within its box, not out in the blank before the word,
     // as far as the drawing still fills its box.
