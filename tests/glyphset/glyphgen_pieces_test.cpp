@@ -362,21 +362,25 @@ TEST(GlyphgenLetterFrame, AnEndFormStandsWhereTheFaceEndsIt)
 }
 
 // A word's first letter whose ink reaches out to the right past the face's
-// advance (the bar of kaf) lets it hang out of its box as the face does,
-// less the part of the face's space that the typed blank leaves out; a
-// bearing stays in the box.
+// advance (the bar of kaf, also where the typesetter draws it as a mark of
+// its own) lets it hang out of its box as the face does, less the part of
+// the face's space that the typed blank leaves out; a bearing stays in the
+// box.
 TEST(GlyphgenLetterFrame, AWordsFirstLetterReachesOutAsTheFaceReachesIt)
 {
     struct Case {
         const char *what;
         double advanceRight, faceSpace;
-        double right;  // the frame's right edge
+        double strokeRight;  // the right end of a kaf stroke drawn as a mark, 0 for none
+        double right;        // the frame's right edge
     };
     const Case cases[] = {
-        {"reach longer than the missing space", 300, 250, 350},
-        {"reach within the missing space", 360, 300, 400},
-        {"reach, blank wider", 300, 150, 300},
-        {"bearing", 450, 250, 450},
+        {"reach longer than the missing space", 300, 250, 0, 350},
+        {"reach within the missing space", 360, 300, 0, 400},
+        {"reach, blank wider", 300, 150, 0, 300},
+        {"bearing", 450, 250, 0, 450},
+        {"stroke drawn as a mark, blank wider", 450, 150, 500, 450},
+        {"stroke drawn as a mark within the missing space", 450, 300, 500, 500},
     };
     PenContext p;
     p.face = std::make_unique<FontFace>(penFace(5).file);
@@ -386,6 +390,8 @@ TEST(GlyphgenLetterFrame, AWordsFirstLetterReachesOutAsTheFaceReachesIt)
         alone.outline = {{{0, 0}, {400, 0}, {400, 300}, {0, 300}}};
         alone.advanceLeft = 0;
         alone.advanceRight = c.advanceRight;
+        if (c.strokeRight > 0)
+            alone.marks[Anchor::GafStroke] = Box{300, 350, c.strokeRight, 400, false};
         p.faceSpace = c.faceSpace;
         const LetterFrame f = measureLetter(alone, kAlone, 5, p, true, 0);
         EXPECT_NEAR(f.right, c.right, 1e-9) << c.what;

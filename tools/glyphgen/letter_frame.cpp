@@ -88,15 +88,23 @@ LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenC
         f.top = std::max(f.top, shape.rightJoin.y);
         f.bottom = std::min(f.bottom, shape.rightJoin.y);
     }
+    // The stroke of kaf that the typesetter draws as a mark of its own
+    // reaches out over the blank before its word as the letter's own ink
+    // does, and hangs out of its box as far (addSideBearings).
+    const bool wordStart = bearings && (form == kStart || form == kAlone);
+    const auto stroke = shape.marks.find(Anchor::GafStroke);
+    const bool strokeDrawn = stroke != shape.marks.end() && !stroke->second.empty;
+    if (wordStart && strokeDrawn)
+        f.right = std::max(f.right, std::min(stroke->second.right, f.left + (1 + kMostBearing) * ink.width()));
     if (bearings)
         addSideBearings(f, shape, form, wordSpace, p.missingSpace());
     // A word begins where its first letter's marks begin: dots wider than
     // a tooth stand within its box, not out in the blank before the word,
     // as far as the drawing still fills its box.
-    if (bearings && (form == kStart || form == kAlone)) {
+    if (wordStart) {
         const double widest = f.left + (1 + kMostBearing) * ink.width();
         for (const auto &[anchor, mark] : shape.marks)
-            if (!mark.empty)
+            if (!mark.empty && anchor != Anchor::GafStroke)
                 f.right = std::max(f.right, std::min(mark.right, widest));
     }
     if (form == kEnd || form == kAlone) {
