@@ -624,7 +624,20 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
     // The two series of middle heh take the face's drawings in turn, so that
     // neither repeats the other: h1 the first, third ..., h2 the second, fourth ...
     const bool series = recipe.group == "h1" || recipe.group == "h2";
-    const size_t index = series ? 2 * size_t(recipe.variant) + (recipe.group == "h2" ? 1 : 0) : size_t(recipe.variant);
+    size_t index = series ? 2 * size_t(recipe.variant) + (recipe.group == "h2" ? 1 : 0) : size_t(recipe.variant);
+    // Where the face draws fewer forms than the ring holds up to the
+    // drawing set by default, the made-up ones count their lengthening from
+    // that drawing, so that it stands at the face's size; those before it
+    // in the ring come after the last.
+    const size_t start = size_t(std::max(0, recipe.ringStart));
+    if (!series && start > 0) {
+        const size_t drawn = candidates(recipe, start + 1).size();
+        if (drawn > 0 && drawn <= start) {
+            const size_t shift = start - start % drawn;
+            const size_t past = size_t(std::max(recipe.ringSize, recipe.variant + 1)) - shift;
+            index = index >= shift ? index - shift : index + (past + drawn - 1) / drawn * drawn;
+        }
+    }
     const size_t wanted = index + 1;
     const std::vector<Candidate> &found = candidates(recipe, wanted);
     if (found.empty())

@@ -1,5 +1,7 @@
 #include "recipe.h"
 
+#include "pen10_rings.h"
+
 #include <array>
 #include <cctype>
 #include <stdexcept>
@@ -247,8 +249,11 @@ Recipe recipeFor(int pen, const std::string &fileName)
         r.ornament = n <= 16 ? n - 1 : 16 + (n - 31);
         return r;
     }
-    if (pen == 9)
-        return lettersOfPen10(name);
+    if (pen == 9) {
+        Recipe r = lettersOfPen10(name);
+        pen10CountRingFromDefault(r, name);
+        return r;
+    }
     if (name.size() < 4 || name[0] != 'f' || name[2] != '_')
         throw std::invalid_argument("unknown drawing name " + fileName);
     return lettersOfPens1To9(pen, name.substr(3));

@@ -27,6 +27,8 @@ struct Recipe {
     MarkKind mark = MarkKind::Dot;
     char32_t character = 0;   // digits and punctuation
     int ornament = 0;         // index of the ornament among all ornaments
+    int ringStart = 0;        // the variant set by default, where the face's drawings are drawn out from it
+    int ringSize = 0;         // how many variants that ring holds
 };
 
 // Reads a file name of pens 1 to 9 ("f7_m_lam-ya-long.emf"), pen 10
