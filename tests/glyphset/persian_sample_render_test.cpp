@@ -909,26 +909,26 @@ TEST_P(Pen10EndAin, HangsItsBowlAsDeepAsTheFace)
     EXPECT_EQ(ains, 5);
 }
 
-// Pen 10's typesetter sets one drawing of an alone letter's ring by
+// Pen 10's typesetter sets one drawing of an end or alone letter's ring by
 // default, often not the first (alone lam's seventh). Where the face draws
 // fewer, the ring's others are the face's drawn out step by step: counted
 // from the first, the default alone lam stood twice the face's width ("د ل"
-// for "دل"), alone feh half as wide again. Each stands about as wide as the
-// face draws it.
+// for "دل"), alone feh half as wide again, end feh a third. Each stands
+// about as wide as the face draws it.
 class Pen10DefaultRingDrawing : public GlyphSetPens {};
 
 TEST_P(Pen10DefaultRingDrawing, StandsAsWideAsTheFaces)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
     FakeTypesetHost host;
-    typesetLines(host, pen, {u"دل ف را"});
+    typesetLines(host, pen, {u"دل ف را بل تف بد"});
     const double alef = alefHeight(host, pen);
     int letters = 0;
     for (const auto &word : host.m_page) {
         const std::u32string text = QString::fromStdString(wordText(*word)).toStdU32String();
         for (size_t i = 0; i < word->m_arLetters.size(); ++i) {
             const Letter &l = *word->m_arLetters[i];
-            if (l.m_nForm != FormAlone || !drawn(l))
+            if ((l.m_nForm != FormEnd && l.m_nForm != FormAlone) || !drawn(l))
                 continue;
             ++letters;
             const double face = faceLetterInkSize(pen, text, unsigned(i)).width() / faceAlefHeight(pen);
@@ -938,7 +938,7 @@ TEST_P(Pen10DefaultRingDrawing, StandsAsWideAsTheFaces)
                                           << " alef wide, the face's " << face;
         }
     }
-    EXPECT_EQ(letters, 5);
+    EXPECT_EQ(letters, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10DefaultRingDrawing, ::testing::Values(9),

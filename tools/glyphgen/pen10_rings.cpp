@@ -30,12 +30,16 @@ int ringNumber(std::string_view name) { return std::stoi(std::string(name.substr
 
 void pen10CountRingFromDefault(Recipe &recipe, std::string_view name)
 {
-    if (recipe.kind != Kind::Letter || recipe.form != kAlone)
+    // End kaf and gaf keep their ring counted from its first drawing: at the
+    // face's size they leave the dot of a middle jeem before them (set before
+    // alef, lam and kaf) hidden in its bowl ("نحات" for "نجات").
+    if (recipe.kind != Kind::Letter || (recipe.form != kAlone && recipe.form != kEnd)
+        || (recipe.form == kEnd && recipe.group == "kaf"))
         return;
     const std::string_view stem = ringStem(name);
     if (stem.empty())
         return;
-    const auto drawings = typeset::pen10::aloneDrawings();
+    const auto drawings = recipe.form == kEnd ? typeset::pen10::endDrawings() : typeset::pen10::aloneDrawings();
     const auto byDefault = std::find_if(drawings.begin(), drawings.end(),
                                         [&](const auto &d) { return ringStem(d.drawing) == stem; });
     if (byDefault == drawings.end())
