@@ -729,32 +729,6 @@ TEST_P(Pen10ToothBeforeKaf, HangsAtTheFootOfTheStem)
     EXPECT_EQ(pairs, 4);
 }
 
-// Before alef, pen 10's middle kaf and gaf draw a loop that the face sets
-// over the long low stroke of the letter before. The typesetter sets the
-// same short forms before every kaf: hung at the loop's foot, a tooth, a
-// seen's or a mim's head stood inside the loop ("نگار", "سکان"); taken at
-// the loop's right edge, the letter before stands out beside it.
-TEST_P(Pen10ToothBeforeKaf, StandsBesideTheLoopBeforeAlef)
-{
-    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
-    FakeTypesetHost host;
-    typesetLines(host, pen, {u"نگار سکان مگا شکایت پیکان لکا"});
-    const double alef = alefHeight(host, pen);
-    const int pairs = forEachJoinedPair(
-        host,
-        [](const Letter &, const Letter &kaf) {
-            return (kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF) && kaf.m_nForm == FormMiddle;
-        },
-        [&](const Word &word, const Letter &before, const Letter &kaf) {
-            const QRect loop = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
-            const QRect own = inkBox(alone(*s_table, before.m_nGlyph, letterBox(before)));
-            const double beside = (own.right() - loop.right()) / alef;
-            EXPECT_GE(beside, 0.2) << wordText(word) << ": the letter before reaches only " << beside
-                                   << " alef past the loop";
-        });
-    EXPECT_EQ(pairs, 6);
-}
-
 // Pen 10's middle kaf and gaf before alef draw a loop, beside which the
 // face stands the alef up to its full height. Hung from the loop's foot,
 // the end alef sank level with the loop's top and read as its stem
@@ -780,32 +754,48 @@ TEST_P(Pen10ToothBeforeKaf, AlefStandsAboveTheLoop)
     EXPECT_EQ(pairs, 5);
 }
 
-// Pen 10's middle tah reaches its bowl out right past where it takes the
-// letter before; the face sets a long form of that letter there, whose head
-// stands beyond the bowl. The typesetter sets the short forms: hung under
-// the bowl, qaf's or feh's head merged with it into one blob ("قطره",
-// "فطرت"); taken at the bowl's right end, the head stands out beside it.
-class Pen10BeforeTah : public GlyphSetPens {};
+// Pen 10's middle kaf and gaf before alef draw a loop, and middle tah and
+// zah a bowl, reaching out right past where they take the letter before;
+// the face sets a long form of that letter there, which stands beyond
+// them. The typesetter sets short forms: hung under the loop, a tooth, a
+// seen's or a mim's head stood inside it ("نگار", "سکان"), and under the
+// bowl, qaf's or feh's head merged with it into one blob ("قطره", "فطرت");
+// taken at the loop's or bowl's right edge, the letter before stands out
+// beside it.
+class Pen10BeforeLoop : public GlyphSetPens {};
 
-TEST_P(Pen10BeforeTah, StandsBesideTheBowl)
+TEST_P(Pen10BeforeLoop, LetterBeforeStandsBesideIt)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
-    FakeTypesetHost host;
-    typesetLines(host, pen, {u"قطره فطرت قطع بطری مطلب نقطه"});
-    const double alef = alefHeight(host, pen);
-    const int pairs = forEachJoinedPair(
-        host, [](const Letter &, const Letter &tah) { return tah.m_nChar == 0x0637 && tah.m_nForm == FormMiddle; },
-        [&](const Word &word, const Letter &before, const Letter &tah) {
-            const QRect bowl = inkBox(alone(*s_table, tah.m_nGlyph, letterBox(tah)));
-            const QRect own = inkBox(alone(*s_table, before.m_nGlyph, letterBox(before)));
-            const double beside = (own.right() - bowl.right()) / alef;
-            EXPECT_GE(beside, 0.2) << wordText(word) << ": the letter before reaches only " << beside
-                                   << " alef past the bowl";
-        });
-    EXPECT_EQ(pairs, 6);
+    const struct {
+        std::u16string words;
+        std::u16string letters;  // the middle letters with the loop or bowl
+        int pairs;
+    } cases[] = {
+        {u"نگار سکان مگا شکایت پیکان لکا", u"\u06A9\u06AF", 6},
+        {u"قطره فطرت قطع بطری مطلب نقطه", u"\u0637", 6},
+    };
+    for (const auto &c : cases) {
+        FakeTypesetHost host;
+        typesetLines(host, pen, {c.words});
+        const double alef = alefHeight(host, pen);
+        const int pairs = forEachJoinedPair(
+            host,
+            [&](const Letter &, const Letter &l) {
+                return l.m_nForm == FormMiddle && c.letters.find(char16_t(l.m_nChar)) != std::u16string::npos;
+            },
+            [&](const Word &word, const Letter &before, const Letter &l) {
+                const QRect body = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l)));
+                const QRect own = inkBox(alone(*s_table, before.m_nGlyph, letterBox(before)));
+                const double beside = (own.right() - body.right()) / alef;
+                EXPECT_GE(beside, 0.2) << wordText(word) << ": the letter before reaches only " << beside
+                                       << " alef past the letter after it";
+            });
+        EXPECT_EQ(pairs, c.pairs) << QString::fromStdU16String(c.words).toStdString();
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeTah, ::testing::Values(9),
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeLoop, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10ToothBeforeKaf, ::testing::Values(9),
