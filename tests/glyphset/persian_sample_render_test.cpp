@@ -795,6 +795,33 @@ TEST_P(Pen10BeforeLoop, LetterBeforeStandsBesideIt)
     }
 }
 
+// A dot above pen 10's middle noon stands by its own tooth, not on the
+// head of the dal after it, where it reads as that dal's ("کنذ" for "کند").
+class Pen10NoonBeforeDal : public GlyphSetPens {};
+
+TEST_P(Pen10NoonBeforeDal, DotStaysOffTheDal)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"کند میکند بند سند"});
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &noon, const Letter &dal) {
+            return noon.m_nChar == 0x0646 && noon.m_nForm == FormMiddle && dal.m_nChar == 0x062F && markShown(noon);
+        },
+        [&](const Word &word, const Letter &noon, const Letter &dal) {
+            const QRect dot = inkBox(alone(*s_table, noon.m_nSecondaryGlyph, markBox(noon)));
+            const double own = distanceTo(inkedPixels(alone(*s_table, noon.m_nGlyph, letterBox(noon))), dot);
+            const double dals = distanceTo(inkedPixels(alone(*s_table, dal.m_nGlyph, letterBox(dal))), dot);
+            EXPECT_LT(own, dals) << wordText(word) << ": the dot stands " << own << " px from its tooth and " << dals
+                                 << " px from the dal";
+        });
+    EXPECT_EQ(pairs, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10NoonBeforeDal, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeLoop, ::testing::Values(9),
                          [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
 

@@ -203,7 +203,16 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
         std::vector<Outline> following;
         for (GlyphId next : pen10FollowingDrawings(e.glyph)) {
             const Recipe fr = recipeFor(e.pen, catalogue::findByGlyph(next)->fileName);
-            const Shape follower = p.shapes->letter(fr, {});
+            // A middle tah takes the letter before at its bowl's right end
+            // (pen10TakeBeforeBesideBody): hung where the face hangs it, its
+            // bowl hid a dot over the tooth before it, which then stood on
+            // the head of a dal set after the same drawing (کنذ for کند).
+            // A middle kaf before alef, taken at its loop's edge too, still
+            // counts as hung under the loop: counted where it stands, the
+            // hamza over a tooth before alef moved off its tooth (مسئله).
+            Shape follower = p.shapes->letter(fr, {});
+            if (fr.group == "ta")
+                pen10TakeBeforeBesideBody(follower, fr, p.face->unitsPerEm());
             if (!shape.hasLeftJoin || !follower.hasRightJoin)
                 continue;
             Outline ink = pen10DrawnInk(fr, follower);
