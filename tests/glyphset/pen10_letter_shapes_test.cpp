@@ -1,0 +1,387 @@
+// Pen 10's letters set in words through its own typesetter and drawn from
+// the generated glyph files, in the contexts where a drawing fitted into a
+// shared or given row read as another letter: each joins and stands as the
+// face draws it in that context.
+#include "glyph_set_fixture.h"
+#include "glyph_ink.h"
+#include "legibility.h"
+#include "sample_words.h"
+#include "test_support/fake_typeset_host.h"
+
+#include "catalogue/image_table.h"
+#include "metrics/glyph_metrics_lookup.h"
+#include "typeset/typeset_pen10.h"
+#include "typeset/typeset_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace glyphset;
+
+// Pen 10's typesetter sets one start feh (and qaf) before reh and before an
+// end yeh. Drawn as the face draws it before yeh, its head alone, the reh
+// hung from it ran on from the head as a waw's tail ("آفو ینش" for
+// "آفرینش"); drawn as the face draws it before reh, the head stands on a
+// neck that comes down to the reh, and an end yeh still joins that neck.
+class Pen10BeforeReh : public GlyphSetPens {};
+
+TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"فر قر آفرینش فراق فی قی"});
+    const double alef = alefHeight(host, pen);
+    // The face's feh before reh, head and neck: its width over its height.
+    const QSizeF face = faceLetterInkSize(pen, U"\u0641\u0631", 0);
+    const double faceShape = face.width() / face.height();
+    int pairs = 0;
+    for (const auto &word : host.m_page)
+        for (int k = 0; k + 1 < word->letterCount(); ++k) {
+            const Letter &feh = word->letterAt(k), &next = word->letterAt(k + 1);
+            if ((feh.m_nChar != 0x0641 && feh.m_nChar != 0x0642) || feh.m_nForm != FormStart || !drawn(feh)
+                || !drawn(next))
+                continue;
+            ++pairs;
+            const Ink head = alone(*s_table, feh.m_nGlyph, letterBox(feh));
+            const Ink after = alone(*s_table, next.m_nGlyph, letterBox(next));
+            const QRect ink = inkBox(head);
+            const double shape = double(ink.width()) / ink.height();
+            EXPECT_GE(shape, 0.9 * faceShape) << wordText(*word) << ": the feh is " << shape
+                                              << " times as wide as high, the face's before reh " << faceShape;
+            // The two inks meet at the join: a pixel of one touches the other.
+            const QPointF join(next.m_fX + next.m_metrics.m_exitX, next.m_fY + next.m_metrics.m_exitY);
+            const double radius = 0.12 * alef;
+            bool meet = false;
+            for (int y = int(join.y() - radius); y <= int(join.y() + radius) && !meet; ++y)
+                for (int x = int(join.x() - radius); x <= int(join.x() + radius) && !meet; ++x)
+                    meet = inked(head, x, y) && (inked(after, x, y) || inked(after, x + 1, y) || inked(after, x, y + 1));
+            EXPECT_TRUE(meet) << wordText(*word) << ": the letter after the feh does not reach it";
+        }
+    EXPECT_EQ(pairs, 6);
+}
+
+// Pen 10's typesetter sets one start or middle beh (and seen) before end
+// dal and before sad, ta and ain. Drawn as the face draws it before sad, its
+// long flat stroke met the dal at the top of its head, and the dal hung
+// below it as a reh ("عیر" for "عید", "سفیر"); drawn as the face draws it
+// before dal, the stroke comes down along the dal's head.
+class Pen10BeforeDal : public GlyphSetPens {};
+
+TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"عید سفید رسید سد پیدا بند"});
+    const double alef = alefHeight(host, pen);
+    const int dals = forEachJoinedPair(
+        host, [](const Letter &, const Letter &l) { return l.m_nChar == 0x062F && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &before, const Letter &dal) {
+            const QPointF join(dal.m_fX + dal.m_metrics.m_exitX, dal.m_fY + dal.m_metrics.m_exitY);
+            const Ink ink = alone(*s_table, before.m_nGlyph, letterBox(before));
+            const double down = inkRows(ink, int(join.x()), int(join.x() + 0.1 * alef)).second - join.y();
+            EXPECT_GE(down, 0.08 * alef) << wordText(word) << ": the letter before the dal comes " << down / alef
+                                         << " alef below the top of its head";
+        });
+    EXPECT_EQ(dals, 6);
+}
+
+// Pen 10's typesetter sets one start beh before reh and before a middle
+// heh, never before yeh. Drawn as the face draws beh before yeh, its stroke
+// came down to the reh's join away from the reh's head, which stood up on
+// its own beside it as a dal's ("بد" for "بر", "بدتر"); the face's beh
+// before reh comes down its neck onto the reh's head.
+class Pen10BehBeforeReh : public GlyphSetPens {};
+
+TEST_P(Pen10BehBeforeReh, ComesDownOntoTheRehsHead)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"بر برتر برنگذرد ابر بز"});
+    const double alef = alefHeight(host, pen);
+    const int pairs = forEachJoinedPair(
+        host, [](const Letter &beh, const Letter &) { return beh.m_nChar == 0x0628 && beh.m_nForm == FormStart; },
+        [&](const Word &word, const Letter &beh, const Letter &reh) {
+            // The reh's head: the right end of its ink.
+            const QRect head = inkBox(alone(*s_table, reh.m_nGlyph, letterBox(reh)));
+            const int left = int(head.right() - 0.1 * alef);
+            const auto rehRows = inkRows(alone(*s_table, reh.m_nGlyph, letterBox(reh)), left, head.right());
+            const auto behRows = inkRows(alone(*s_table, beh.m_nGlyph, letterBox(beh)), left, head.right());
+            const double apart = (rehRows.first - behRows.second) / alef;
+            EXPECT_LE(apart, 0.15) << wordText(word) << ": the beh stands " << apart << " alef above the reh's head";
+        });
+    EXPECT_EQ(pairs, 5);
+}
+
+// Pen 10's middle kaf and gaf lean their stem out over the letter before
+// them from its foot. Joined where the stem crosses the pen position, high
+// up, a start noon or beh hung its tooth inside the stem ("برگذرد" for
+// "برنگذرد"); the face hangs it at the stem's foot, its tooth clear beside it.
+class Pen10ToothBeforeKaf : public GlyphSetPens {};
+
+TEST_P(Pen10ToothBeforeKaf, HangsAtTheFootOfTheStem)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"برنگذرد بکر نکرد تگرگ"});
+    const double alef = alefHeight(host, pen);
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &tooth, const Letter &kaf) {
+            const bool kafOrGaf = kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF;
+            return kafOrGaf && kaf.m_nForm == FormMiddle && tooth.m_nForm == FormStart;
+        },
+        [&](const Word &word, const Letter &tooth, const Letter &kaf) {
+            const QRect stem = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
+            const QRect own = inkBox(alone(*s_table, tooth.m_nGlyph, letterBox(tooth)));
+            const double above = (stem.bottom() - own.bottom()) / alef;
+            EXPECT_LE(above, 0.3) << wordText(word) << ": the tooth hangs " << above << " alef above the stem's foot";
+        });
+    EXPECT_EQ(pairs, 4);
+}
+
+// Pen 10's middle kaf and gaf before alef draw a loop, beside which the
+// face stands the alef up to its full height. Hung from the loop's foot,
+// the end alef sank level with the loop's top and read as its stem
+// ("نگار", "شکایت"); hung where the face hangs it, it rises well above.
+TEST_P(Pen10ToothBeforeKaf, AlefStandsAboveTheLoop)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"نگار شکایت بنگال سکان پیکان"});
+    const double alef = alefHeight(host, pen);
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &kaf, const Letter &l) {
+            const bool kafOrGaf = kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF;
+            return kafOrGaf && (l.m_nChar == 0x0627 || l.m_nChar == 0x0644);
+        },
+        [&](const Word &word, const Letter &kaf, const Letter &l) {
+            const QRect loop = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
+            const QRect stem = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l)));
+            const double above = (loop.top() - stem.top()) / alef;
+            EXPECT_GE(above, 0.4) << wordText(word) << ": the alef stands only " << above << " alef above the loop";
+        });
+    EXPECT_EQ(pairs, 5);
+}
+
+// Pen 10's middle kaf and gaf before alef draw a loop, and middle tah and
+// zah a bowl, reaching out right past where they take the letter before;
+// the face sets a long form of that letter there, which stands beyond
+// them. The typesetter sets short forms: hung under the loop, a tooth, a
+// seen's or a mim's head stood inside it ("نگار", "سکان"), and under the
+// bowl, qaf's or feh's head merged with it into one blob ("قطره", "فطرت");
+// taken at the loop's or bowl's right edge, the letter before stands out
+// beside it.
+class Pen10BeforeLoop : public GlyphSetPens {};
+
+TEST_P(Pen10BeforeLoop, LetterBeforeStandsBesideIt)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    const struct {
+        std::u16string words;
+        std::u16string letters;  // the middle letters with the loop or bowl
+        int pairs;
+    } cases[] = {
+        {u"نگار سکان مگا شکایت پیکان لکا", u"\u06A9\u06AF", 6},
+        {u"قطره فطرت قطع بطری مطلب نقطه", u"\u0637", 6},
+    };
+    for (const auto &c : cases) {
+        FakeTypesetHost host;
+        typesetLines(host, pen, {c.words});
+        const double alef = alefHeight(host, pen);
+        const int pairs = forEachJoinedPair(
+            host,
+            [&](const Letter &, const Letter &l) {
+                return l.m_nForm == FormMiddle && c.letters.find(char16_t(l.m_nChar)) != std::u16string::npos;
+            },
+            [&](const Word &word, const Letter &before, const Letter &l) {
+                const QRect body = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l)));
+                const QRect own = inkBox(alone(*s_table, before.m_nGlyph, letterBox(before)));
+                const double beside = (own.right() - body.right()) / alef;
+                EXPECT_GE(beside, 0.2) << wordText(word) << ": the letter before reaches only " << beside
+                                       << " alef past the letter after it";
+            });
+        EXPECT_EQ(pairs, c.pairs) << QString::fromStdU16String(c.words).toStdString();
+    }
+}
+
+// A dot above pen 10's middle noon stands by its own tooth, not on the
+// head of the dal after it, where it reads as that dal's ("کنذ" for "کند").
+class Pen10NoonBeforeDal : public GlyphSetPens {};
+
+TEST_P(Pen10NoonBeforeDal, DotStaysOffTheDal)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"کند میکند بند سند"});
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &noon, const Letter &dal) {
+            return noon.m_nChar == 0x0646 && noon.m_nForm == FormMiddle && dal.m_nChar == 0x062F && markShown(noon);
+        },
+        [&](const Word &word, const Letter &noon, const Letter &dal) {
+            const QRect dot = inkBox(alone(*s_table, noon.m_nSecondaryGlyph, markBox(noon)));
+            const double own = distanceTo(inkedPixels(alone(*s_table, noon.m_nGlyph, letterBox(noon))), dot);
+            const double dals = distanceTo(inkedPixels(alone(*s_table, dal.m_nGlyph, letterBox(dal))), dot);
+            EXPECT_LT(own, dals) << wordText(word) << ": the dot stands " << own << " px from its tooth and " << dals
+                                 << " px from the dal";
+        });
+    EXPECT_EQ(pairs, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10NoonBeforeDal, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeLoop, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10ToothBeforeKaf, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BehBeforeReh, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeDal, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// Pen 10's typesetter sets one start hah (khah, jeem) and one start feh
+// (qaf) before dal, sad, tah and ain, whose rows are those of the same
+// letter before beh. Fitted into that box, the face's long form before sad
+// stood at half its size, a squiggle: "خدا" read "حرا", "قطره" read "تطره".
+// Start seen before dal and ain keeps its own drawing, the face's form
+// before dal, in the row of seen before waw: fitted whole, its teeth stood
+// half as tall ("شعر", "سد"). Each start letter's head (the right part of
+// its ink) stands about as tall as the face draws it.
+constexpr double kHeadShare = 0.4;
+class Pen10StartHead : public GlyphSetPens {};
+
+TEST_P(Pen10StartHead, StandsAsTallAsTheFacesHead)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"خدا جد قطره قدر فصل شعر سد"});
+    const double alef = alefHeight(host, pen);
+    int heads = 0;
+    for (const auto &word : host.m_page) {
+        const Letter &head = word->letterAt(0);
+        if (word->letterCount() < 2 || head.m_nForm != FormStart || !drawn(head))
+            continue;
+        ++heads;
+        const std::u32string text = QString::fromStdString(wordText(*word)).toStdU32String();
+        const double face = faceHeadInkHeight(pen, text, kHeadShare) / faceAlefHeight(pen);
+        const Ink ink = alone(*s_table, head.m_nGlyph, letterBox(head));
+        const QRect box = inkBox(ink);
+        const auto [top, bottom] = inkRows(ink, box.right() - int(kHeadShare * box.width()), box.right());
+        const double ours = (bottom - top + 1) / alef;
+        EXPECT_GE(ours, 0.75 * face) << wordText(*word) << ": glyph " << head.m_nGlyph << " stands " << ours
+                                    << " alef tall at its head, the face's " << face;
+    }
+    EXPECT_EQ(heads, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10StartHead, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// Pen 10's typesetter sets one middle ain before dal and the other letters
+// of sad's row, whose row is that of ain before beh. Drawn between that
+// row's joins, the face's long form before sad stood at half its size, a
+// hairline: "بعد" read "بحد". The middle ain stands about as tall as the
+// face draws it.
+class Pen10MiddleInSharedRow : public GlyphSetPens {};
+
+TEST_P(Pen10MiddleInSharedRow, StandsAsTallAsTheFaces)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"بعد معده"});
+    const double alef = alefHeight(host, pen);
+    int middles = 0;
+    for (const auto &word : host.m_page) {
+        if (word->letterCount() < 3 || !drawn(word->letterAt(1)))
+            continue;
+        ++middles;
+        const Letter &ain = word->letterAt(1);
+        const std::u32string text = QString::fromStdString(wordText(*word)).toStdU32String();
+        const double face = faceLetterInkHeight(pen, text, 1) / faceAlefHeight(pen);
+        const double ours = inkBox(alone(*s_table, ain.m_nGlyph, letterBox(ain))).height() / alef;
+        EXPECT_GE(ours, 0.75 * face) << wordText(*word) << ": glyph " << ain.m_nGlyph << " stands " << ours
+                                    << " alef tall, the face's " << face;
+    }
+    EXPECT_EQ(middles, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10MiddleInSharedRow, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// Pen 10's end ain hangs its bowl below the line about as deep as the
+// face does: grown to fill its given box it stood half as large again and
+// hung over an alef below the line ("شمع", "جمع" dropping out of the line).
+class Pen10EndAin : public GlyphSetPens {};
+
+TEST_P(Pen10EndAin, HangsItsBowlAsDeepAsTheFace)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"جمع شمع طبع وسیع تیغ"});
+    const double alef = alefHeight(host, pen);
+    const double faceDepth = faceInkDepth(pen, U"\u0645\u0639") / faceAlefHeight(pen);
+    const int ains = forEachJoinedLetter(
+        host, [](const Letter &l) { return (l.m_nChar == 0x0639 || l.m_nChar == 0x063A) && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &ain) {
+            const QRect ink = inkBox(alone(*s_table, ain.m_nGlyph, letterBox(ain), int(std::ceil(alef))));
+            const double depth = (ink.bottom() - kSampleFirstBaseline) / alef;
+            EXPECT_LE(depth, 1.5 * faceDepth) << wordText(word) << ": the ain hangs " << depth
+                                              << " alef below the line, the face's " << faceDepth;
+        });
+    EXPECT_EQ(ains, 5);
+}
+
+// Pen 10's typesetter sets one drawing of an end or alone letter's ring by
+// default, often not the first (alone lam's seventh). Where the face draws
+// fewer, the ring's others are the face's drawn out step by step: counted
+// from the first, the default alone lam stood twice the face's width ("د ل"
+// for "دل"), alone feh half as wide again, end feh a third. Each stands
+// about as wide as the face draws it.
+class Pen10DefaultRingDrawing : public GlyphSetPens {};
+
+TEST_P(Pen10DefaultRingDrawing, StandsAsWideAsTheFaces)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"دل ف را بل تف بد"});
+    const double alef = alefHeight(host, pen);
+    int letters = 0;
+    for (const auto &word : host.m_page) {
+        const std::u32string text = QString::fromStdString(wordText(*word)).toStdU32String();
+        for (size_t i = 0; i < word->m_arLetters.size(); ++i) {
+            const Letter &l = *word->m_arLetters[i];
+            if ((l.m_nForm != FormEnd && l.m_nForm != FormAlone) || !drawn(l))
+                continue;
+            ++letters;
+            const double face = faceLetterInkSize(pen, text, unsigned(i)).width() / faceAlefHeight(pen);
+            const double width = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l), int(std::ceil(alef)))).width()
+                / alef;
+            EXPECT_LE(width, 1.25 * face) << wordText(*word) << ": glyph " << l.m_nGlyph << " stands " << width
+                                          << " alef wide, the face's " << face;
+        }
+    }
+    EXPECT_EQ(letters, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10DefaultRingDrawing, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10EndAin, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeReh, ::testing::Values(9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+} // namespace

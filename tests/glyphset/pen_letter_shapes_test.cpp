@@ -1,0 +1,387 @@
+// Letters of pens 1 to 9 set in words through the real typesetter and
+// drawn from the generated glyph files, each where and as large as its face
+// draws it: end alef on its letter's stroke, teeth on kaf's foot, heads and
+// dots at the face's size, marks by their letters.
+#include "glyph_set_fixture.h"
+#include "glyph_ink.h"
+#include "legibility.h"
+#include "sample_words.h"
+#include "test_support/fake_typeset_host.h"
+
+#include "tools/glyphgen/font_face.h"
+#include "tools/glyphgen/letter_shapes.h"
+#include "tools/glyphgen/pen_faces.h"
+
+#include "catalogue/image_table.h"
+#include "metrics/glyph_metrics_lookup.h"
+#include "typeset/change_dots.h"
+#include "typeset/typeset_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace {
+
+using namespace glyphset;
+
+// An end alef after a joining letter takes that letter's stroke at its
+// foot: ink of the alef hanging below the join would close a loop with the
+// letter before, read as an extra mim ("سلمام" for "سلام").
+class EndAlef : public GlyphSetPens {};
+
+TEST_P(EndAlef, TakesTheLetterBeforeAtItsFoot)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"سلام دوستان شکایت دانا ها بیا صبا"});
+    const double alef = alefHeight(host, pen);
+    const int alefs = forEachJoinedLetter(
+        host, [](const Letter &l) { return l.m_nChar == 0x0627 && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &a) {
+            const double below = inkBelowExit(*s_table, a, 0.25 * alef);
+            EXPECT_LE(below, 0.1 * alef) << "pen " << pen + 1 << ": " << wordText(word)
+                                         << ": the end alef's foot hangs " << below / alef << " alef below the join";
+        });
+    EXPECT_GE(alefs, 7);
+}
+
+// A tooth before a kaf or gaf (yeh, noon) stands on the foot of the kaf's
+// stem, as the face sets it: hung on the foot's end it floats inside a
+// middle kaf, beside its stem, and over the end of a last kaf's foot.
+class KafFoot : public GlyphSetPens {
+protected:
+    // Checks every kaf and gaf of `form` joined to a letter before it in
+    // `text`; returns how many there were.
+    int checkTeethOnTheFoot(const std::u16string &text, int form)
+    {
+        FakeTypesetHost host;
+        typesetLines(host, pen, {text});
+        const double alef = alefHeight(host, pen);
+        return forEachJoinedLetter(
+            host, [&](const Letter &l) { return (l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF) && l.m_nForm == form; },
+            [&](const Word &word, const Letter &kaf) {
+                const double below = inkBelowExit(*s_table, kaf, 0.1 * alef);
+                EXPECT_LE(below, 0.05 * alef) << "pen " << pen + 1 << ": " << wordText(word)
+                                              << ": the letter before hangs " << below / alef
+                                              << " alef above the foot of the kaf";
+            });
+    }
+};
+
+class ToothBeforeKaf : public KafFoot {};
+
+TEST_P(ToothBeforeKaf, StandsOnTheFootOfTheStem)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    EXPECT_GE(checkTeethOnTheFoot(u"نیکو میکند یکدیگر برنگذرد سنگین نگین", FormMiddle), 6);
+}
+
+// The madda of an alef stands over that alef, clear of the dots of the
+// letter after it ("آفرینش"): a madda run into feh's dot reads as neither.
+class Madda : public GlyphSetPens {};
+
+TEST_P(Madda, StandsOverItsAlefClearOfTheNextDots)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"آفرینش آفتاب آخر آینه آبی آتش آنجا"});
+    const double alef = alefHeight(host, pen);
+    std::vector<QRect> marks;  // every mark's ink
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters)
+            if (drawn(*l) && markShown(*l))
+                marks.push_back(markInkBox(*s_table, *l));
+    int maddas = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if (l->m_nChar != 0x0622 || !drawn(*l) || !markShown(*l))
+                continue;
+            ++maddas;
+            const QRect madda = markInkBox(*s_table, *l);
+            const QRect own = letterInkBox(*s_table, *l);
+            EXPECT_TRUE(madda.left() <= own.right() && own.left() <= madda.right())
+                << "pen " << pen + 1 << ": the madda stands beside its alef, not over it";
+            const int clearance = int(0.02 * alef);
+            for (const QRect &other : marks)
+                EXPECT_TRUE(other == madda || !other.adjusted(-clearance, -clearance, clearance, clearance).intersects(madda))
+                    << "pen " << pen + 1 << ": " << wordText(*word) << ": the madda runs into a dot of the next letter";
+        }
+    EXPECT_EQ(maddas, 7);
+}
+
+// Pens 1 to 9 but pen 7, whose madda still touches the dot of a noon after it.
+INSTANTIATE_TEST_SUITE_P(Pens, Madda, ::testing::Values(0, 1, 2, 3, 4, 5, 7, 8),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// Pen 7 so far; pen 1's words come nearer their neighbours with the kaf so joined.
+INSTANTIATE_TEST_SUITE_P(Pen7, ToothBeforeKaf, ::testing::Values(6),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// So does a tooth before a word's last kaf or gaf, with the yeh's dots then
+// under the kaf's foot beside it.
+class ToothBeforeEndKaf : public KafFoot {};
+
+TEST_P(ToothBeforeEndKaf, StandsOnTheFootOfTheStem)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    EXPECT_EQ(checkTeethOnTheFoot(u"ز یک نیک زیک تنگ رنگ بیگ نو یک", FormEnd), 7);
+}
+
+// The two dots under a word's first yeh hang clear below its tooth, where
+// the face sets them: tucked just under it they stand level with the tail of
+// the word before ("ز یک") and narrow the blank between the words.
+TEST_P(ToothBeforeEndKaf, YehDotsHangClearBelowTheTooth)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"یک ید یم یس"});
+    const double alef = alefHeight(host, pen);
+    int yehs = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if (l->m_nChar != 0x06CC || l->m_nForm != FormStart || !drawn(*l) || !markShown(*l))
+                continue;
+            ++yehs;
+            const QRect dots = markInkBox(*s_table, *l);
+            const QRect tooth = letterInkBox(*s_table, *l);
+            EXPECT_GE(dots.top() - tooth.bottom(), 0.08 * alef)
+                << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots stand "
+                << (dots.top() - tooth.bottom()) / alef << " alef below the tooth";
+        }
+    EXPECT_EQ(yehs, 4);
+}
+
+// The Noto Nastaliq pens.
+INSTANTIATE_TEST_SUITE_P(Pens, ToothBeforeEndKaf, ::testing::Values(0, 6),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// A word's first jeem, hah, khah or che keeps the face's head: drawn
+// toward marks far above and below it, its head grew to twice the face's
+// and read as a blot. Its head may stand higher over the letter after it
+// on a thin neck (the face raises it so over a letter that rises to meet
+// it, خم), and its lower tip may carry on down toward a dot below: its ink
+// is no wider than the face's start hah, and the rows of it over its join
+// at least a third as wide as the head (all but a neck) stand no taller
+// than the face's head, by a quarter at most either way.
+class StartHah : public GlyphSetPens {};
+
+TEST_P(StartHah, DrawsItsHeadNearTheFacesSize)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"جان حال خاک خداوند چرا جا"});
+    const double alef = alefHeight(host, pen);
+    const std::u32string faceHah = U"\u062D\u200D";
+    const double faceHead = faceInkHeight(pen, faceHah) / faceAlefHeight(pen);  // in alef heights
+    const double faceWidth = faceInkWidth(pen, faceHah) / faceAlefHeight(pen);
+    int heads = 0;
+    for (const auto &word : host.m_page) {
+        const Letter &first = word->letterAt(0);
+        const bool hah = first.m_nChar == 0x062C || first.m_nChar == 0x062D || first.m_nChar == 0x062E
+            || first.m_nChar == 0x0686;
+        if (!hah || first.m_nForm != FormStart || word->letterCount() < 2 || !drawn(first)
+            || !drawn(word->letterAt(1)))
+            continue;
+        ++heads;
+        const Letter &next = word->letterAt(1);
+        const double joinY = next.m_fY + next.m_metrics.m_exitY;  // where the letter after hangs
+        const QRectF box = letterBox(first);
+        const Ink ink = alone(*s_table, first.m_nGlyph, box, int(std::ceil(std::max(box.width(), box.height()))));
+        const QRect whole = inkBox(ink);
+        std::map<int, std::pair<int, int>> rows;  // each row's leftmost and rightmost inked pixel
+        for (const QPoint &p : inkedPixels(ink)) {
+            auto &row = rows.try_emplace(p.y(), p.x(), p.x()).first->second;
+            row.first = std::min(row.first, p.x());
+            row.second = std::max(row.second, p.x());
+        }
+        int headWidth = 0;
+        for (const auto &[y, row] : rows)
+            if (y < joinY)
+                headWidth = std::max(headWidth, row.second - row.first + 1);
+        int thickRows = 0;
+        for (const auto &[y, row] : rows)
+            thickRows += y < joinY && 3 * (row.second - row.first + 1) >= headWidth;
+        const double head = thickRows / alef, width = whole.width() / alef;
+        EXPECT_LE(head, 1.25 * faceHead) << "pen " << pen + 1 << ": " << wordText(*word) << ": the head (all but a neck) stands " << head
+                                         << " alef over its join, the face's " << faceHead;
+        EXPECT_LE(width, 1.25 * faceWidth) << "pen " << pen + 1 << ": " << wordText(*word) << ": the letter is "
+                                           << width << " alef wide, the face's " << faceWidth;
+    }
+    EXPECT_EQ(heads, 6);
+}
+
+// A Naskh pen's dot stands at its face's size: grown to fill a given box
+// larger than the face's dot, it stood half as large again and read as two
+// or three (بلا as پلا, جان as چان).
+class OneDot : public GlyphSetPens {};
+
+TEST_P(OneDot, StandsAtTheFacesSize)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"بلا جان زر نان بمب"});
+    const zenvok::glyphgen::FontFace face(zenvok::glyphgen::penFace(pen).file);
+    const zenvok::glyphgen::Box faceDot =
+        zenvok::glyphgen::boxOf(zenvok::glyphgen::LetterShapes(face).mark(zenvok::glyphgen::MarkKind::Dot, 0).outline);
+    const double wanted = faceDot.height() / faceAlefHeight(pen), alef = alefHeight(host, pen);
+    int dots = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            const bool oneDot = l->m_nChar == 0x0628 || l->m_nChar == 0x062C || l->m_nChar == 0x0632
+                || l->m_nChar == 0x0646;
+            if (!oneDot || !drawn(*l) || !markShown(*l))
+                continue;
+            ++dots;
+            const double height = markInkBox(*s_table, *l).height() / alef;
+            EXPECT_LE(height, 1.15 * wanted) << wordText(*word) << ": the dot stands " << height
+                                             << " alef tall, the face's " << wanted;
+        }
+    EXPECT_EQ(dots, 8);
+}
+
+// An alone letter taller than wide keeps about the face's proportions in a
+// given box of other proportions: stretched across to fill the box, pen 9's
+// alone ain drew its upright strokes thick and its level ones thin, and
+// with a stem raised to its dot off its head it read as a blot (داغ, مرغ).
+class AloneAin : public GlyphSetPens {};
+
+TEST_P(AloneAin, KeepsTheFacesProportions)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"داغ مرغ عالم شمع ع"});
+    const QSizeF face = faceLetterInkSize(pen, U"\u0639", 0);
+    const double faceShape = face.width() / face.height();
+    int ains = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if ((l->m_nChar != 0x0639 && l->m_nChar != 0x063A) || l->m_nForm != FormAlone || !drawn(*l))
+                continue;
+            ++ains;
+            const QRect ink = letterInkBox(*s_table, *l);
+            const double shape = double(ink.width()) / ink.height();
+            EXPECT_NEAR(shape, faceShape, 0.2 * faceShape)
+                << wordText(*word) << ": the ain is " << shape << " times as wide as tall, the face's " << faceShape;
+        }
+    EXPECT_EQ(ains, 3);
+}
+
+// A word's first letter keeps its mark over or under its own ink, standing
+// out beside it by a little at most: a dot beside it, out in the gap before
+// the word, reads as a full stop.
+class FirstLetterMark : public GlyphSetPens {};
+
+TEST_P(FirstLetterMark, StaysOverOrUnderItsLetter)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"کزین برتر بنام بر نر پر تر"});
+    int marks = 0;
+    for (const auto &word : host.m_page) {
+        const Letter &first = word->letterAt(0);
+        if (!markShown(first))
+            continue;
+        ++marks;
+        const QRect letter = letterInkBox(*s_table, first);
+        const QRect mark = markInkBox(*s_table, first);
+        EXPECT_LE(mark.center().x(), letter.right() + 0.2 * mark.width())
+            << "pen " << pen + 1 << ": " << wordText(*word) << ": the mark stands right of its letter";
+    }
+    EXPECT_GE(marks, 6);
+}
+
+// Sheen's, theh's and jeh's three dots stand by their letter in every form,
+// in each drawing a reader steps them through (Change Dots): the given start
+// sheen of pens 2 to 9 places them up to 1.3 alef over its join, and pen 1's
+// given middle beh 0.6 alef over the tooth that holds noon's dot, so the
+// dots stand low in their frames and every other letter places those frames
+// higher by as much.
+class ThreeDotsAbove : public GlyphSetPens {};
+
+TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"شب شما نشسته فرش آتش ثابت مثل حادثه ژاله مژه"});
+    const double reach = kMarkReach * alefHeight(host, pen);
+    int dots = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if ((l->m_nChar != 0x0634 && l->m_nChar != 0x062B && l->m_nChar != 0x0698) || !markShown(*l))
+                continue;
+            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            Letter stepped = *l;
+            do {
+                ++dots;
+                const QRect mark = markInkBox(*s_table, stepped);
+                const double nearest = distanceTo(ink, mark);
+                EXPECT_LE(nearest, reach) << "pen " << pen + 1 << ": " << wordText(*word) << ": mark "
+                                          << stepped.m_nSecondaryGlyph << " stands off its letter";
+                zenvok::typeset::CycleDotShape(stepped, false);
+            } while (stepped.m_nSecondaryGlyph != l->m_nSecondaryGlyph && dots < 100);
+        }
+    EXPECT_GE(dots, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// An alone beh, teh, theh or peh stands about as tall as the face draws
+// it: pen 1's given row puts teh's dots beside the up-turned tip, and a
+// stem raised under them drew the tip as tall as an alef, read as one
+// after the letter (آب as آبا, صوت as صوتا).
+class AloneBeh : public GlyphSetPens {};
+
+TEST_P(AloneBeh, StandsAboutAsTallAsTheFaces)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"آب توپ صوت میراث"});
+    const double alef = alefHeight(host, pen);
+    int behs = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            const bool beh = l->m_nChar == 0x0628 || l->m_nChar == 0x062A || l->m_nChar == 0x062B
+                || l->m_nChar == 0x067E;
+            if (!beh || l->m_nForm != FormAlone || !drawn(*l))
+                continue;
+            ++behs;
+            const double face = faceLetterInkSize(pen, std::u32string(1, char32_t(l->m_nChar)), 0).height()
+                / faceAlefHeight(pen);
+            const double height = inkBox(alone(*s_table, l->m_nGlyph, letterBox(*l), int(std::ceil(alef)))).height()
+                / alef;
+            EXPECT_LE(height, 1.6 * face) << "pen " << pen + 1 << ": " << wordText(*word) << ": the letter stands "
+                                          << height << " alef tall, the face's " << face;
+        }
+    EXPECT_EQ(behs, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, AloneBeh, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pen9, AloneAin, ::testing::Values(8),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// The Naskh pens (the given rows of pen 1 hang their dots from the edges
+// of boxes larger than its face's dot).
+INSTANTIATE_TEST_SUITE_P(Pens, OneDot, ::testing::Values(1, 2, 3, 4, 5, 7, 8),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// Pens 2 to 9 (pen 1's start noon before re still sets its dot beside it).
+INSTANTIATE_TEST_SUITE_P(Pens, FirstLetterMark, ::testing::Range(1, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+INSTANTIATE_TEST_SUITE_P(Pens, StartHah, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+// Pens 1 to 9, whose typesetter chains the letters join to join.
+INSTANTIATE_TEST_SUITE_P(Pens, EndAlef, ::testing::Range(0, 9),
+                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+
+} // namespace
