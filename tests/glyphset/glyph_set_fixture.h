@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace glyphset {
 
 class GlyphSetPens : public ::testing::TestWithParam<int> {
@@ -35,5 +37,11 @@ protected:
     static inline zenvok::catalogue::ImageTable *s_table = nullptr;
     const int pen = GetParam();
 };
+
+// Names a pen's instance of a test after the pen: "Pen1" to "Pen10".
+inline std::string penName(const ::testing::TestParamInfo<int> &info)
+{
+    return "Pen" + std::to_string(info.param + 1);
+}
 
 } // namespace glyphset

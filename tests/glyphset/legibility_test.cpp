@@ -113,7 +113,6 @@ TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
     EXPECT_LE(r.shortLengthened, c.shortLengthened);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pens, Legibility, ::testing::Range(0, 10),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, Legibility, ::testing::Range(0, 10), glyphset::penName);
 
 } // namespace

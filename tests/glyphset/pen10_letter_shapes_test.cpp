@@ -236,20 +236,15 @@ TEST_P(Pen10NoonBeforeDal, DotStaysOffTheDal)
     EXPECT_EQ(pairs, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10NoonBeforeDal, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10NoonBeforeDal, ::testing::Values(9), penName);
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeLoop, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeLoop, ::testing::Values(9), penName);
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10ToothBeforeKaf, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10ToothBeforeKaf, ::testing::Values(9), penName);
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BehBeforeReh, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BehBeforeReh, ::testing::Values(9), penName);
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeDal, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeDal, ::testing::Values(9), penName);
 
 // Pen 10's typesetter sets one start hah (khah, jeem) and one start feh
 // (qaf) before dal, sad, tah and ain, whose rows are those of the same
@@ -286,8 +281,7 @@ TEST_P(Pen10StartHead, StandsAsTallAsTheFacesHead)
     EXPECT_EQ(heads, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10StartHead, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10StartHead, ::testing::Values(9), penName);
 
 // Pen 10's typesetter sets one middle ain before dal and the other letters
 // of sad's row, whose row is that of ain before beh. Drawn between that
@@ -317,8 +311,7 @@ TEST_P(Pen10MiddleInSharedRow, StandsAsTallAsTheFaces)
     EXPECT_EQ(middles, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10MiddleInSharedRow, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10MiddleInSharedRow, ::testing::Values(9), penName);
 
 // Pen 10's end ain hangs its bowl below the line about as deep as the
 // face does: grown to fill its given box it stood half as large again and
@@ -375,13 +368,10 @@ TEST_P(Pen10DefaultRingDrawing, StandsAsWideAsTheFaces)
     EXPECT_EQ(letters, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10DefaultRingDrawing, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10DefaultRingDrawing, ::testing::Values(9), penName);
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10EndAin, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10EndAin, ::testing::Values(9), penName);
 
-INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeReh, ::testing::Values(9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeReh, ::testing::Values(9), penName);
 
 } // namespace

@@ -116,12 +116,10 @@ TEST_P(Madda, StandsOverItsAlefClearOfTheNextDots)
 }
 
 // Pens 1 to 9 but pen 7, whose madda still touches the dot of a noon after it.
-INSTANTIATE_TEST_SUITE_P(Pens, Madda, ::testing::Values(0, 1, 2, 3, 4, 5, 7, 8),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, Madda, ::testing::Values(0, 1, 2, 3, 4, 5, 7, 8), penName);
 
 // Pen 7 so far; pen 1's words come nearer their neighbours with the kaf so joined.
-INSTANTIATE_TEST_SUITE_P(Pen7, ToothBeforeKaf, ::testing::Values(6),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen7, ToothBeforeKaf, ::testing::Values(6), penName);
 
 // So does a tooth before a word's last kaf or gaf, with the yeh's dots then
 // under the kaf's foot beside it.
@@ -158,8 +156,7 @@ TEST_P(ToothBeforeEndKaf, YehDotsHangClearBelowTheTooth)
 }
 
 // The Noto Nastaliq pens.
-INSTANTIATE_TEST_SUITE_P(Pens, ToothBeforeEndKaf, ::testing::Values(0, 6),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, ToothBeforeEndKaf, ::testing::Values(0, 6), penName);
 
 // A word's first jeem, hah, khah or che keeps the face's head: drawn
 // toward marks far above and below it, its head grew to twice the face's
@@ -329,8 +326,7 @@ TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)
     EXPECT_GE(dots, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(0, 9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(0, 9), penName);
 
 // An alone beh, teh, theh or peh stands about as tall as the face draws
 // it: pen 1's given row puts teh's dots beside the up-turned tip, and a
@@ -362,26 +358,20 @@ TEST_P(AloneBeh, StandsAboutAsTallAsTheFaces)
     EXPECT_EQ(behs, 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pens, AloneBeh, ::testing::Range(0, 9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, AloneBeh, ::testing::Range(0, 9), penName);
 
-INSTANTIATE_TEST_SUITE_P(Pen9, AloneAin, ::testing::Values(8),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pen9, AloneAin, ::testing::Values(8), penName);
 
 // The Naskh pens (the given rows of pen 1 hang their dots from the edges
 // of boxes larger than its face's dot).
-INSTANTIATE_TEST_SUITE_P(Pens, OneDot, ::testing::Values(1, 2, 3, 4, 5, 7, 8),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, OneDot, ::testing::Values(1, 2, 3, 4, 5, 7, 8), penName);
 
 // Pens 2 to 9 (pen 1's start noon before re still sets its dot beside it).
-INSTANTIATE_TEST_SUITE_P(Pens, FirstLetterMark, ::testing::Range(1, 9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, FirstLetterMark, ::testing::Range(1, 9), penName);
 
-INSTANTIATE_TEST_SUITE_P(Pens, StartHah, ::testing::Range(0, 9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, StartHah, ::testing::Range(0, 9), penName);
 
 // Pens 1 to 9, whose typesetter chains the letters join to join.
-INSTANTIATE_TEST_SUITE_P(Pens, EndAlef, ::testing::Range(0, 9),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, EndAlef, ::testing::Range(0, 9), penName);
 
 } // namespace

@@ -195,7 +195,6 @@ TEST_P(PersianSample, EveryMarkShowsMostOfItsInk)
     EXPECT_TRUE(hidden.str().empty()) << "pen " << pen + 1 << ": marks hidden in letters:" << hidden.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(Pens, PersianSample, ::testing::Range(0, 10),
-                         [](const ::testing::TestParamInfo<int> &info) { return "Pen" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Pens, PersianSample, ::testing::Range(0, 10), penName);
 
 } // namespace
