@@ -301,22 +301,36 @@ std::vector<double> pieceGapExcess(const FontFace &face, const std::u32string &t
 
 } // namespace
 
+namespace {
+
+std::vector<std::u16string> readLines(const QString &path)
+{
+    std::vector<std::u16string> result;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        for (const QString &line : QString::fromUtf8(f.readAll()).split('\n'))
+            if (!line.trimmed().isEmpty())
+                result.push_back(line.trimmed().toStdU16String());
+    return result;
+}
+
+} // namespace
+
 const std::vector<std::u16string> &persianSample()
 {
-    static const std::vector<std::u16string> lines = [] {
-        std::vector<std::u16string> result;
-        // ZENVOK_LEGIBILITY_SAMPLE names another text to measure instead, to
-        // see whether what holds on the sample holds on text nobody here typed.
-        const QString path = qEnvironmentVariableIsSet("ZENVOK_LEGIBILITY_SAMPLE")
+    // ZENVOK_LEGIBILITY_SAMPLE names another text to measure instead, to
+    // see whether what holds on the sample holds on text nobody here typed.
+    static const std::vector<std::u16string> lines = readLines(
+        qEnvironmentVariableIsSet("ZENVOK_LEGIBILITY_SAMPLE")
             ? qEnvironmentVariable("ZENVOK_LEGIBILITY_SAMPLE")
-            : QStringLiteral(ZENVOK_SOURCE_DIR "/tests/glyphset/persian_sample.txt");
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly))
-            for (const QString &line : QString::fromUtf8(f.readAll()).split('\n'))
-                if (!line.trimmed().isEmpty())
-                    result.push_back(line.trimmed().toStdU16String());
-        return result;
-    }();
+            : QStringLiteral(ZENVOK_SOURCE_DIR "/tests/glyphset/persian_sample.txt"));
+    return lines;
+}
+
+const std::vector<std::u16string> &persianProse()
+{
+    static const std::vector<std::u16string> lines =
+        readLines(QStringLiteral(ZENVOK_SOURCE_DIR "/tests/glyphset/persian_prose.txt"));
     return lines;
 }
 

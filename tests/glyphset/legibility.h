@@ -46,6 +46,11 @@ struct Legibility {
 // from the file ZENVOK_LEGIBILITY_SAMPLE names when it is set.
 const std::vector<std::u16string> &persianSample();
 
+// Ordinary prose written after the rules were made (everyday sentences, news,
+// well-known couplets), read from persian_prose.txt: what holds on the sample
+// must hold on it too.
+const std::vector<std::u16string> &persianProse();
+
 // The sample typeset with one pen (0 to 9), a line per baseline; returns the
 // page index of each line's first word, and the page size at the end.
 std::vector<size_t> typesetLines(FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines);

@@ -1,9 +1,10 @@
-// Every pen sets the Persian sample legibly: marks by their letters, joins
-// closed on screen and in the export picture, drawings filling their boxes,
-// words as far apart as the pen's own face sets them, lengthened drawings
-// visibly longer. One table over the ten pens, the same measures for each.
+// Every pen sets the Persian sample, and ordinary prose, legibly: marks by
+// their letters, joins closed on screen and in the export picture, drawings
+// filling their boxes, words as far apart as the pen's own face sets them,
+// lengthened drawings visibly longer. One table over the ten pens, the same measures for each.
 // Each pen's lines and the font size that matches its alef are written to
-// <build>/glyphset/side-by-side/ for scripts/side-by-side.sh.
+// <build>/glyphset/side-by-side/ for scripts/side-by-side.sh (the sample
+// only).
 #include "glyph_set_fixture.h"
 #include "legibility.h"
 
@@ -46,6 +47,23 @@ constexpr Ceiling kCeilings[10] = {
 // ever lowered.
 constexpr double kMostPieceGapExcess[10] = {0.09, 0.18, 0.17, 0.16, 0.14, 0.14, 0.11, 0.14, 0.15, 0.14};
 
+// The same on ordinary prose (persian_prose.txt: everyday sentences, news,
+// well-known couplets), so that a rule that helps the sample and hurts other
+// text shows.
+constexpr Ceiling kProseCeilings[10] = {
+    {29, 0, 0, 11, 0, 0},   // pen 1
+    {0, 0, 0, 9, 0, 0},     // pen 2
+    {0, 0, 0, 10, 0, 0},    // pen 3
+    {0, 0, 0, 3, 0, 0},     // pen 4
+    {0, 0, 0, 21, 0, 0},    // pen 5
+    {0, 0, 0, 4, 0, 0},     // pen 6
+    {0, 0, 0, 8, 0, 0},     // pen 7
+    {0, 0, 0, 3, 0, 0},     // pen 8
+    {0, 0, 0, 9, 0, 0},     // pen 9
+    {1, 0, 0, 12, 0, 3},    // pen 10
+};
+constexpr double kProseMostPieceGapExcess[10] = {0.11, 0.20, 0.18, 0.17, 0.15, 0.14, 0.12, 0.14, 0.15, 0.14};
+
 class Legibility : public glyphset::GlyphSetPens {};
 
 // The page and the hb-view size of the same face, for the side-by-side pictures.
@@ -72,29 +90,30 @@ void writeSideBySideInputs(const QImage &page, int pen, double alef)
                    .toUtf8());
 }
 
-TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
+// Sets the text with the pen, prints the figures and holds them to the
+// ceilings; with `pictures`, also writes the side-by-side inputs.
+void expectLegible(const std::vector<std::u16string> &lines, int pen, const Ceiling &c, double mostPieceExcess,
+                   zenvok::catalogue::ImageTable &table, bool pictures)
 {
-    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
-    const auto &lines = glyphset::persianSample();
-    ASSERT_GT(lines.size(), 40u);
     FakeTypesetHost host;
     const std::vector<size_t> starts = glyphset::typesetLines(host, pen, lines);
-    const int height = int(glyphset::kSampleFirstBaseline + float(lines.size()) * glyphset::kSampleLineHeight);
-    writeSideBySideInputs(glyphset::drawPage(host.m_page, *s_table, height, 1.0), pen, glyphset::alefHeight(host, pen));
+    if (pictures) {
+        const int height = int(glyphset::kSampleFirstBaseline + float(lines.size()) * glyphset::kSampleLineHeight);
+        writeSideBySideInputs(glyphset::drawPage(host.m_page, table, height, 1.0), pen, glyphset::alefHeight(host, pen));
+    }
 
-    const glyphset::Legibility r = glyphset::measureLegibility(host, pen, lines, starts, *s_table);
+    const glyphset::Legibility r = glyphset::measureLegibility(host, pen, lines, starts, table);
     char summary[400];
     std::snprintf(summary, sizeof summary,
                   "pen %d: floating marks %d/%d, marks beside their word %d, broken joins %d/%d, under-filled drawings %d/%d, "
                   "gap ratio median %.2f least %.2f (%d/%d below %.1f), piece gaps wider than the face's by "
-                  "median %.2f most %.2f alef (%d), short lengthened drawings %d/%d",
+                  "median %.3f most %.2f alef (%d), short lengthened drawings %d/%d",
                   pen + 1, r.floatingMarks, r.marks, r.outsideMarks, r.brokenJoins, r.joins, r.underFilled, r.drawings,
                   r.medianGapRatio, r.leastGapRatio, r.narrowGaps, r.gaps, glyphset::kLeastGapRatio,
                   r.medianPieceExcess, r.mostPieceExcess, r.pieceGaps,
                   r.shortLengthened, r.lengthened);
     std::cout << summary << std::endl;
-    RecordProperty("legibility", summary);
-    const Ceiling &c = kCeilings[pen];
+    ::testing::Test::RecordProperty("legibility", summary);
     const bool within = r.floatingMarks <= c.floatingMarks && r.outsideMarks <= c.outsideMarks && r.brokenJoins <= c.brokenJoins
         && r.underFilled <= c.underFilled && r.narrowGaps <= c.narrowGaps && r.shortLengthened <= c.shortLengthened;
     if (!within || qEnvironmentVariableIsSet("ZENVOK_LEGIBILITY_DETAILS"))
@@ -109,8 +128,26 @@ TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
     EXPECT_LE(r.brokenJoins, c.brokenJoins);
     EXPECT_LE(r.underFilled, c.underFilled);
     EXPECT_LE(r.narrowGaps, c.narrowGaps);
-    EXPECT_LE(r.medianPieceExcess, kMostPieceGapExcess[pen]);
+    EXPECT_LE(r.medianPieceExcess, mostPieceExcess);
     EXPECT_LE(r.shortLengthened, c.shortLengthened);
+}
+
+TEST_P(Legibility, EveryPenSetsTheSampleLegibly)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    const auto &lines = glyphset::persianSample();
+    ASSERT_GT(lines.size(), 40u);
+    const int pen = GetParam();
+    expectLegible(lines, pen, kCeilings[pen], kMostPieceGapExcess[pen], *s_table, true);
+}
+
+TEST_P(Legibility, EveryPenSetsOrdinaryProseLegibly)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    const auto &lines = glyphset::persianProse();
+    ASSERT_GT(lines.size(), 100u);
+    const int pen = GetParam();
+    expectLegible(lines, pen, kProseCeilings[pen], kProseMostPieceGapExcess[pen], *s_table, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, Legibility, ::testing::Range(0, 10), glyphset::penName);
