@@ -42,6 +42,7 @@ void RunGlyphPass(Page &page, std::size_t firstWord, float scale, const MetricsS
             letter.m_nForm = LetterFormAt(k, n);
             SelectGlyphPen10(word, k);
             letter.m_metrics = metrics(letter.m_nGlyph, scale);
+            StandDigitAsAloneLetter(letter);
             AddAdvanceShare(letter, runningAdvance);
         }
     }

@@ -55,6 +55,7 @@ void assignGlyphs(Word &word, int pen, float scale)
                               : kNoGlyph;
         letter.m_bHasAlternates = hasAlternates;
         letter.m_metrics = metrics::GetGlyphMetrics(letter.m_nGlyph, scale);
+        StandDigitAsAloneLetter(letter);
 
         AddAdvanceShare(letter, running);
         if (form == FormEnd && letter.m_nGlyph == kPen5EndReh)

@@ -59,7 +59,26 @@ void stepByForm(const Letter &letter, const Letter &first, PenPosition &pen, flo
     }
 }
 
+// The digits of the three ranges the typesetters know, and the full stop, which
+// both pens draw with the zero digit's drawing.
+bool isDigitOrFullStop(int32_t ch)
+{
+    return ch == u'.' || (ch >= u'0' && ch <= u'9') || (ch >= 0x0660 && ch <= 0x0669)
+        || (ch >= 0x06F0 && ch <= 0x06F9);
+}
+
 } // namespace
+
+void StandDigitAsAloneLetter(Letter &letter)
+{
+    if (letter.m_nForm != FormAlone || letter.m_nGlyph == kNoGlyph || !isDigitOrFullStop(letter.m_nChar))
+        return;
+    GlyphMetrics &m = letter.m_metrics;
+    m.m_entryX = -m.m_width;
+    m.m_entryY = -m.m_height;
+    m.m_exitX = 0.0f;
+    m.m_exitY = 0.0f;
+}
 
 void AddAdvanceShare(Letter &letter, int32_t &runningAdvance)
 {

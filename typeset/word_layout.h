@@ -19,6 +19,17 @@ struct PenPosition {
 // advance, untruncated, in m_fAdvance; an alone letter adds nothing.
 void AddAdvanceShare(Letter &letter, int32_t &runningAdvance);
 
+// A digit or full stop typed as a word of its own stands as an alone letter
+// does: its right edge at the pen (less the spacing typed before it), its foot
+// on the baseline, and the next word one space width past its left edge, so a
+// number's digits follow one another leftwards like short words. The drawings'
+// metrics rows chain them from the pen point instead: pen 7's put every digit
+// ten widths (the zero five) left of the pen and hand the pen back to where it
+// was, so all digits of a number land on one spot far left, over the next
+// word; pen 10's hang each digit below the baseline to the right of the pen,
+// over the word before. Call it once the letter's metrics are fetched.
+void StandDigitAsAloneLetter(Letter &letter);
+
 // Sets a placed letter's m_fX and m_fY by its form and moves the pen on:
 // an alone letter stands its blanks or gap (times spaceWidth) and its entry
 // offset left of the pen; the end letter one word advance and the word's

@@ -1,6 +1,7 @@
 // Exact positions of typeset letters with real metrics rows, worked out by hand
 // in single precision, step by step, and compared bit for bit.
 #include "test_support/fake_typeset_host.h"
+#include "typeset/typeset_pen10.h"
 #include "typeset/typeset_text.h"
 
 #include <gtest/gtest.h>
@@ -206,22 +207,42 @@ TEST(TypesetPositions, WordsBesideAnUndrawnFirstOrLastLetterKeepTheirDistance)
 
 namespace {
 
-TEST(TypesetPositions, Pen7DigitsRunRightToLeft)
+// Numbers typed with pen 7 and pen 10, with the real metrics rows: every digit,
+// the colon and the full stop is a word of its own, set right to left as words
+// are, the first typed rightmost. Each box lies wholly left of the one before,
+// less than a digit's width away, and stands on the baseline (the rows of the
+// digit drawings alone would pile pen 7's digits on one spot far left of the
+// pen, and hang pen 10's below the baseline over the word before).
+TEST(TypesetPositions, DigitsFollowOneAnotherLeftwardsOnTheBaseline)
 {
-    FakeTypesetHost host;
-    TypesetText(host, u"00", 6);
-    ASSERT_EQ(host.m_page.size(), 2u);
-    const Letter &first = *host.m_page[0]->m_arLetters[0];
-    const Letter &second = *host.m_page[1]->m_arLetters[0];
-    // f7_zero at 0.04: entry x -252.8, exit x 252.8.
-    const float entry = static_cast<float>(static_cast<double>(0.04f) * -6320.0);
-    EXPECT_EQ(first.m_metrics.m_entryX, entry);
-    EXPECT_EQ(first.m_fX, 500.0f + entry);
-    // The second digit starts one space width left of the first one's exit point.
-    const float pen = (first.m_metrics.m_exitX - 0x1.155556p+4f) + first.m_fX;
-    EXPECT_EQ(second.m_fX, pen + second.m_metrics.m_entryX);
-    EXPECT_LT(second.m_fX, first.m_fX);
-    EXPECT_EQ(host.m_insertX, (second.m_metrics.m_exitX - 0x1.155556p+4f) + second.m_fX);
+    struct Case {
+        int pen;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {6, u"\u06F1\u06F2\u06F0\u06F3."}, {6, u"1234567890"}, {6, u"\u0669\u0660"},
+        {9, u"\u06F8:\u06F3\u06F0."},        {9, u"0123456789"},
+    };
+    for (const Case &c : cases) {
+        FakeTypesetHost host;
+        float previousLeft = host.m_insertX;
+        if (c.pen == 9)
+            zenvok::typeset::TypesetTextPen10(host, c.text);
+        else
+            TypesetText(host, c.text, c.pen);
+        ASSERT_EQ(host.m_page.size(), c.text.size()) << c.pen;
+        for (const auto &word : host.m_page) {
+            const Letter &l = *word->m_arLetters[0];
+            ASSERT_NE(l.m_nGlyph, kNoGlyph);
+            const float right = l.m_fX + l.m_metrics.m_width;
+            SCOPED_TRACE(::testing::Message() << "pen " << c.pen + 1 << " glyph " << l.m_nGlyph);
+            EXPECT_LE(right, previousLeft);
+            EXPECT_LT(previousLeft - right, l.m_metrics.m_width);
+            EXPECT_NEAR(l.m_fY + l.m_metrics.m_height, host.m_insertY, 1e-3f);
+            previousLeft = l.m_fX;
+        }
+        EXPECT_LT(host.m_insertX, previousLeft);
+    }
 }
 
 } // namespace
