@@ -297,6 +297,7 @@ const std::vector<std::set<GlyphId>> kDrawnAlike = {
     {1559, 1560, 1561},                  // pen 7 end alef: its second drawing is the one after heh and kaf
     {1683, 1685},                        // pen 7 start heh: the same before alef
     {1759, 1760},                        // pen 7 seven and eight: one angle turned over
+    {1754, 1755},                        // pen 7 two and three: the face's digits share one width, these two a height
     {3192, 3199},                        // pen 10 end alef: its second drawing is the one after lam
     {3226, 3231}, {3227, 3232}, {3228, 3233},  // pen 10 end heh: the same after keheh
     {3516, 3522},                        // pen 10 middle heh: before seen as before a kashida

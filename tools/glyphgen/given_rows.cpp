@@ -135,6 +135,14 @@ void GlyphSetBuilder::applyFixedRows()
         const Box faceInk = boxOf(face.outline);
         const bool uprightAlone = givenLetter && recipeFor(penIndex, entry->fileName).form == kAlone
             && faceInk.height() > faceInk.width();
+        if (penIndex >= 0 && recipeFor(penIndex, entry->fileName).kind == Kind::Digit) {
+            // A digit given a larger box than the face draws it at the pen's
+            // size keeps the face's size too: pen 7's zero, filling its box,
+            // stood a blot half as tall as the other digits (the face's zero
+            // is a small diamond), and the typed full stop takes its drawing.
+            it->second = centredInBox(it->second, width, height);
+            continue;
+        }
         if (penIndex >= 0 && !penFace(penIndex).nastaliq && recipeFor(penIndex, entry->fileName).kind == Kind::Mark) {
             // A mark given a larger box than the face draws it at the pen's
             // size keeps the face's size, in the middle of its box: filling

@@ -840,10 +840,14 @@ Shape LetterShapes::character(char32_t c, bool leftToRight)
     Shape shape;
     if (!m_face.hasChar(c))
         return shape;
+    bool first = true;
     for (const ShapedGlyph &g : m_face.shape(std::u32string(1, c), {}, leftToRight)) {
         Outline o = m_face.outline(g.gid);
         translate(o, g.x, g.y);
         append(shape.outline, o);
+        shape.advanceLeft = first ? g.penX : std::min(shape.advanceLeft, g.penX);
+        shape.advanceRight = first ? g.penX + g.advance : std::max(shape.advanceRight, g.penX + g.advance);
+        first = false;
     }
     return shape;
 }

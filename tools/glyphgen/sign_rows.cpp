@@ -20,6 +20,22 @@ constexpr double kSameProportion = 0.002;
 // The height of pen 10's dot in value units (67 coefficients at factor 8).
 constexpr double kPen10DotHeight = 536;
 
+// A digit's box with the face's side bearings, each under half the ink's
+// width: the typesetter sets a number's digits box to box, a space apart, and
+// without the bearings a one or a zero stands as close to the digits beside it
+// as the strokes of one letter ("۱۹۰" read as one sign); the cap keeps the
+// drawing filling half its box.
+Box withSideBearings(const Box &ink, const Shape &shape)
+{
+    if (shape.advanceRight <= shape.advanceLeft)
+        return ink;
+    const double most = ink.width() * 0.45;
+    Box box = ink;
+    box.left -= std::clamp(ink.left - shape.advanceLeft, 0.0, most);
+    box.right += std::clamp(shape.advanceRight - ink.right, 0.0, most);
+    return box;
+}
+
 } // namespace
 
 // Marks, digits, punctuation: a plain box with the fields their kind asks for.
@@ -54,6 +70,9 @@ void GlyphSetBuilder::plain(const catalogue::CatalogueEntry &e, const Recipe &r)
     if (shape.outline.empty())
         throw std::runtime_error(std::string("the font draws nothing for ") + e.fileName);
     const Box ink = boxOf(shape.outline);
+    // A given digit row's box stands for the digit with its bearings already.
+    const bool bearings = r.kind == Kind::Digit && !m_inputs.fixedRows.count(e.glyph);
+    const Box frame = bearings ? withSideBearings(ink, shape) : ink;
     const double unit = unitOf(e.pen, e.glyph);
     double scale = p.scale;
     double frameShare = 1;
@@ -66,7 +85,7 @@ void GlyphSetBuilder::plain(const catalogue::CatalogueEntry &e, const Recipe &r)
         scale = kPen10DotHeight / dot.height();
         frameShare = kPen10MarkFrameShare;
     }
-    const long W = std::max(1L, roundCoefficient(ink.width() * scale / unit));
+    const long W = std::max(1L, roundCoefficient(frame.width() * scale / unit));
     const long H = std::max(1L, roundCoefficient(ink.height() * scale * frameShare / unit));
     Row row = sizedRow(e.glyph, W, H);
     const bool pen10 = e.pen == kPen10;
@@ -101,7 +120,7 @@ void GlyphSetBuilder::plain(const catalogue::CatalogueEntry &e, const Recipe &r)
         row.cells[4] = wholeCell(0);
         row.cells[5] = wholeCell(0);
     }
-    Box drawn = ink;
+    Box drawn = frame;
     if (pen10 && r.kind == Kind::Mark && (r.mark == MarkKind::KafStroke || r.mark == MarkKind::GafStroke)) {
         const double lead = pen10StrokeLead(r.variant) * kPen10AlefHeight / p.scale;
         drawn.left += lead;
