@@ -6,6 +6,7 @@
 #include "metrics/glyph_metrics_lookup.h"
 #include "tools/glyphgen/font_face.h"
 #include "tools/glyphgen/pen_faces.h"
+#include "typeset/character_classes.h"
 #include "typeset/pair_toggle.h"
 #include "typeset/typeset_pen10.h"
 #include "typeset/typeset_text.h"
@@ -145,6 +146,14 @@ double inkWidth(ImageTable &table, GlyphId glyph, float scale)
     return inkBox(alone(table, glyph, QRectF(0, 0, m.m_width, m.m_height))).width();
 }
 
+// Whether the typesetter sets a typed character as a letter of its page: it
+// skips the half-space between the parts of a word (ثانیه‌ها) as it skips
+// a blank, so neither counts when the typed words are matched to pieces.
+bool setAsLetter(char32_t c)
+{
+    return c != U' ' && !(c <= 0xFFFF && zenvok::typeset::isSkipped(char16_t(c)));
+}
+
 // The typed word at an index of a line, as UTF-8.
 std::string typedWord(const std::u32string &line, size_t index)
 {
@@ -276,7 +285,7 @@ std::vector<double> pieceGapExcess(const FontFace &face, const std::u32string &t
         for (size_t p : pieces) {
             facePieces.emplace_back();
             for (int n = 0; n < page[p]->letterCount() && i < text.size(); ++i)
-                if (text[i] != U' ') {
+                if (setAsLetter(text[i])) {
                     pieceOfChar[i] = int(facePieces.size()) - 1;
                     ++n;
                 }
@@ -529,6 +538,8 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
                 continue;
             if (i == 0 || text[i - 1] == U' ')
                 letters.push_back(0);
+            if (!setAsLetter(text[i]))
+                continue;
             ++letters.back();
             wordOf[i] = int(letters.size()) - 1;
         }
