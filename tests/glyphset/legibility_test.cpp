@@ -51,16 +51,16 @@ constexpr double kMostPieceGapExcess[10] = {0.09, 0.18, 0.17, 0.16, 0.14, 0.14, 
 // well-known couplets), so that a rule that helps the sample and hurts other
 // text shows.
 constexpr Ceiling kProseCeilings[10] = {
-    {29, 0, 0, 11, 0, 0},   // pen 1
-    {0, 0, 0, 9, 0, 0},     // pen 2
-    {0, 0, 0, 10, 0, 0},    // pen 3
-    {0, 0, 0, 3, 0, 0},     // pen 4
-    {0, 0, 0, 21, 0, 0},    // pen 5
-    {0, 0, 0, 4, 0, 0},     // pen 6
-    {0, 0, 0, 8, 0, 0},     // pen 7
-    {0, 0, 0, 3, 0, 0},     // pen 8
-    {0, 0, 0, 9, 0, 0},     // pen 9
-    {1, 0, 0, 12, 0, 3},    // pen 10
+    {29, 0, 0, 7, 0, 0},    // pen 1
+    {0, 0, 0, 4, 0, 0},     // pen 2
+    {0, 0, 0, 7, 0, 0},     // pen 3
+    {0, 0, 0, 0, 0, 0},     // pen 4
+    {0, 0, 0, 17, 0, 0},    // pen 5
+    {0, 0, 0, 1, 0, 0},     // pen 6
+    {0, 0, 0, 0, 0, 0},     // pen 7
+    {0, 0, 0, 1, 0, 0},     // pen 8
+    {0, 0, 0, 2, 0, 0},     // pen 9
+    {1, 0, 0, 8, 0, 3},     // pen 10
 };
 constexpr double kProseMostPieceGapExcess[10] = {0.11, 0.20, 0.18, 0.17, 0.15, 0.14, 0.12, 0.14, 0.15, 0.14};
 
