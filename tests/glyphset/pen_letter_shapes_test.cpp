@@ -82,6 +82,31 @@ TEST_P(ToothBeforeKaf, StandsOnTheFootOfTheStem)
     EXPECT_GE(checkTeethOnTheFoot(u"نیکو میکند یکدیگر برنگذرد سنگین نگین", FormMiddle), 6);
 }
 
+// The letter before an end dal comes down over the dal's head, as the face
+// sets it, not beside the head: stood beside it, a tooth and the head read as
+// a second bowl ("بند", "کند", "کردند" read "بنمد", "کمند", "کردنمد").
+class EndDal : public GlyphSetPens {};
+
+TEST_P(EndDal, TakesTheLetterBeforeOverItsHead)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"بند کند کردند ببد لد میکند سد"});
+    const int dals = forEachJoinedPair(
+        host, [](const Letter &, const Letter &l) { return l.m_nChar == 0x062F && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &before, const Letter &dal) {
+            const QRect head = letterInkBox(*s_table, dal);
+            const QRect other = letterInkBox(*s_table, before);
+            const double over = double(head.right() - other.left()) / head.width();
+            EXPECT_GE(over, 0.2) << "pen " << pen + 1 << ": " << wordText(word) << ": the letter before covers "
+                                 << over << " of the dal's width";
+        });
+    EXPECT_GE(dals, 7);
+}
+
+// Pen 7 so far; pen 1's words, so joined, come nearer their neighbours than the face sets them.
+INSTANTIATE_TEST_SUITE_P(Pen7, EndDal, ::testing::Values(6), penName);
+
 // The madda of an alef stands over that alef, clear of the dots of the
 // letter after it ("آفرینش"): a madda run into feh's dot reads as neither.
 class Madda : public GlyphSetPens {};

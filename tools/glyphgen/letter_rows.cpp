@@ -22,6 +22,10 @@ constexpr double kJoinStroke = 0.35;
 // How thick (in ems) a stroke's end is at most for the letter before to
 // overlap it rather than meet it at its end.
 constexpr double kSlenderEnd = 0.1;
+// The share of a letter's ink past its join that the face's own letter
+// before covers, from which that ink is the join's overlap, not a stroke
+// the letter before stands beside.
+constexpr double kCoveredPastJoin = 0.5;
 
 // The share of the face's word space that the typed blank leaves out which
 // the end and alone forms of alef, dal, reh and waw carry on their left.
@@ -103,6 +107,39 @@ bool joinsOnItsFoot(const Recipe &r)
         || (kaf && r.pen == kPen1 && r.form == kEnd);
 }
 
+// How much of the ink of `outline` between columns left and right and
+// heights low and high the ink of `other` covers, sampled every `step`.
+double coveredShare(const Outline &outline, const Outline &other, double left, double right, double low, double high,
+                    double step)
+{
+    auto clipped = [&](const std::vector<std::pair<double, double>> &intervals) {
+        std::vector<std::pair<double, double>> out;
+        for (const auto &[a, b] : intervals)
+            if (std::min(b, high) > std::max(a, low))
+                out.emplace_back(std::max(a, low), std::min(b, high));
+        return out;
+    };
+    double own = 0, covered = 0;
+    for (double x = left; x <= right; x += step) {
+        const auto mine = clipped(inkIntervalsAt(outline, x));
+        const auto theirs = clipped(inkIntervalsAt(other, x));
+        for (const auto &[a, b] : mine) {
+            own += b - a;
+            for (const auto &[c, d] : theirs)
+                covered += std::max(0.0, std::min(b, d) - std::max(a, c));
+        }
+    }
+    return own > 0 ? covered / own : 0.0;
+}
+
+// End dal in pen 7: the face's letter before comes down over its head
+// (joinPastReach's `before`). (Pen 1, the same face in bold, so joined sets
+// its words nearer their neighbours than the face, and its marks off them.)
+bool coversTheHead(const Recipe &r)
+{
+    return r.pen == kPen7 && r.form == kEnd && r.group == "dal";
+}
+
 // Where the letter before this one (to its right) attaches. A face that
 // runs a stroke of this letter on to the right, past the join, under the
 // letter before it (the loop of sad, the bowl of mim, the rising tail of
@@ -112,10 +149,19 @@ bool joinsOnItsFoot(const Recipe &r)
 // up to about half an alef above the join is in the way: higher strokes (the
 // bar of kaf) pass over the letter before.
 // `edge`: how far off a stroke a join still lies on it.
-Point joinPastReach(const Outline &outline, Point join, double em, double alef, double edge = 0)
+// `before`: the letter before as the face draws it beside this one. Ink past
+// the join that it mostly covers is no stroke under it: the face runs the
+// letter before over it (the head of end dal, which the stroke of a beh or
+// noon before it comes down into); stood beside it, the letter before
+// leaves the head as a second bowl ("بند", "کند" read "بنمد", "کمند").
+Point joinPastReach(const Outline &outline, Point join, double em, double alef, double edge = 0,
+                    const Outline &before = {})
 {
     const double reach = rightmostInk(outline, join.y - 0.05 * em, join.y + 0.6 * alef);
     if (!(reach > join.x + 0.04 * em))
+        return join;
+    if (!before.empty() && coveredShare(outline, before, join.x + 0.04 * em, reach, join.y - 0.05 * em,
+                                        join.y + 0.6 * alef, 0.01 * em) >= kCoveredPastJoin)
         return join;
     // A rounded end no longer than the stroke is thick is the join's
     // overlap, drawn for the letter before to cover, not a stroke under it.
@@ -253,7 +299,8 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
     if (shape.hasRightJoin && !pen10)
         shape.rightJoin = joinsOnItsFoot(r)
             ? endExit
-            : joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale);
+            : joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale, 0,
+                            coversTheHead(r) ? shape.neighbours : Outline{});
     // A given row's box is given: the drawing is fitted into it as it is.
     const bool bearings = !pen10 && !m_inputs.fixedRows.count(e.glyph);
     // The end and alone forms of a letter that joins the letter after it
