@@ -30,13 +30,17 @@ using namespace glyphset;
 // hung from it ran on from the head as a waw's tail ("آفو ینش" for
 // "آفرینش"); drawn as the face draws it before reh, the head stands on a
 // neck that comes down to the reh, and an end yeh still joins that neck.
+// Its row is the row of the form before mim: drawn as that form, filling the
+// box, the head sat on the join without its neck and read as qaf and mim
+// with the reh ("قمرار" for "قرار", "قمزل" for "قزل"); it keeps its own
+// drawing, neck and all.
 class Pen10BeforeReh : public GlyphSetPens {};
 
 TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
     FakeTypesetHost host;
-    typesetLines(host, pen, {u"فر قر آفرینش فراق فی قی"});
+    typesetLines(host, pen, {u"فر قر آفرینش فراق فی قی قزل"});
     const double alef = alefHeight(host, pen);
     // The face's feh before reh, head and neck: its width over its height.
     const QSizeF face = faceLetterInkSize(pen, U"\u0641\u0631", 0);
@@ -55,8 +59,13 @@ TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
             const double shape = double(ink.width()) / ink.height();
             EXPECT_GE(shape, 0.9 * faceShape) << wordText(*word) << ": the feh is " << shape
                                               << " times as wide as high, the face's before reh " << faceShape;
-            // The two inks meet at the join: a pixel of one touches the other.
+            // The neck runs on down past the join into the stroke of the
+            // letter after it; the form before mim ends in its bowl there.
             const QPointF join(next.m_fX + next.m_metrics.m_exitX, next.m_fY + next.m_metrics.m_exitY);
+            const double below = (ink.bottom() - join.y()) / alef;
+            EXPECT_GE(below, 0.12) << wordText(*word) << ": the feh's ink ends " << below
+                                   << " alef below its join, its neck cut off";
+            // The two inks meet at the join: a pixel of one touches the other.
             const double radius = 0.12 * alef;
             bool meet = false;
             for (int y = int(join.y() - radius); y <= int(join.y() + radius) && !meet; ++y)
@@ -64,7 +73,7 @@ TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
                     meet = inked(head, x, y) && (inked(after, x, y) || inked(after, x + 1, y) || inked(after, x, y + 1));
             EXPECT_TRUE(meet) << wordText(*word) << ": the letter after the feh does not reach it";
         }
-    EXPECT_EQ(pairs, 6);
+    EXPECT_EQ(pairs, 7);
 }
 
 // Pen 10's typesetter sets one start or middle beh (and seen) before end

@@ -127,8 +127,13 @@ void GlyphSetBuilder::applyFixedRows()
 
         const bool startForm = entryY < 0 && !endForm && std::abs(row.number(4) * unit - width) < 1e-6;
         if (const auto own = boxDrawings.find(glyph); own != boxDrawings.end())
-            if (pen10ShrunkInBox(it->second, width, height))
+            if (pen10ShrunkInBox(it->second, width, height)) {
+                if (std::optional<Drawing> faceSize = pen10AtFaceSizeOnJoin(it->second, own->second, width, height, target)) {
+                    it->second = std::move(*faceSize);
+                    continue;
+                }
                 it->second = own->second;
+            }
         const Drawing face = it->second;
         // An alone form taller than wide (ain) has no stroke along the
         // line to draw out: it keeps the face's proportions more closely.

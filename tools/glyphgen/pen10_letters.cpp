@@ -244,12 +244,13 @@ void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &r, double em)
     }
 }
 
-std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, double width, double height, Point target)
+namespace {
+
+// `d` at `s` times its size with its own join on `target`, in a `width` by
+// `height` box; none where its ink fills under kPen10LeastFill of the box
+// either way.
+std::optional<Drawing> onJoin(const Drawing &d, double s, double width, double height, Point target)
 {
-    for (const auto &[low, high] : inkIntervalsAt(fit.outline, target.x))
-        if (target.y >= low && target.y <= high)
-            return std::nullopt;
-    const double s = std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9));
     Drawing out;
     out.width = width;
     out.height = height;
@@ -261,6 +262,29 @@ std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, d
         || inside.height() < kPen10LeastFill * height)
         return std::nullopt;
     return out;
+}
+
+} // namespace
+
+std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, double width, double height, Point target)
+{
+    for (const auto &[low, high] : inkIntervalsAt(fit.outline, target.x))
+        if (target.y >= low && target.y <= high)
+            return std::nullopt;
+    return onJoin(d, std::min(width / std::max(d.width, 1e-9), height / std::max(d.height, 1e-9)), width, height,
+                  target);
+}
+
+std::optional<Drawing> pen10AtFaceSizeOnJoin(const Drawing &d, const Drawing &rows, double width, double height,
+                                             Point target)
+{
+    // The word begins where the row's drawing begins it: the ink stays within that.
+    const double reach = boxOf(d.outline).right - d.reference.x;
+    const double room = std::min(width, boxOf(rows.outline).right) - target.x;
+    const double s = reach > 0 ? std::min(1.0, room / reach) : 1.0;
+    if (s < kPen10LeastBoxScale)
+        return std::nullopt;
+    return onJoin(d, s, width, height, target);
 }
 
 namespace {

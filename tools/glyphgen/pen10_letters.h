@@ -131,6 +131,20 @@ bool pen10HangsAlefAsTheFace(const Recipe &recipe);
 // under 55 % of the box either way. None where `fit` holds the join.
 std::optional<Drawing> pen10FittedOnJoin(const Drawing &fit, const Drawing &d, double width, double height, Point target);
 
+// A pen-10 start form `d` in a row made for another drawing of its letter
+// (`width` by `height`, joined at `target`), where fitted into that box it
+// would stand under kPen10LeastBoxScale of the face's size: the drawing at
+// the face's size with its own join on the row's, its ink standing out of
+// the box below and on the left where it must but not past the right edge,
+// where the word begins (smaller as far as kPen10LeastBoxScale to keep
+// within it), unless the ink then fills under kPen10LeastFill of the box
+// either way. Drawn as the row's drawing instead, start feh and
+// qaf before reh and zain, which share the row of their form before mim,
+// stood a mim's head where the face comes down on a neck to the reh (قمرار
+// for قرار, آفمرینش).
+std::optional<Drawing> pen10AtFaceSizeOnJoin(const Drawing &d, const Drawing &rows, double width, double height,
+                                             Point target);
+
 // Whether `glyph` and `other` are pen-10 start forms of one letter, drawn
 // for different letters after them.
 bool pen10SameStart(GlyphId glyph, GlyphId other);
