@@ -399,4 +399,37 @@ TEST(GlyphgenLetterFrame, AWordsFirstLetterReachesOutAsTheFaceReachesIt)
     }
 }
 
+// An alone letter that joins both ways begins a word only where the word is
+// that one letter: otherwise it follows a piece of its own word (ن in آن),
+// and gives back out of its right bearing the blank the typesetter leaves
+// between pieces, so it stands as near the piece before as the face sets
+// it. Where the typed blank is wider than the face's space, the piece
+// before gives back the excess and this letter keeps its bearing.
+TEST(GlyphgenLetterFrame, AnAloneLetterAfterAPieceGivesBackThePieceBlank)
+{
+    struct Case {
+        const char *what;
+        double advanceRight, faceSpace;
+        double right;  // the frame's right edge
+    };
+    const Case cases[] = {
+        {"bearing wider than the blank", 600, 250, 500},
+        {"bearing narrower than the blank: the ink hangs out", 450, 250, 350},
+        {"blank wider than the face's space", 450, 150, 450},
+    };
+    PenContext p;
+    p.face = std::make_unique<FontFace>(penFace(5).file);
+    p.typedBlank = 200;
+    for (const Case &c : cases) {
+        Shape alone;
+        alone.outline = {{{0, 0}, {400, 0}, {400, 300}, {0, 300}}};
+        alone.advanceLeft = 0;
+        alone.advanceRight = c.advanceRight;
+        p.faceSpace = c.faceSpace;
+        const LetterFrame f = measureLetter(alone, kAlone, 5, p, true, 0, true);
+        EXPECT_NEAR(f.right, c.right, 1e-9) << c.what;
+        EXPECT_EQ(f.left, 0) << c.what;
+    }
+}
+
 } // namespace

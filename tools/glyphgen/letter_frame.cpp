@@ -20,7 +20,11 @@ constexpr double kMostBearing = 0.9;
 // part of the face's space that the typed blank leaves out (less than
 // nothing: what the blank stands wider than the face's space).
 // `missingSpace` is the face's space less the typed blank.
-void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace, double missingSpace)
+// `pieceBlank` is the blank the typesetter leaves between two pieces of a
+// word; a letter given it carries it back out of its right bearing (see
+// measureLetter).
+void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSpace, double missingSpace,
+                     double pieceBlank)
 {
     const bool blankWider = missingSpace < 0;
     // The box holds the ink that the face hangs out past its advance (the
@@ -44,15 +48,17 @@ void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSp
     // where it ends in a letter joining both ways, comes no nearer to it
     // than the face sets it.
     const double rightBearing = shape.advanceRight - f.right;
-    const double right = form == kStart || form == kAlone
+    const double right = pieceBlank > 0 ? rightBearing - pieceBlank
+        : form == kStart || form == kAlone
         ? std::max(rightBearing, std::min(0.0, rightBearing + std::max(0.0, missingSpace)))
         : 0.0;
-    const double room = kMostBearing * f.width();
+    // The ink that hangs out of the box on the right fills none of it.
+    const double room = kMostBearing * (f.width() + std::min(0.0, right));
     if (form == kAlone) {
         // The exit carries what the box leaves of the left bearing: the
         // box holds the right one first.
         const double inBoxRight = std::min(right, room);
-        const double inBoxLeft = std::min(left, room - inBoxRight);
+        const double inBoxLeft = std::min(left, room - std::max(0.0, inBoxRight));
         f.left -= inBoxLeft;
         f.right += inBoxRight;
         f.exitBearing = left - inBoxLeft;
@@ -63,10 +69,19 @@ void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSp
     f.right += right * share;
 }
 
+// The blank the typesetter leaves between two pieces of a word, where the
+// face leaves none. Where the typed blank stands wider than the face's
+// space (the Nastaliq faces), the piece before already gives the excess back
+// out of its bearing, and its pieces stand about as near as the face's.
+double pieceBlank(const PenContext &p)
+{
+    return p.missingSpace() > 0 ? p.typedBlank / 2 : 0.0;
+}
+
 } // namespace
 
 LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p, bool bearings,
-                          double wordSpace)
+                          double wordSpace, bool afterPieceOnly)
 {
     const bool pen10 = penIndex == kPen10;
     const double tolerance = 0.04 * p.face->unitsPerEm();
@@ -97,7 +112,7 @@ LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenC
     if (wordStart && strokeDrawn)
         f.right = std::max(f.right, std::min(stroke->second.right, f.left + (1 + kMostBearing) * ink.width()));
     if (bearings)
-        addSideBearings(f, shape, form, wordSpace, p.missingSpace());
+        addSideBearings(f, shape, form, wordSpace, p.missingSpace(), afterPieceOnly ? pieceBlank(p) : 0.0);
     // A word begins where its first letter's marks begin: dots wider than
     // a tooth stand within its box, not out in the blank before the word,
     // as far as the drawing still fills its box.

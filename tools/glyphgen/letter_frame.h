@@ -39,8 +39,14 @@ struct FaceMarkPlace {
     double gap = 0;
 };
 
+// `afterPieceOnly`: the letter begins a piece that follows another piece
+// of its word and never begins a word (an alone letter joining both ways:
+// no word of one such letter is typed). Such a letter gives back out of its
+// right bearing the blank the typesetter leaves between pieces, where the
+// face leaves none, so that the piece stands as near the one before as the
+// face sets it (ا ن in آن, دوستان).
 LetterFrame measureLetter(const Shape &shape, int form, int penIndex, const PenContext &p, bool bearings,
-                          double wordSpace);
+                          double wordSpace, bool afterPieceOnly = false);
 JoinFields joinFields(const Shape &shape, const LetterFrame &f, int form, int penIndex, long W, long H,
                       const Coefficients &c, double unit);
 std::vector<FaceMarkPlace> faceMarkPlaces(const Shape &shape, const std::vector<Anchor> &anchors, double scale);

@@ -311,7 +311,8 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
     if (bearings)
         wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group)) ? std::max(0.0, p.missingSpace())
                                                                  : pieceEndSpace(p);
-    const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings, wordSpace);
+    const bool afterPieceOnly = r.form == kAlone && p.shapes->joinsBothWays(bodyLetter(r.group));
+    const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings, wordSpace, afterPieceOnly);
     const double unit = unitOf(e.pen, e.glyph);
     const Coefficients c{p.scale, unit};
     const long W = std::max(1L, c(frame.width()));
