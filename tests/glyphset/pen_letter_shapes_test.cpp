@@ -324,6 +324,36 @@ TEST_P(FirstLetterMark, StaysOverOrUnderItsLetter)
 // given middle beh 0.6 alef over the tooth that holds noon's dot, so the
 // dots stand low in their frames and every other letter places those frames
 // higher by as much.
+// The dots of teh, theh, yeh and peh on a middle tooth stand clear of it,
+// as the face stands them: a Naskh face may draw them wider than the small
+// tooth under them (Amiri's middle teh), and centred on the tooth where the
+// face's place went unread they sat on its tip and read as ain's head
+// ("گفعه" for "گفته", "منعظر" for "منتظر").
+class DotsOnATooth : public GlyphSetPens {};
+
+TEST_P(DotsOnATooth, StandClearOfIt)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"گفته منتظر کثرت مثنوی اثاثیه تیر بپزید نپذیرفت پیر بیمار"});
+    const double alef = alefHeight(host, pen);
+    int dots = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            const bool toothDots = l->m_nChar == 0x062A || l->m_nChar == 0x062B || l->m_nChar == 0x06CC
+                || l->m_nChar == 0x067E;
+            if (!toothDots || l->m_nForm != FormMiddle || !drawn(*l) || !markShown(*l))
+                continue;
+            ++dots;
+            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            const double clear = distanceTo(ink, markInkBox(*s_table, *l)) / alef;
+            EXPECT_GE(clear, 0.06) << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots of U+"
+                                   << std::hex << l->m_nChar << std::dec << " stand " << clear
+                                   << " alef clear of their tooth";
+        }
+    EXPECT_EQ(dots, 10);
+}
+
 class ThreeDotsAbove : public GlyphSetPens {};
 
 TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)
@@ -352,6 +382,8 @@ TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(0, 9), penName);
+// The Naskh pens.
+INSTANTIATE_TEST_SUITE_P(Pens, DotsOnATooth, ::testing::Values(1, 2, 3, 4, 5, 7, 8), penName);
 
 // An alone beh, teh, theh or peh stands about as tall as the face draws
 // it: pen 1's given row puts teh's dots beside the up-turned tip, and a

@@ -244,6 +244,27 @@ Outline smallContours(const Outline &outline, const Box &body)
     return small;
 }
 
+// The marks of a dotted letter that stand wholly clear of its dotless body,
+// all above it or all below: a face may draw two or three dots wider than
+// the small tooth under them (Amiri's and Scheherazade's middle teh and
+// theh), or its dotted tooth a little apart from the dotless one (Noto's
+// middle yeh and peh), and they are still that letter's marks. Empty where
+// no such marks are found.
+Box clearOfBody(const Outline &marks, const Box &body)
+{
+    Outline above, below;
+    for (const Contour &c : marks) {
+        const Box b = boxOf(c);
+        if (b.bottom >= body.top)
+            above.push_back(c);
+        else if (b.top <= body.bottom)
+            below.push_back(c);
+    }
+    if (body.empty || above.empty() == below.empty())
+        return Box{};
+    return boxOf(above.empty() ? below : above);
+}
+
 } // namespace
 
 char32_t bodyLetter(const std::string &group)
@@ -525,7 +546,7 @@ bool LetterShapes::joinsBothWays(char32_t c) const
     return glyphOf(std::u32string(1, c) + U"\u062F", 0) != alone && glyphOf(U"\u0628" + std::u32string(1, c), 1) != alone;
 }
 
-Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &body) const
+Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &body, bool overTooth) const
 {
     Context c = context;
     c.body = dotted;
@@ -572,7 +593,7 @@ Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &
         box = boxOf(marks);
     if (box.empty || bodyBox.empty
         || (!hanging && box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height()))
-        return Box{};
+        return overTooth ? clearOfBody(marks, bodyBox) : Box{};
     return box;
 }
 
@@ -589,7 +610,7 @@ const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recip
     // The plain drawing of a letter is the form the face draws beside most
     // neighbours, not one it keeps for a particular pair (Amiri's beh after
     // beh, without a tooth of its own): a Naskh face's own form comes first.
-    const bool plain = m_plainFormsFirst && tried == 0 && r.neighbour.empty() && r.kashida == 0 && !r.lengthened;
+    const bool plain = m_naskh && tried == 0 && r.neighbour.empty() && r.kashida == 0 && !r.lengthened;
     const unsigned own = plain && !contexts.empty() ? formGlyph(contexts.front().body, r.form) : 0;
     std::optional<size_t> ownAt;
     while ((found.size() < wanted || (own != 0 && !ownAt)) && tried < contexts.size()) {
@@ -647,7 +668,14 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
     Shape shape = chosen.shape;
     for (Anchor anchor : anchors) {
         const char32_t dotted = dottedLetter(recipe.group, recipe.form, anchor);
-        Box box = dotted != 0 ? markBox(chosen.context, dotted, shape) : Box{};
+        // A Naskh face's dots over or under a middle tooth stand where the
+        // face stands them, however wide beside the tooth (clearOfBody):
+        // centred on its ink instead, they sat on its tip and read as ain's
+        // head ("گفعه" for "گفته"). At a word's start the face's place
+        // sends them out towards the word before, into a blank already
+        // narrower than the face's: there they stay centred.
+        const bool overTooth = m_naskh && recipe.form == kMiddle;
+        Box box = dotted != 0 ? markBox(chosen.context, dotted, shape, overTooth) : Box{};
         if (box.empty && anchor == Anchor::GafStroke) {
             // Gaf in one piece: its second stroke stands a little above keheh's.
             const Box whole = boxOf(shape.outline);

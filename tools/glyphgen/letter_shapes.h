@@ -34,13 +34,15 @@ char32_t bodyLetter(const std::string &group);
 
 class LetterShapes {
 public:
-    // `plainFormsFirst`: a letter's plain drawing is the form the face draws
-    // it in between tatweels, where the face has one (a Naskh face).
+    // `naskh`: a Naskh face. A letter's plain drawing is the form the face
+    // draws it in between tatweels, where the face has one, and the marks
+    // it draws wider than a middle tooth under them stand where it stands
+    // them (markBox).
     // `entryOnLetterBefore`: a letter's right join is where the face ends
     // the letter before it (a face that hangs each letter by its own
     // attachment points and draws their strokes past the pen positions).
-    explicit LetterShapes(const FontFace &face, bool plainFormsFirst = false, bool entryOnLetterBefore = false)
-        : m_face(face), m_plainFormsFirst(plainFormsFirst), m_entryOnLetterBefore(entryOnLetterBefore)
+    explicit LetterShapes(const FontFace &face, bool naskh = false, bool entryOnLetterBefore = false)
+        : m_face(face), m_naskh(naskh), m_entryOnLetterBefore(entryOnLetterBefore)
     {
     }
 
@@ -91,12 +93,13 @@ private:
     std::optional<double> entryHeight(const Context &context, unsigned gid) const;
     double hungHeight(const Context &context, const std::vector<ShapedGlyph> &span, const Outline &outline,
                       Point measured) const;
-    Box markBox(const Context &context, char32_t dotted, const Shape &body) const;
+    // `overTooth`: marks standing clear of the body count however large (clearOfBody).
+    Box markBox(const Context &context, char32_t dotted, const Shape &body, bool overTooth = false) const;
     std::vector<Context> contextsFor(const Recipe &recipe) const;
     const std::vector<Candidate> &candidates(const Recipe &recipe, size_t wanted);
 
     const FontFace &m_face;
-    bool m_plainFormsFirst = false;
+    bool m_naskh = false;
     bool m_entryOnLetterBefore = false;
     mutable std::map<unsigned, std::optional<double>> m_entries;  // entryHeight of each glyph
     std::map<std::string, std::vector<Candidate>> m_found;
