@@ -245,12 +245,12 @@ TEST(GlyphgenGivenLetters, AnEndFormsStemMovesTowardItsBoxStartOnALongerFoot)
     const Point join{2000, 3800};
     reachBoxStart(d, join);
     const Box ink = boxOf(d.outline);
-    // Half-way out: all the way, the word would stand as near the next
-    // word as its pieces stand to each other.
-    EXPECT_NEAR(ink.left, 300, 1);
+    // Most of the way out: all the way, the word would stand as near the
+    // next word as its pieces stand to each other.
+    EXPECT_NEAR(ink.left, 90, 1);
     EXPECT_NEAR(ink.right, 2000, 1);
     // The stem keeps its width and height; the join stays on the foot.
-    const auto stem = columnInk(d.outline, 500);
+    const auto stem = columnInk(d.outline, 300);
     EXPECT_NEAR(stem.first, 0, 1);
     EXPECT_NEAR(columnInk(d.outline, 750).first, 3600, 1);
     EXPECT_NEAR(columnInk(d.outline, join.x - 1).second, 4000, 1);

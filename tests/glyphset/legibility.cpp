@@ -441,6 +441,33 @@ double faceLetterInkHeight(int pen, const std::u32string &text, size_t index)
     return box.empty ? 0.0 : box.height();
 }
 
+double faceLetterWidthAbove(int pen, const std::u32string &text, size_t index, double above)
+{
+    const FontFace &face = faceOf(pen);
+    zenvok::glyphgen::Outline ink;
+    for (const auto &g : face.shape(text))
+        if (!g.mark && g.cluster == index) {
+            zenvok::glyphgen::Outline o = face.outline(g.gid);
+            zenvok::glyphgen::translate(o, g.x, g.y);
+            zenvok::glyphgen::append(ink, o);
+        }
+    const Box box = zenvok::glyphgen::boxOf(ink);
+    // Rows of the ink, from its outline turned on its side.
+    for (zenvok::glyphgen::Contour &c : ink)
+        for (zenvok::glyphgen::Point &p : c)
+            std::swap(p.x, p.y);
+    double widest = 0;
+    for (double y = box.bottom + above; y <= box.top; y += box.height() / 200) {
+        double left = INFINITY, right = -INFINITY;
+        for (const auto &[low, high] : zenvok::glyphgen::inkIntervalsAt(ink, y)) {
+            left = std::min(left, low);
+            right = std::max(right, high);
+        }
+        widest = std::max(widest, right - left);
+    }
+    return widest;
+}
+
 Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::vector<std::u16string> &lines,
                              const std::vector<size_t> &lineStarts, ImageTable &table)
 {

@@ -92,4 +92,8 @@ double faceHeadInkHeight(int pen, const std::u32string &text, double share);
 // The height of the ink the face draws for the letter at `index` of `text`, in font units.
 double faceLetterInkHeight(int pen, const std::u32string &text, size_t index);
 
+// The widest row of the ink the pen's face draws for one letter of a text
+// (its index) more than `above` font units over that ink's lowest point.
+double faceLetterWidthAbove(int pen, const std::u32string &text, size_t index, double above);
+
 } // namespace glyphset

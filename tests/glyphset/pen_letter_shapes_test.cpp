@@ -51,6 +51,37 @@ TEST_P(EndAlef, TakesTheLetterBeforeAtItsFoot)
     EXPECT_GE(alefs, 7);
 }
 
+// Above its foot an end alef stands as narrow as the face's: drawn wider
+// than its face, the curve at its stem's foot swells into a belly that,
+// beside the letter before, reads as lam or as the bowl of heh (ما as مل,
+// صبا as صبہ).
+TEST_P(EndAlef, StandsAsNarrowAsTheFacesOverItsFoot)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"ما ها صبا ثنا دانا جا"});
+    const double alef = alefHeight(host, pen);
+    const double face = faceLetterWidthAbove(pen, U"\u0628\u0627", 1, 0.3 * faceAlefHeight(pen)) / faceAlefHeight(pen);
+    const int alefs = forEachJoinedLetter(
+        host, [](const Letter &l) { return l.m_nChar == 0x0627 && l.m_nForm == FormEnd; },
+        [&](const Word &word, const Letter &a) {
+            // The widest row of its ink more than 0.3 alef over the join.
+            const double joinY = a.m_fY + a.m_metrics.m_exitY;
+            std::map<int, std::pair<int, int>> rows;
+            for (const QPoint &p : inkedPixels(alone(*s_table, a.m_nGlyph, letterBox(a), int(std::ceil(alef)))))
+                if (p.y() < joinY - 0.3 * alef) {
+                    auto [it, fresh] = rows.try_emplace(p.y(), p.x(), p.x());
+                    it->second = {std::min(it->second.first, p.x()), std::max(it->second.second, p.x())};
+                }
+            int widest = 0;
+            for (const auto &[y, span] : rows)
+                widest = std::max(widest, span.second - span.first + 1);
+            EXPECT_LE(widest / alef, 1.25 * face) << "pen " << pen + 1 << ": " << wordText(word) << ": the end alef is "
+                                                 << widest / alef << " alef wide over its foot, the face's " << face;
+        });
+    EXPECT_EQ(alefs, 6);
+}
+
 // A tooth before a kaf or gaf (yeh, noon) stands on the foot of the kaf's
 // stem, as the face sets it: hung on the foot's end it floats inside a
 // middle kaf, beside its stem, and over the end of a last kaf's foot.

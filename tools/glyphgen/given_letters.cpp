@@ -46,14 +46,14 @@ constexpr double kLeastGivenHeight = 0.55;
 constexpr double kGivenFill = 0.8;
 constexpr double kMaxFillStretch = 3.0;
 
-// The stem of a given end form (alef) is its ink within kStemTop (in alef
-// heights) of its top. It moves kStemShare of the way out to its box's
-// left edge: all the way, a word ending in it stands too near the next
-// word (the same blank ends both). Its foot, from the stem to the join,
-// grows by at most kMostFootGrowth of its length.
-constexpr double kStemTop = 0.2;
-constexpr double kStemShare = 0.5;
-constexpr double kMostFootGrowth = 1.0;
+// A given end form (alef) moves kStemShare of the way out to its box's
+// left edge (see reachBoxStart): all the way, a word ending in it stands
+// too near the next word (the same blank ends both). Its foot is its ink
+// within kFootHeight (in alef heights) above the join; the ink between
+// that and twice as high goes over from the foot's stretch to the stem's
+// move.
+constexpr double kStemShare = 0.85;
+constexpr double kFootHeight = 0.15;
 
 // A given start form dotted below whose row puts a mark far over its head
 // (khah's dot) lifts its head, by at most kMostHeadLift (in alef heights):
@@ -357,33 +357,33 @@ void fillGivenBox(Drawing &d, Point join, bool across)
 // The typesetter leaves a blank after each piece of a word. A given end
 // form whose ink stops short of its box's left edge adds more blank
 // inside the box: the piece (حا in حالا) stands about as far from the
-// next as a word from a word, and the word reads as two. Its stem moves
-// toward the box's edge (kStemShare) and its foot, between the stem and
-// the join where the letter before hangs (`join`), is drawn that much
-// longer.
+// next as a word from a word, and the word reads as two. The letter moves
+// whole toward the box's edge (kStemShare), and its foot is drawn that
+// much longer to reach the join where the letter before hangs (`join`)
+// still: near the join's height (kFootHeight) the ink right of the stem
+// above, or right of the join where the face joins under its stem (end
+// alef), stretches out to where it ended. Moving the stem's top alone,
+// with the ink below it stretched back to the join, leant the alef over
+// a round belly, read as lam or as the bowl of heh (ما as مل, صبا as صبہ).
 void reachBoxStart(Drawing &d, Point join)
 {
     const Box ink = boxOf(d.outline);  // y grows downwards
-    if (ink.empty || ink.left <= 0 || ink.left >= join.x)
+    const double foot = kFootHeight * kAlefHeight;
+    const double end = std::max(ink.right, join.x);
+    const double from = std::min(join.x, rightmostInk(d.outline, ink.bottom, join.y - 2 * foot));
+    if (ink.empty || ink.left <= 0 || ink.left >= join.x || !(from < end))
         return;
-    double stemRight = ink.left;
-    for (double x = ink.left; x < join.x; x += 0.005 * kAlefHeight) {
-        const auto intervals = inkIntervalsAt(d.outline, x);
-        if (std::none_of(intervals.begin(), intervals.end(),
-                         [&](const auto &i) { return i.first <= ink.bottom + kStemTop * kAlefHeight; }))
-            break;
-        stemRight = x;
-    }
-    const double foot = join.x - stemRight;
-    const double shift = std::min(kStemShare * ink.left, kMostFootGrowth * foot);
-    if (foot <= 0 || shift <= 0)
-        return;
+    const double shift = kStemShare * ink.left;
     for (Contour &c : d.outline)
         for (Point &p : c) {
-            if (p.x <= stemRight)
-                p.x -= shift;
-            else if (p.x < join.x)
-                p.x = join.x - (join.x - p.x) * (foot + shift) / foot;
+            const double moved = p.x - shift;
+            if (p.x <= from) {
+                p.x = moved;
+                continue;
+            }
+            const double stretched = end - (end - p.x) * (end - from + shift) / (end - from);
+            const double t = std::clamp((p.y - (join.y - 2 * foot)) / foot, 0.0, 1.0);
+            p.x = moved + (stretched - moved) * t;
         }
 }
 

@@ -176,8 +176,11 @@ void GlyphSetBuilder::applyFixedRows()
         if (givenLetter) {
             const std::map<Anchor, Point> marks = markBoxes(penIndex, fixed);
             // A start form dotted below keeps the face's proportions (reachDownWithTip).
+            // An end form (alef) keeps them across too and moves toward its
+            // box's edge whole (reachBoxStart): stretched across, the curve
+            // at its stem's foot swelled into a belly.
             if (!startForm || marksBelow(row, unit, height, marks).empty()) {
-                fillGivenBox(it->second, target, !uprightAlone);
+                fillGivenBox(it->second, target, !uprightAlone && !endForm);
                 if (startForm)
                     keepFaceHeight(it->second, face, target);
             }
