@@ -1,6 +1,7 @@
 #include "view/resize_box.h"
 
 #include "model/page_letters.h"
+#include "typeset/word_layout.h"
 
 #include <cmath>
 
@@ -87,6 +88,8 @@ ResizeResult resizeSelection(Page &page, MetricsLookup metrics, const ResizeRequ
         const float scale = (d * letter.m_fScale) / w;
         letter.m_fScale = scale;
         letter.m_metrics = metrics(letter.m_nGlyph, scale);
+        // A digit keeps standing as its typesetter set it, should its word be edited again.
+        zenvok::typeset::StandDigitAsAloneLetter(letter);
         largest = std::fmax(largest, scale);
 
         const float q = ((newRight - x0) * d) / (newRight - old.left);

@@ -351,6 +351,21 @@ TEST(ResizeBox, HalfTheWidthHalvesScalesAndDistancesFromTheFixedEdges)
     }
 }
 
+TEST(ResizeBox, ADigitKeepsStandingAsAnAloneLetter)
+{
+    // Its metrics at the new scale still lead from its right edge on the
+    // baseline, as the typesetter set them, so that editing its word again
+    // sets it where it stood.
+    Page page = pageOf(letters({{100, 100, 40, 20}}));
+    Letter &l = at(page, 0, 0);
+    l.m_nChar = 0x06F1;
+    l.m_nForm = FormAlone;
+    l.m_bSelected = true;
+    ASSERT_FALSE(resizeSelection(page, &fakeMetrics, halfWidthRequest(TopResizeHandle)).refused);
+    EXPECT_EQ(l.m_metrics.m_entryX, -l.m_metrics.m_width);
+    EXPECT_EQ(l.m_metrics.m_entryY, -l.m_metrics.m_height);
+}
+
 TEST(ResizeBox, LockedHiddenAndInertAreLeftAloneAndTheScaleNeverDropsBelowAHundredth)
 {
     Page page = pageOf(letters({{100, 100, 40, 20}, {120, 100, 20, 20}, {110, 100, 10, 10}}));
