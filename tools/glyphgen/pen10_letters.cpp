@@ -26,17 +26,21 @@ constexpr double kAlefLeastFill = 0.51;
 // a mark that the typesetter hangs from its box.
 constexpr double kMostMarkShift = 0.1;
 
-// The most kashidas a tooth letter drawn before dal takes to be as long as
-// its form before sad.
-constexpr int kMostDalKashidas = 4;
+// The most kashidas a letter drawn before dal takes to be as long as its
+// form before sad.
+constexpr int kMostDalKashidas = 6;
 
-// Whether `glyph`, a start or middle beh or seen drawn for sad (`r`), is set
-// before end dal too.
+// Whether `glyph`, a start form drawn for sad (`r`), or a middle beh or
+// seen, is set before end dal too. Start hah and heh keep their form before
+// sad: hah's row is made for another of its drawings, whose dot place left
+// khah's dot off the form before dal, and heh's form before dal stood the
+// pieces after it further apart than the face's.
 bool setBeforeDal(GlyphId glyph, const Recipe &r)
 {
     using namespace typeset::pen10;
-    if ((r.form != kStart && r.form != kMiddle) || (r.group != "be" && r.group != "sin") || r.neighbour != "sad"
-        || r.lengthened || r.kashida != 0)
+    const bool drawnForDal = r.form == kStart ? r.group != "he" && r.group != "h"
+                                              : r.form == kMiddle && (r.group == "be" || r.group == "sin");
+    if (!drawnForDal || r.neighbour != "sad" || r.lengthened || r.kashida != 0)
         return false;
     const int beforeDal = classOf(0x062F, kEnd);
     if (beforeDal == kNoClass)
