@@ -326,10 +326,10 @@ TEST(GlyphgenLetterShapes, ANaskhFaceDrawsAPlainLetterInItsOwnForm)
 
 // A word's last letter stands where the face ends it, with what it carries
 // of the word space on its left. Where the typed blank is narrower than the
-// face's space, its box holds the tail the face hangs past its advance;
-// where the blank is the wider (the Nastaliq faces), the tail hangs out of
-// the box as in the face, and a bearing gives back the excess only where it
-// holds all of it.
+// face's space, its box holds the tail the face hangs past its advance, as
+// far as the space the blank leaves out would hold it; where the blank is
+// the wider (the Nastaliq faces), the tail hangs out of the box as in the
+// face, and a bearing gives back the excess only where it holds all of it.
 TEST(GlyphgenLetterFrame, AnEndFormStandsWhereTheFaceEndsIt)
 {
     struct Case {
@@ -339,6 +339,7 @@ TEST(GlyphgenLetterFrame, AnEndFormStandsWhereTheFaceEndsIt)
     };
     const Case cases[] = {
         {"tail, blank narrower", 0, 50, 300, 15, 0},
+        {"tail longer than the space the blank leaves out", 0, 150, 300, 15, 50},
         {"bearing, blank narrower", 100, 0, 300, 15, -15},
         {"tail, blank wider", 0, 50, 150, -50, 50},
         {"bearing holding the excess, blank wider", 100, 0, 150, -50, 50},

@@ -31,7 +31,7 @@ constexpr Ceiling kCeilings[10] = {
     {13, 0, 0, 2, 0, 0},    // pen 1
     {0, 0, 0, 6, 0, 0},     // pen 2
     {0, 0, 0, 4, 0, 0},     // pen 3
-    {0, 0, 0, 4, 0, 0},     // pen 4
+    {0, 0, 0, 3, 0, 0},     // pen 4
     {0, 0, 0, 15, 0, 0},    // pen 5
     {0, 0, 0, 1, 0, 0},     // pen 6
     {0, 0, 0, 2, 0, 0},     // pen 7
@@ -62,7 +62,7 @@ constexpr Ceiling kProseCeilings[10] = {
     {0, 0, 0, 2, 0, 0},     // pen 9
     {1, 0, 0, 8, 0, 3},     // pen 10
 };
-constexpr double kProseMostPieceGapExcess[10] = {0.08, 0.15, 0.18, 0.17, 0.14, 0.13, 0.12, 0.14, 0.14, 0.14};
+constexpr double kProseMostPieceGapExcess[10] = {0.08, 0.15, 0.18, 0.16, 0.14, 0.13, 0.12, 0.14, 0.14, 0.14};
 
 class Legibility : public glyphset::GlyphSetPens {};
 

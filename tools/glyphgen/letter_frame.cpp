@@ -28,15 +28,19 @@ void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSp
 {
     const bool blankWider = missingSpace < 0;
     // The box holds the ink that the face hangs out past its advance (the
-    // tail of reh): that ink already stands in the face's space. Where the
-    // typed blank stands wider than the face's space, the letter stands as
-    // the face sets it instead: that ink hangs out of its box as far as the
-    // face hangs it, and a bearing gives back the excess (a word space less
-    // than nothing) where it holds all of it, so that the next piece never
-    // comes up against ink the face keeps it apart from.
+    // tail of reh): that ink already stands in the face's space. It holds
+    // no more of it than the part of the face's space that the typed blank
+    // leaves out: a tail reaching further into the space hangs out of its
+    // box by the rest, and the word after still stands as far off as the
+    // face sets it while the word's own pieces come nearer (Lateef's reh).
+    // Where the typed blank stands wider than the face's space, the letter
+    // stands as the face sets it instead: that ink hangs out of its box as
+    // far as the face hangs it, and a bearing gives back the excess (a word
+    // space less than nothing) where it holds all of it, so that the next
+    // piece never comes up against ink the face keeps it apart from.
     const double bearing = f.left - shape.advanceLeft;
     const double kept = wordSpace < 0 && bearing < -wordSpace ? bearing : bearing + wordSpace;
-    const double least = blankWider ? std::min(0.0, bearing) : 0.0;
+    const double least = std::min(0.0, blankWider ? bearing : bearing + missingSpace);
     const double left = form == kEnd || form == kAlone ? std::max(least, kept) : 0.0;
     // A word's first letter may reach out to the right past the face's
     // advance too, over the blank before the word (the bar of kaf, the head
