@@ -20,11 +20,12 @@ constexpr double kSameProportion = 0.002;
 // The height of pen 10's dot in value units (67 coefficients at factor 8).
 constexpr double kPen10DotHeight = 536;
 
-// A digit's box with the face's side bearings, each under half the ink's
-// width: the typesetter sets a number's digits box to box, a space apart, and
-// without the bearings a one or a zero stands as close to the digits beside it
-// as the strokes of one letter ("۱۹۰" read as one sign); the cap keeps the
-// drawing filling half its box.
+// A digit's or punctuation mark's box with the face's side bearings, each
+// under half the ink's width: the typesetter sets them box to box, a space
+// apart, as words of their own, and without the bearings a one or a zero
+// stood as close to the digits beside it as the strokes of one letter ("۱۹۰"
+// read as one sign), a comma or colon against the word after it; the cap
+// keeps the drawing filling half its box.
 Box withSideBearings(const Box &ink, const Shape &shape)
 {
     if (shape.advanceRight <= shape.advanceLeft)
@@ -70,8 +71,8 @@ void GlyphSetBuilder::plain(const catalogue::CatalogueEntry &e, const Recipe &r)
     if (shape.outline.empty())
         throw std::runtime_error(std::string("the font draws nothing for ") + e.fileName);
     const Box ink = boxOf(shape.outline);
-    // A given digit row's box stands for the digit with its bearings already.
-    const bool bearings = r.kind == Kind::Digit && !m_inputs.fixedRows.count(e.glyph);
+    // A given row's box stands for the sign with its bearings already.
+    const bool bearings = (r.kind == Kind::Digit || r.kind == Kind::Punctuation) && !m_inputs.fixedRows.count(e.glyph);
     const Box frame = bearings ? withSideBearings(ink, shape) : ink;
     const double unit = unitOf(e.pen, e.glyph);
     double scale = p.scale;
