@@ -199,9 +199,9 @@ TEST(GlyphgenLevelTooth, TheConnectingStrokeIsMeasuredAcrossItsSlope)
 TEST(GlyphgenLevelTooth, OneToothStandsOnALevelStrokeBetweenTheJoins)
 {
     LevelTooth t;
-    t.width = 2000;
+    t.width = 3000;
     t.entry = Point{5, 1500};
-    t.exit = Point{1995, 1500};
+    t.exit = Point{2995, 1500};
     t.thickness = 400;
     t.toothX = 1200;
     t.toothTop = 0;
@@ -224,13 +224,19 @@ TEST(GlyphgenLevelTooth, OneToothStandsOnALevelStrokeBetweenTheJoins)
         runs += above && !inRun;
         inRun = above;
         if (above) {
-            EXPECT_LE(std::abs(x - t.toothX), 1.5 * t.thickness) << x;
+            EXPECT_LE(std::abs(x - t.toothX), 2.3 * t.thickness) << x;
         }
     }
     EXPECT_EQ(runs, 1);
+    // Halfway up the tooth stands over two strokes thick: one stroke
+    // thick, a tooth that tall reads as lam.
+    double halfway = 0;
+    for (double x = 10; x < t.width; x += 10)
+        halfway += columnInk(o, x).first <= 650 ? 10 : 0;
+    EXPECT_GE(halfway, 2 * t.thickness);
     // Away from the tooth and the sag the stroke keeps its thickness.
-    EXPECT_NEAR(columnInk(o, 1800).first, 1300, 1);
-    EXPECT_NEAR(columnInk(o, 1800).second, 1700, 1);
+    EXPECT_NEAR(columnInk(o, 2400).first, 1300, 1);
+    EXPECT_NEAR(columnInk(o, 2400).second, 1700, 1);
 }
 
 TEST(GlyphgenGivenLetters, AnEndFormsStemMovesTowardItsBoxStartOnALongerFoot)

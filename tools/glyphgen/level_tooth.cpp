@@ -16,6 +16,15 @@ constexpr double kEndShare = 0.15;
 constexpr int kColumns = 32;
 // Points along the tooth's and the stroke's top edge per stroke width.
 constexpr int kEdgeSteps = 8;
+// The tooth's rounded top reaches kToothTop stroke widths to each side of
+// its middle and flares into the stroke over kToothFlare more; the sag
+// reaches kSagReach to each side. A tooth one stroke wide, standing half
+// an alef over the stroke to hold the mark its row sets high, read as lam
+// or alef (نبرد as نلبرد, کتاب as کلتاب), and a sag as narrow hung from
+// the stroke as a bar.
+constexpr double kToothTop = 0.8;
+constexpr double kToothFlare = 1.5;
+constexpr double kSagReach = 3.0;
 
 } // namespace
 
@@ -57,15 +66,15 @@ Outline toothOnLevelStroke(const LevelTooth &t)
     const double rise = std::max(0.0, middleAt(t.toothX) - half - t.toothTop);
     auto toothAt = [&](double x) {
         const double d = std::abs(x - t.toothX) / t.thickness;
-        if (d <= 0.5)
-            return std::max(0.0, rise - half * (d / 0.5) * (d / 0.5));
-        if (d >= 1.5)
+        if (d <= kToothTop)
+            return std::max(0.0, rise - half * (d / kToothTop) * (d / kToothTop));
+        if (d >= kToothTop + kToothFlare)
             return 0.0;
-        const double s = 1 - (d - 0.5);
+        const double s = 1 - (d - kToothTop) / kToothFlare;
         return std::max(0.0, rise - half) * s * s;
     };
     auto sagAt = [&](double x) {
-        const double d = std::abs(x - t.sagX) / (1.5 * t.thickness);
+        const double d = std::abs(x - t.sagX) / (kSagReach * t.thickness);
         return d >= 1 ? 0.0 : t.sag * 0.5 * (1 + std::cos(std::numbers::pi * d));
     };
     Contour c;

@@ -23,10 +23,9 @@ std::optional<double> connectingStroke(const Outline &outline, double from, doub
 // The level drawing: a stroke `thickness` thick whose middle runs straight
 // from `entry` (its left join) to `exit` (its right join), across the whole
 // width between x = 0 and x = `width`, and a tooth standing on it at
-// `toothX`, its rounded top as wide as the stroke and at `toothTop` (y grows
-// downwards), flaring into the stroke over one stroke width on each side.
-// The stroke's lower edge sags `sag` deeper at `sagX`, rounded over one and
-// a half stroke widths on each side, to hold marks below.
+// `toothX`, its rounded top at `toothTop` (y grows downwards), flaring into
+// the stroke on each side. The stroke's lower edge sags `sag` deeper at
+// `sagX`, rounded on each side, to hold marks below.
 struct LevelTooth {
     double width = 0;
     Point entry;
