@@ -372,22 +372,31 @@ TEST(GlyphgenLetterFrame, AnEndFormStandsWhereTheFaceEndsIt)
 // advance (the bar of kaf, also where the typesetter draws it as a mark of
 // its own) lets it hang out of its box as the face does, less the part of
 // the face's space that the typed blank leaves out; a bearing stays in the
-// box.
-TEST(GlyphgenLetterFrame, AWordsFirstLetterReachesOutAsTheFaceReachesIt)
+// box. An alone letter that joins both ways begins a word only where the
+// word is that one letter: otherwise it follows a piece of its own word (ن
+// in آن), and gives back out of its right bearing the blank the typesetter
+// leaves between pieces, so it stands as near the piece before as the face
+// sets it; where the typed blank is wider than the face's space, the piece
+// before gives back the excess and this letter keeps its bearing.
+TEST(GlyphgenLetterFrame, AFirstLetterStandsOnItsRightWhereTheFaceSetsIt)
 {
     struct Case {
         const char *what;
         double advanceRight, faceSpace;
         double strokeRight;  // the right end of a kaf stroke drawn as a mark, 0 for none
+        bool afterPieceOnly;
         double right;        // the frame's right edge
     };
     const Case cases[] = {
-        {"reach longer than the missing space", 300, 250, 0, 350},
-        {"reach within the missing space", 360, 300, 0, 400},
-        {"reach, blank wider", 300, 150, 0, 300},
-        {"bearing", 450, 250, 0, 450},
-        {"stroke drawn as a mark, blank wider", 450, 150, 500, 450},
-        {"stroke drawn as a mark within the missing space", 450, 300, 500, 500},
+        {"reach longer than the missing space", 300, 250, 0, false, 350},
+        {"reach within the missing space", 360, 300, 0, false, 400},
+        {"reach, blank wider", 300, 150, 0, false, 300},
+        {"bearing", 450, 250, 0, false, 450},
+        {"stroke drawn as a mark, blank wider", 450, 150, 500, false, 450},
+        {"stroke drawn as a mark within the missing space", 450, 300, 500, false, 500},
+        {"after a piece, bearing wider than the blank", 600, 250, 0, true, 500},
+        {"after a piece, bearing narrower than the blank: the ink hangs out", 450, 250, 0, true, 350},
+        {"after a piece, blank wider than the face's space", 450, 150, 0, true, 450},
     };
     PenContext p;
     p.face = std::make_unique<FontFace>(penFace(5).file);
@@ -400,40 +409,7 @@ TEST(GlyphgenLetterFrame, AWordsFirstLetterReachesOutAsTheFaceReachesIt)
         if (c.strokeRight > 0)
             alone.marks[Anchor::GafStroke] = Box{300, 350, c.strokeRight, 400, false};
         p.faceSpace = c.faceSpace;
-        const LetterFrame f = measureLetter(alone, kAlone, 5, p, true, 0);
-        EXPECT_NEAR(f.right, c.right, 1e-9) << c.what;
-        EXPECT_EQ(f.left, 0) << c.what;
-    }
-}
-
-// An alone letter that joins both ways begins a word only where the word is
-// that one letter: otherwise it follows a piece of its own word (ن in آن),
-// and gives back out of its right bearing the blank the typesetter leaves
-// between pieces, so it stands as near the piece before as the face sets
-// it. Where the typed blank is wider than the face's space, the piece
-// before gives back the excess and this letter keeps its bearing.
-TEST(GlyphgenLetterFrame, AnAloneLetterAfterAPieceGivesBackThePieceBlank)
-{
-    struct Case {
-        const char *what;
-        double advanceRight, faceSpace;
-        double right;  // the frame's right edge
-    };
-    const Case cases[] = {
-        {"bearing wider than the blank", 600, 250, 500},
-        {"bearing narrower than the blank: the ink hangs out", 450, 250, 350},
-        {"blank wider than the face's space", 450, 150, 450},
-    };
-    PenContext p;
-    p.face = std::make_unique<FontFace>(penFace(5).file);
-    p.typedBlank = 200;
-    for (const Case &c : cases) {
-        Shape alone;
-        alone.outline = {{{0, 0}, {400, 0}, {400, 300}, {0, 300}}};
-        alone.advanceLeft = 0;
-        alone.advanceRight = c.advanceRight;
-        p.faceSpace = c.faceSpace;
-        const LetterFrame f = measureLetter(alone, kAlone, 5, p, true, 0, true);
+        const LetterFrame f = measureLetter(alone, kAlone, 5, p, true, 0, c.afterPieceOnly);
         EXPECT_NEAR(f.right, c.right, 1e-9) << c.what;
         EXPECT_EQ(f.left, 0) << c.what;
     }
