@@ -427,7 +427,11 @@ double faceHeadInkHeight(int pen, const std::u32string &text, double share)
     return std::max(0.0, top - bottom);
 }
 
-double faceLetterInkHeight(int pen, const std::u32string &text, size_t index)
+namespace {
+
+// The outline the pen's face draws for the letter at `index` of `text`,
+// without its marks, in font units.
+zenvok::glyphgen::Outline faceLetterOutline(int pen, const std::u32string &text, size_t index)
 {
     const FontFace &face = faceOf(pen);
     zenvok::glyphgen::Outline ink;
@@ -437,20 +441,21 @@ double faceLetterInkHeight(int pen, const std::u32string &text, size_t index)
             zenvok::glyphgen::translate(o, g.x, g.y);
             zenvok::glyphgen::append(ink, o);
         }
+    return ink;
+}
+
+} // namespace
+
+double faceLetterInkHeight(int pen, const std::u32string &text, size_t index)
+{
+    const zenvok::glyphgen::Outline ink = faceLetterOutline(pen, text, index);
     const Box box = zenvok::glyphgen::boxOf(ink);
     return box.empty ? 0.0 : box.height();
 }
 
 double faceLetterWidthAbove(int pen, const std::u32string &text, size_t index, double above)
 {
-    const FontFace &face = faceOf(pen);
-    zenvok::glyphgen::Outline ink;
-    for (const auto &g : face.shape(text))
-        if (!g.mark && g.cluster == index) {
-            zenvok::glyphgen::Outline o = face.outline(g.gid);
-            zenvok::glyphgen::translate(o, g.x, g.y);
-            zenvok::glyphgen::append(ink, o);
-        }
+    zenvok::glyphgen::Outline ink = faceLetterOutline(pen, text, index);
     const Box box = zenvok::glyphgen::boxOf(ink);
     // Rows of the ink, from its outline turned on its side.
     for (zenvok::glyphgen::Contour &c : ink)
