@@ -76,8 +76,8 @@ TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
     EXPECT_EQ(pairs, 7);
 }
 
-// Pen 10's typesetter sets one start letter (and middle beh and seen)
-// before end dal and before sad, ta and ain. Drawn as the face draws it
+// Pen 10's typesetter sets one start or middle letter before end dal and
+// before sad, ta and ain. Drawn as the face draws it
 // before sad, its long flat stroke met the dal at the top of its head, and
 // the dal hung below it as a reh ("عیر" for "عید", "سفیر", "کرام" for
 // "کدام"); drawn as the face draws it before dal, the stroke comes down
@@ -88,7 +88,7 @@ TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
     FakeTypesetHost host;
-    typesetLines(host, pen, {u"عید سفید رسید سد پیدا بند کدام گدا مدت صدا عدد"});
+    typesetLines(host, pen, {u"عید سفید رسید سد پیدا بند کدام گدا مدت صدا عدد همدم مصدر مهدی"});
     const double alef = alefHeight(host, pen);
     const int dals = forEachJoinedPair(
         host, [](const Letter &, const Letter &l) { return l.m_nChar == 0x062F && l.m_nForm == FormEnd; },
@@ -99,7 +99,7 @@ TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
             EXPECT_GE(down, 0.08 * alef) << wordText(word) << ": the letter before the dal comes " << down / alef
                                          << " alef below the top of its head";
         });
-    EXPECT_EQ(dals, 11);
+    EXPECT_EQ(dals, 14);
 }
 
 // Pen 10's typesetter sets one start beh before reh and before a middle

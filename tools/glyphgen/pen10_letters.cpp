@@ -30,16 +30,21 @@ constexpr double kMostMarkShift = 0.1;
 // form before sad.
 constexpr int kMostDalKashidas = 6;
 
-// Whether `glyph`, a start form drawn for sad (`r`), or a middle beh or
-// seen, is set before end dal too. Start hah and heh keep their form before
-// sad: hah's row is made for another of its drawings, whose dot place left
-// khah's dot off the form before dal, and heh's form before dal stood the
-// pieces after it further apart than the face's.
+// Whether `glyph`, a start or middle form drawn for sad (`r`), is set
+// before end dal too. Start hah and heh keep their form before sad: hah's
+// row is made for another of its drawings, whose dot place left khah's dot
+// off the form before dal, and heh's form before dal stood the pieces after
+// it further apart than the face's. Middle ain has a rule of its own (its
+// row's drawing, pen10ShrunkBetweenJoins); middle feh and qaf, drawn
+// before dal, brought the tah the typesetter sets after them too (فقط)
+// nearer the word before than the face's, and middle kaf and gaf hung the
+// tooth before them high beside the stem (برنگذرد).
 bool setBeforeDal(GlyphId glyph, const Recipe &r)
 {
     using namespace typeset::pen10;
-    const bool drawnForDal = r.form == kStart ? r.group != "he" && r.group != "h"
-                                              : r.form == kMiddle && (r.group == "be" || r.group == "sin");
+    const bool drawnForDal = r.form == kStart
+        ? r.group != "he" && r.group != "h"
+        : r.form == kMiddle && r.group != "ain" && r.group != "fe" && r.group != "kaf";
     if (!drawnForDal || r.neighbour != "sad" || r.lengthened || r.kashida != 0)
         return false;
     const int beforeDal = classOf(0x062F, kEnd);

@@ -74,12 +74,12 @@ constexpr double kPen10HeadOnly = 0.6;
 // and where the typesetter never sets it before yeh at all (beh), a reh hung
 // from its form before yeh stands its head up on its own, as a dal's: the
 // drawing is the face's form before reh, which comes down to the reh on a
-// neck. It sets a start letter (and a middle beh or seen) made for sad
-// before end dal too (and before ain and the other letters of sad's row):
-// the face's form before sad runs a long flat stroke whose thin tip, hung
-// on the dal, pokes through the dal's stem half-way up, so that the dal
-// reads as reh ("عیر" for "عید", "سفیر", "کرام" for "کدام", "مر", "صر",
-// "عرد" for "مد", "صد", "عدد"); the drawing is the face's form before dal,
+// neck. It sets a start or middle letter made for sad before end dal too
+// (and before ain and the other letters of sad's row): the face's form
+// before sad runs a long flat stroke whose thin tip, hung on the dal, pokes
+// through the dal's stem half-way up, so that the dal reads as reh ("عیر"
+// for "عید", "سفیر", "کرام" for "کدام", "مرت", "صرا", "همرم" for "مدت",
+// "صدا", "همدم"); the drawing is the face's form before dal,
 // which comes down into the dal's foot, lengthened with kashidas to the
 // length of the form before sad, which the letters of sad's row hang on
 // (shorter, it hangs them under the word before). `inkWidth` measures a
