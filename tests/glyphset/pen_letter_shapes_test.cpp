@@ -385,6 +385,55 @@ TEST_P(DotsOnATooth, StandClearOfIt)
     EXPECT_EQ(dots, 10);
 }
 
+// Over a word's first tooth the dots of teh and theh stand about as high
+// above it as the face stands them: centred on the tooth where the face's
+// place went unread, they stood half as high and read as fewer dots
+// ("تانیه" for "ثانیه").
+TEST_P(DotsOnATooth, StandAsHighOverAWordsFirstToothAsTheFacesDo)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    namespace gg = zenvok::glyphgen;
+    // The face's own: how far its contours that stand wholly above the
+    // first letter's tooth (its largest contour) stand above it.
+    const gg::FontFace face(gg::penFace(pen).file);
+    auto faceGap = [&](char32_t letter) {
+        gg::Outline ink;
+        for (const gg::ShapedGlyph &g : face.shape(std::u32string{letter, U'\u0627'}))
+            if (g.cluster == 0) {
+                gg::Outline o = face.outline(g.gid);
+                gg::translate(o, g.x, g.y);
+                gg::append(ink, o);
+            }
+        const auto body = std::max_element(ink.begin(), ink.end(), [](const auto &a, const auto &b) {
+            return gg::boxOf(a).width() * gg::boxOf(a).height() < gg::boxOf(b).width() * gg::boxOf(b).height();
+        });
+        const double top = gg::boxOf(*body).top;
+        double lowest = INFINITY;
+        for (const gg::Contour &c : ink)
+            if (gg::boxOf(c).bottom >= top)
+                lowest = std::min(lowest, gg::boxOf(c).bottom);
+        return (lowest - top) / faceAlefHeight(pen);
+    };
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"تیر ثابت ثانیه تنها ثروت"});
+    const double alef = alefHeight(host, pen);
+    int dots = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            if ((l->m_nChar != 0x062A && l->m_nChar != 0x062B) || l->m_nForm != FormStart || !drawn(*l)
+                || !markShown(*l))
+                continue;
+            ++dots;
+            const double wanted = faceGap(char32_t(l->m_nChar));
+            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            const double clear = distanceTo(ink, markInkBox(*s_table, *l)) / alef;
+            EXPECT_GE(clear, 0.8 * wanted - 1 / alef)
+                << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots stand " << clear
+                << " alef over the tooth, the face's " << wanted;
+        }
+    EXPECT_EQ(dots, 5);
+}
+
 class ThreeDotsAbove : public GlyphSetPens {};
 
 TEST_P(ThreeDotsAbove, StandByTheirLetterInEveryDrawingOfTheirRing)

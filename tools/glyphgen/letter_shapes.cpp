@@ -265,6 +265,11 @@ Box clearOfBody(const Outline &marks, const Box &body)
     return boxOf(above.empty() ? below : above);
 }
 
+bool marksBelow(Anchor a)
+{
+    return a == Anchor::DotBelow || a == Anchor::TwoDotsBelow || a == Anchor::ThreeDotsBelow;
+}
+
 } // namespace
 
 char32_t bodyLetter(const std::string &group)
@@ -668,14 +673,27 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
     Shape shape = chosen.shape;
     for (Anchor anchor : anchors) {
         const char32_t dotted = dottedLetter(recipe.group, recipe.form, anchor);
-        // A Naskh face's dots over or under a middle tooth stand where the
-        // face stands them, however wide beside the tooth (clearOfBody):
-        // centred on its ink instead, they sat on its tip and read as ain's
-        // head ("گفعه" for "گفته"). At a word's start the face's place
-        // sends them out towards the word before, into a blank already
-        // narrower than the face's: there they stay centred.
-        const bool overTooth = m_naskh && recipe.form == kMiddle;
-        Box box = dotted != 0 ? markBox(chosen.context, dotted, shape, overTooth) : Box{};
+        Box box = dotted != 0 ? markBox(chosen.context, dotted, shape) : Box{};
+        // A Naskh face's dots on a tooth stand where the face stands them,
+        // however wide beside the tooth (clearOfBody): centred on the ink
+        // instead, they sat on the tooth's tip, where they read as ain's
+        // head over a middle tooth ("گفعه" for "گفته") and as two dots
+        // over a first one ("تانیه" for "ثانیه"). Over a word's first
+        // letter they stand at the face's height but centred across its
+        // ink, and under it centred where they were: the face's place
+        // there sends dots above out towards the word before, and dots
+        // below down among the tails of reh and waw ending it, into a
+        // blank already narrower than the face's.
+        const bool wordStart = recipe.form == kStart;
+        if (box.empty && dotted != 0 && m_naskh && (recipe.form == kMiddle || (wordStart && !marksBelow(anchor)))) {
+            box = markBox(chosen.context, dotted, shape, true);
+            const Box ink = boxOf(shape.outline);
+            if (wordStart && !box.empty && !ink.empty) {
+                const double shift = (ink.left + ink.right - box.left - box.right) / 2;
+                box.left += shift;
+                box.right += shift;
+            }
+        }
         if (box.empty && anchor == Anchor::GafStroke) {
             // Gaf in one piece: its second stroke stands a little above keheh's.
             const Box whole = boxOf(shape.outline);

@@ -35,9 +35,8 @@ char32_t bodyLetter(const std::string &group);
 class LetterShapes {
 public:
     // `naskh`: a Naskh face. A letter's plain drawing is the form the face
-    // draws it in between tatweels, where the face has one, and the marks
-    // it draws wider than a middle tooth under them stand where it stands
-    // them (markBox).
+    // draws it in between tatweels, where the face has one, and the dots
+    // it draws wider than the tooth under them are still found (markBox).
     // `entryOnLetterBefore`: a letter's right join is where the face ends
     // the letter before it (a face that hangs each letter by its own
     // attachment points and draws their strokes past the pen positions).
