@@ -77,6 +77,7 @@ void RunLayoutPass(TypesetHost &host, std::size_t firstWord, float scale, const 
             PlaceMarkPen10(letter, scale, metrics);
         }
     }
+    SetNumbersInReadingOrder(page, firstWord);
     host.insertX() = pen.x;
 }
 

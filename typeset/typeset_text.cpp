@@ -109,6 +109,7 @@ void TypesetText(TypesetHost &host, std::u16string_view text, int pen)
         penPos.y = baseline;
         layoutWord(page.edit(static_cast<long long>(w)), penPos, baseline, sw, scale, pen);
     }
+    SetNumbersInReadingOrder(page, firstNew);
     host.insertX() = penPos.x;
 
     host.pushUndoSnapshot();

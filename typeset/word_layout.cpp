@@ -1,5 +1,7 @@
 #include "typeset/word_layout.h"
 
+#include "model/pen.h"
+#include "typeset/segment_text.h"
 #include "typeset/truncate.h"
 
 #include <cmath>
@@ -59,12 +61,50 @@ void stepByForm(const Letter &letter, const Letter &first, PenPosition &pen, flo
     }
 }
 
-// The digits of the three ranges the typesetters know, and the full stop, which
-// both pens draw with the zero digit's drawing.
+// The digits of the three ranges the typesetters know.
+bool isDigit(int32_t ch)
+{
+    return (ch >= u'0' && ch <= u'9') || (ch >= 0x0660 && ch <= 0x0669) || (ch >= 0x06F0 && ch <= 0x06F9);
+}
+
+// A digit, or the full stop, which both pens draw with the zero digit's drawing.
 bool isDigitOrFullStop(int32_t ch)
 {
-    return ch == u'.' || (ch >= u'0' && ch <= u'9') || (ch >= 0x0660 && ch <= 0x0669)
-        || (ch >= 0x06F0 && ch <= 0x06F9);
+    return ch == u'.' || isDigit(ch);
+}
+
+// The drawn digit that makes up the word at w on its own, or null.
+const Letter *loneDigitOf(const Page &page, std::size_t w)
+{
+    const Page::SharedWord &word = page[w];
+    if (!word || word->letterCount() != 1 || !word->m_arLetters.front())
+        return nullptr;
+    const Letter &l = *word->m_arLetters.front();
+    const bool digit = l.m_nForm == FormAlone && l.m_nGlyph != kNoGlyph && isDigit(l.m_nChar);
+    return digit ? &l : nullptr;
+}
+
+// Whether no blank was typed before the letter: its spacing is what the
+// segmenter counts from for its pen.
+bool typedRightAfterThePrevious(const Letter &l)
+{
+    return l.m_nSpaceBefore == (l.m_nPen == penIndex(Pen::Pen10) ? kPen10BaseGap : 0);
+}
+
+// Mirrors the one-letter words first to end-1, set right to left, within
+// their span, so the first of them stands leftmost; a mark moves along.
+void turnRunRound(Page &page, std::size_t first, std::size_t end)
+{
+    const Letter &rightmost = *loneDigitOf(page, first);
+    const float spanRight = rightmost.m_fX + rightmost.m_metrics.m_width;
+    const float spanLeft = loneDigitOf(page, end - 1)->m_fX;
+    for (std::size_t w = first; w < end; ++w) {
+        Letter &l = page.edit(static_cast<long long>(w)).letterAt(0);
+        const float x = spanLeft + (spanRight - (l.m_fX + l.m_metrics.m_width));
+        if (l.m_bHasSecondary)
+            l.m_fSecondaryX = l.m_fSecondaryX + (x - l.m_fX);
+        l.m_fX = x;
+    }
 }
 
 } // namespace
@@ -78,6 +118,23 @@ void StandDigitAsAloneLetter(Letter &letter)
     m.m_entryY = -m.m_height;
     m.m_exitX = 0.0f;
     m.m_exitY = 0.0f;
+}
+
+void SetNumbersInReadingOrder(Page &page, std::size_t firstWord)
+{
+    std::size_t w = firstWord;
+    while (w < page.size()) {
+        if (!loneDigitOf(page, w)) {
+            ++w;
+            continue;
+        }
+        std::size_t end = w + 1;
+        while (end < page.size() && loneDigitOf(page, end) && typedRightAfterThePrevious(*loneDigitOf(page, end)))
+            ++end;
+        if (end - w > 1)
+            turnRunRound(page, w, end);
+        w = end;
+    }
 }
 
 void AddAdvanceShare(Letter &letter, int32_t &runningAdvance)

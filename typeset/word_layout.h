@@ -1,8 +1,11 @@
 #pragma once
 // The arithmetic that both typesetters share: a word's advance along its
-// joins, and the placing of one letter by its form from the pen position.
+// joins, the placing of one letter by its form from the pen position, and a
+// number's digits turned to reading order once a line's words are placed.
 #include "model/letter.h"
+#include "model/word.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zenvok::typeset {
@@ -29,6 +32,14 @@ void AddAdvanceShare(Letter &letter, int32_t &runningAdvance);
 // word; pen 10's hang each digit below the baseline to the right of the pen,
 // over the word before. Call it once the letter's metrics are fetched.
 void StandDigitAsAloneLetter(Letter &letter);
+
+// The digits of a number read left to right, the first typed leftmost, though
+// each is a word of its own and words are set right to left. Every run of
+// one-digit words typed with no blank between them, from firstWord on, is
+// turned round within the span it was set in: the number takes the same room
+// with the same gaps, the words around it stay where they are, and the page
+// keeps its words in typed order. Call it once the words are placed.
+void SetNumbersInReadingOrder(Page &page, std::size_t firstWord);
 
 // Sets a placed letter's m_fX and m_fY by its form and moves the pen on:
 // an alone letter stands its blanks or gap (times spaceWidth) and its entry

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 using zenvok::typeset::TypesetText;
 
@@ -208,11 +209,11 @@ TEST(TypesetPositions, WordsBesideAnUndrawnFirstOrLastLetterKeepTheirDistance)
 namespace {
 
 // Numbers typed with pen 7 and pen 10, with the real metrics rows: every digit,
-// the colon and the full stop is a word of its own, set right to left as words
-// are, the first typed rightmost. Each box lies wholly left of the one before,
-// less than a digit's width away, and stands on the baseline (the rows of the
-// digit drawings alone would pile pen 7's digits on one spot far left of the
-// pen, and hang pen 10's below the baseline over the word before).
+// the colon and the full stop is a word of its own. Taken as they stand from
+// right to left, each box lies wholly left of the one before, less than a
+// digit's width away, and stands on the baseline (the rows of the digit
+// drawings alone would pile pen 7's digits on one spot far left of the pen,
+// and hang pen 10's below the baseline over the word before).
 TEST(TypesetPositions, DigitsFollowOneAnotherLeftwardsOnTheBaseline)
 {
     struct Case {
@@ -231,8 +232,12 @@ TEST(TypesetPositions, DigitsFollowOneAnotherLeftwardsOnTheBaseline)
         else
             TypesetText(host, c.text, c.pen);
         ASSERT_EQ(host.m_page.size(), c.text.size()) << c.pen;
-        for (const auto &word : host.m_page) {
-            const Letter &l = *word->m_arLetters[0];
+        std::vector<const Letter *> rightToLeft;
+        for (const auto &word : host.m_page)
+            rightToLeft.push_back(word->m_arLetters[0].get());
+        std::ranges::sort(rightToLeft, std::ranges::greater{}, &Letter::m_fX);
+        for (const Letter *letter : rightToLeft) {
+            const Letter &l = *letter;
             ASSERT_NE(l.m_nGlyph, kNoGlyph);
             const float right = l.m_fX + l.m_metrics.m_width;
             SCOPED_TRACE(::testing::Message() << "pen " << c.pen + 1 << " glyph " << l.m_nGlyph);
@@ -242,6 +247,142 @@ TEST(TypesetPositions, DigitsFollowOneAnotherLeftwardsOnTheBaseline)
             previousLeft = l.m_fX;
         }
         EXPECT_LT(host.m_insertX, previousLeft);
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool isDigitCode(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
+
+void typesetWithPen(FakeTypesetHost &host, std::u16string_view text, int pen)
+{
+    if (pen == 9)
+        zenvok::typeset::TypesetTextPen10(host, text);
+    else
+        TypesetText(host, text, pen);
+}
+
+// The text cut between every two digits typed in a row, each piece set by a
+// call of its own: the digits of a number then come out as the typesetter sets
+// words, one after the other leftwards, the first typed rightmost.
+void typesetDigitByDigit(FakeTypesetHost &host, std::u16string_view text, int pen)
+{
+    std::size_t from = 0;
+    for (std::size_t i = 1; i <= text.size(); ++i)
+        if (i == text.size() || (isDigitCode(text[i - 1]) && isDigitCode(text[i]))) {
+            typesetWithPen(host, text.substr(from, i - from), pen);
+            from = i;
+        }
+}
+
+std::u16string wordText(const Word &word)
+{
+    std::u16string text;
+    for (const auto &l : word.m_arLetters)
+        text += static_cast<char16_t>(l->m_nChar);
+    return text;
+}
+
+// The page's words as they stand from right to left (by the right edge of
+// their first letter's box), joined by '|'.
+std::u16string wordsRightToLeft(const Page &page)
+{
+    std::vector<const Word *> words;
+    for (const auto &w : page)
+        words.push_back(w.get());
+    const auto rightEdge = [](const Word *w) {
+        const Letter &l = *w->m_arLetters.front();
+        return l.m_fX + l.m_metrics.m_width;
+    };
+    std::ranges::stable_sort(words, std::ranges::greater{}, rightEdge);
+    std::u16string out;
+    for (const Word *w : words)
+        out += (out.empty() ? u"" : u"|") + wordText(*w);
+    return out;
+}
+
+// A number typed with pen 7 or pen 10 reads left to right: its digits, each a
+// word of its own, stand in the span and with the gaps the typesetter gives
+// them set one by one right to left, turned round, so the first digit typed
+// stands leftmost; every other word, the insertion point after the text and
+// the words' order on the page stay as that setting has them. A blank ends a
+// number, and so does the full stop.
+TEST(TypesetPositions, NumbersReadLeftToRightInTheSpanTheirDigitsTake)
+{
+    struct Case {
+        int pen;
+        std::u16string text;
+        std::u16string rightToLeft;
+    };
+    const Case cases[] = {
+        {6, u"\u06F1\u06F4\u06F0\u06F2", u"\u06F2|\u06F0|\u06F4|\u06F1"}, // a number alone
+        {6, u"\u0633\u0627\u0644 \u06F1\u06F4\u06F0\u06F2 \u0628\u0648\u062F",
+         u"\u0633\u0627|\u0644|\u06F2|\u06F0|\u06F4|\u06F1|\u0628\u0648|\u062F"}, // between words
+        {6, u"\u06F1\u06F2 \u06F3\u06F4", u"\u06F2|\u06F1|\u06F4|\u06F3"}, // two numbers, a blank between
+        {6, u"\u06F1\u06F4\u06F0\u06F2.", u"\u06F2|\u06F0|\u06F4|\u06F1|."}, // a full stop after
+        {6, u"\u06F3.\u06F1\u06F4", u"\u06F3|.|\u06F4|\u06F1"}, // the full stop ends a number
+        {6, u"2024", u"4|2|0|2"}, // ASCII digits
+        {6, u"\u0661\u0669", u"\u0669|\u0661"}, // Arabic-Indic digits
+        {9, u"\u0633\u0627\u0644 \u06F1\u06F4\u06F0\u06F2 \u0628\u0648\u062F",
+         u"\u0633\u0627|\u0644|\u06F2|\u06F0|\u06F4|\u06F1|\u0628\u0648|\u062F"}, // between words
+        {9, u"\u06F1\u06F2 \u06F3\u06F4", u"\u06F2|\u06F1|\u06F4|\u06F3"}, // two numbers, a blank between
+        {9, u"\u06F1\u06F4\u06F0\u06F2.", u"\u06F2|\u06F0|\u06F4|\u06F1|."}, // a full stop after
+        {9, u"\u06F8:\u06F3\u06F0", u"\u06F8|:|\u06F0|\u06F3"}, // the colon ends a number
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << "pen " << c.pen + 1 << " case " << &c - cases);
+        FakeTypesetHost host, oneByOne;
+        typesetWithPen(host, c.text, c.pen);
+        typesetDigitByDigit(oneByOne, c.text, c.pen);
+        EXPECT_TRUE(wordsRightToLeft(host.m_page) == c.rightToLeft);
+        EXPECT_EQ(host.m_insertX, oneByOne.m_insertX);
+        ASSERT_EQ(host.m_page.size(), oneByOne.m_page.size());
+
+        // Where each word's first letter was typed, to tell a number's digits.
+        std::vector<std::size_t> typedAt;
+        for (std::size_t i = 0, w = 0; w < host.m_page.size(); ++w) {
+            while (c.text[i] == u' ')
+                ++i;
+            typedAt.push_back(i);
+            i += static_cast<std::size_t>(host.m_page[w]->letterCount());
+        }
+        const auto letterOf = [](const FakeTypesetHost &h, std::size_t w, int k) -> const Letter & {
+            return *h.m_page[w]->m_arLetters[static_cast<std::size_t>(k)];
+        };
+        const auto isDigitWord = [&](std::size_t w) {
+            return host.m_page[w]->letterCount() == 1 && isDigitCode(c.text[typedAt[w]]);
+        };
+        for (std::size_t w = 0; w < host.m_page.size();) {
+            EXPECT_TRUE(wordText(*host.m_page[w]) == wordText(*oneByOne.m_page[w]));
+            std::size_t end = w + 1;
+            while (isDigitWord(w) && end < host.m_page.size() && isDigitWord(end) &&
+                   typedAt[end] == typedAt[end - 1] + 1)
+                ++end;
+            if (end - w == 1) {
+                for (int k = 0; k < host.m_page[w]->letterCount(); ++k) {
+                    EXPECT_EQ(letterOf(host, w, k).m_fX, letterOf(oneByOne, w, k).m_fX) << "word " << w;
+                    EXPECT_EQ(letterOf(host, w, k).m_fY, letterOf(oneByOne, w, k).m_fY) << "word " << w;
+                }
+            } else {
+                // The span the digits took one by one, from the last typed's
+                // left edge to the first typed's right edge, turned round.
+                const float spanLeft = letterOf(oneByOne, end - 1, 0).m_fX;
+                const float spanRight = letterOf(oneByOne, w, 0).m_fX + letterOf(oneByOne, w, 0).m_metrics.m_width;
+                for (std::size_t d = w; d < end; ++d) {
+                    const Letter &was = letterOf(oneByOne, d, 0);
+                    EXPECT_NEAR(letterOf(host, d, 0).m_fX - spanLeft, spanRight - (was.m_fX + was.m_metrics.m_width),
+                                1e-3f)
+                        << "digit " << d - w;
+                    EXPECT_EQ(letterOf(host, d, 0).m_fY, was.m_fY);
+                }
+            }
+            w = end;
+        }
     }
 }
 
