@@ -270,6 +270,37 @@ WordInk faceInk(const FontFace &face, const std::vector<zenvok::glyphgen::Shaped
     return word;
 }
 
+bool isDigit(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
+}
+
+// A line of the face as a reader sees it. The face shapes the typed text
+// right to left with no bidi step, as hb-view does, so a number would come out
+// last digit leftmost; each run of digits goes in turned round, as the
+// typesetter turns it, and every glyph keeps the cluster of its character in
+// the typed line.
+std::vector<zenvok::glyphgen::ShapedGlyph> shapeInReadingOrder(const FontFace &face, const std::u32string &text)
+{
+    std::u32string shaped = text;
+    std::vector<unsigned> typedAt(text.size());
+    for (size_t i = 0; i < text.size(); ++i)
+        typedAt[i] = unsigned(i);
+    for (size_t i = 0; i < text.size();) {
+        size_t end = i;
+        while (end < text.size() && isDigit(text[end]))
+            ++end;
+        std::reverse(shaped.begin() + long(i), shaped.begin() + long(end));
+        std::reverse(typedAt.begin() + long(i), typedAt.begin() + long(end));
+        i = std::max(end, i + 1);
+    }
+    std::vector<zenvok::glyphgen::ShapedGlyph> glyphs = face.shape(shaped);
+    for (auto &g : glyphs)
+        if (g.cluster < typedAt.size())
+            g.cluster = typedAt[g.cluster];
+    return glyphs;
+}
+
 // The gaps between the pieces of each typed word of a line (a non-joining
 // letter splits them), less the face's own gaps between the same letters,
 // in pixels. `piecesOf` holds the page pieces of each typed word.
@@ -290,7 +321,7 @@ std::vector<double> pieceGapExcess(const FontFace &face, const std::u32string &t
                     ++n;
                 }
         }
-    for (const auto &g : face.shape(text))
+    for (const auto &g : shapeInReadingOrder(face, text))
         if (g.cluster < text.size() && pieceOfChar[g.cluster] >= 0)
             facePieces[size_t(pieceOfChar[g.cluster])].push_back(g);
     std::vector<double> excess;
@@ -592,7 +623,7 @@ Legibility measureLegibility(const FakeTypesetHost &host, int pen, const std::ve
             continue;
         }
         std::vector<std::vector<zenvok::glyphgen::ShapedGlyph>> faceWords(static_cast<size_t>(count));
-        for (const auto &g : face.shape(text))
+        for (const auto &g : shapeInReadingOrder(face, text))
             if (g.cluster < text.size() && wordOf[g.cluster] >= 0)
                 faceWords[size_t(wordOf[g.cluster])].push_back(g);
         std::vector<WordInk> theirs;
