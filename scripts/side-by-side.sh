@@ -33,11 +33,12 @@ out="$build/side-by-side"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
-# hb-view sets a line right to left as typed, with no bidi step: each run of
-# digits goes in turned round, so that the face's numbers read left to right
-# as the program's do.
+# hb-view sets a line right to left as typed, with no bidi step: each number
+# (its digits and a full stop, comma or colon between two of them) goes in
+# turned round, so that the face's numbers read left to right as the
+# program's do.
 mapfile -t sample < <(grep -v '^[[:space:]]*$' "$sample_file" |
-  perl -CS -pe 's/([0-9\x{660}-\x{669}\x{6F0}-\x{6F9}]+)/reverse $1/ge')
+  perl -CS -pe 's/(\d+(?:[.,:\x{60C}]\d+)*)/reverse $1/ge')
 
 # One pen's pictures; the pens run four at a time.
 pictures() {

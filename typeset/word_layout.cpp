@@ -73,15 +73,28 @@ bool isDigitOrFullStop(int32_t ch)
     return ch == u'.' || isDigit(ch);
 }
 
-// The drawn digit that makes up the word at w on its own, or null.
-const Letter *loneDigitOf(const Page &page, std::size_t w)
+// A separator that stays inside a number when it stands between two digits:
+// "۸:۳۰" and "۳.۱۴" are one number each to a reader.
+bool isNumberSeparator(int32_t ch)
+{
+    return ch == u'.' || ch == u',' || ch == u':' || ch == 0x060C;
+}
+
+// The letter that makes up the word at w on its own, in alone form, or null.
+const Letter *loneLetterOf(const Page &page, std::size_t w)
 {
     const Page::SharedWord &word = page[w];
     if (!word || word->letterCount() != 1 || !word->m_arLetters.front())
         return nullptr;
     const Letter &l = *word->m_arLetters.front();
-    const bool digit = l.m_nForm == FormAlone && l.m_nGlyph != kNoGlyph && isDigit(l.m_nChar);
-    return digit ? &l : nullptr;
+    return l.m_nForm == FormAlone ? &l : nullptr;
+}
+
+// The drawn digit that makes up the word at w on its own, or null.
+const Letter *loneDigitOf(const Page &page, std::size_t w)
+{
+    const Letter *l = loneLetterOf(page, w);
+    return l && l->m_nGlyph != kNoGlyph && isDigit(l->m_nChar) ? l : nullptr;
 }
 
 // Whether no blank was typed before the letter: its spacing is what the
@@ -91,14 +104,32 @@ bool typedRightAfterThePrevious(const Letter &l)
     return l.m_nSpaceBefore == (l.m_nPen == penIndex(Pen::Pen10) ? kPen10BaseGap : 0);
 }
 
+// Whether the word at w is a digit typed right after the word before.
+bool digitGoesOn(const Page &page, std::size_t w)
+{
+    const Letter *l = w < page.size() ? loneDigitOf(page, w) : nullptr;
+    return l && typedRightAfterThePrevious(*l);
+}
+
+// Whether the word at w is a separator typed right after the word before
+// and followed the same way by a digit.
+bool separatorGoesOn(const Page &page, std::size_t w)
+{
+    const Letter *l = w < page.size() ? loneLetterOf(page, w) : nullptr;
+    return l && isNumberSeparator(l->m_nChar) && typedRightAfterThePrevious(*l) && digitGoesOn(page, w + 1);
+}
+
 // Mirrors the one-letter words first to end-1, set right to left, within
-// their span, so the first of them stands leftmost; a mark moves along.
+// their span, so the first of them stands leftmost; a mark moves along. A
+// separator the pen has no drawing for has no place to turn.
 void turnRunRound(Page &page, std::size_t first, std::size_t end)
 {
     const Letter &rightmost = *loneDigitOf(page, first);
     const float spanRight = rightmost.m_fX + rightmost.m_metrics.m_width;
     const float spanLeft = loneDigitOf(page, end - 1)->m_fX;
     for (std::size_t w = first; w < end; ++w) {
+        if (loneLetterOf(page, w)->m_nGlyph == kNoGlyph)
+            continue;
         Letter &l = page.edit(static_cast<long long>(w)).letterAt(0);
         const float x = spanLeft + (spanRight - (l.m_fX + l.m_metrics.m_width));
         if (l.m_bHasSecondary)
@@ -129,8 +160,14 @@ void SetNumbersInReadingOrder(Page &page, std::size_t firstWord)
             continue;
         }
         std::size_t end = w + 1;
-        while (end < page.size() && loneDigitOf(page, end) && typedRightAfterThePrevious(*loneDigitOf(page, end)))
-            ++end;
+        for (;;) {
+            if (digitGoesOn(page, end))
+                end += 1;
+            else if (separatorGoesOn(page, end))
+                end += 2;
+            else
+                break;
+        }
         if (end - w > 1)
             turnRunRound(page, w, end);
         w = end;

@@ -35,7 +35,8 @@ void StandDigitAsAloneLetter(Letter &letter);
 
 // The digits of a number read left to right, the first typed leftmost, though
 // each is a word of its own and words are set right to left. Every run of
-// one-digit words typed with no blank between them, from firstWord on, is
+// one-digit words typed with no blank between them (a full stop, comma or
+// colon between two digits stays in the run), from firstWord on, is
 // turned round within the span it was set in: the number takes the same room
 // with the same gaps, the words around it stay where they are, and the page
 // keeps its words in typed order. Call it once the words are placed.

@@ -275,10 +275,16 @@ bool isDigit(char32_t c)
     return (c >= U'0' && c <= U'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
 }
 
+// A full stop, comma or colon between two digits belongs to the number.
+bool isNumberSeparator(char32_t c)
+{
+    return c == U'.' || c == U',' || c == U':' || c == 0x060C;
+}
+
 // A line of the face as a reader sees it. The face shapes the typed text
 // right to left with no bidi step, as hb-view does, so a number would come out
-// last digit leftmost; each run of digits goes in turned round, as the
-// typesetter turns it, and every glyph keeps the cluster of its character in
+// last digit leftmost; each number (its digits and the separators between
+// them) goes in turned round, as the typesetter turns it, and every glyph keeps the cluster of its character in
 // the typed line.
 std::vector<zenvok::glyphgen::ShapedGlyph> shapeInReadingOrder(const FontFace &face, const std::u32string &text)
 {
@@ -288,7 +294,9 @@ std::vector<zenvok::glyphgen::ShapedGlyph> shapeInReadingOrder(const FontFace &f
         typedAt[i] = unsigned(i);
     for (size_t i = 0; i < text.size();) {
         size_t end = i;
-        while (end < text.size() && isDigit(text[end]))
+        while (end < text.size()
+               && (isDigit(text[end])
+                   || (end > i && end + 1 < text.size() && isNumberSeparator(text[end]) && isDigit(text[end + 1]))))
             ++end;
         std::reverse(shaped.begin() + long(i), shaped.begin() + long(end));
         std::reverse(typedAt.begin() + long(i), typedAt.begin() + long(end));

@@ -270,11 +270,26 @@ void typesetWithPen(FakeTypesetHost &host, std::u16string_view text, int pen)
 // The text cut between every two digits typed in a row, each piece set by a
 // call of its own: the digits of a number then come out as the typesetter sets
 // words, one after the other leftwards, the first typed rightmost.
+bool isNumberSeparatorCode(char16_t c)
+{
+    return c == u'.' || c == u',' || c == u':' || c == 0x060C;
+}
+
+// Whether the character at i belongs to a number: a digit, or a separator
+// between two digits.
+bool inNumber(std::u16string_view text, std::size_t i)
+{
+    if (isDigitCode(text[i]))
+        return true;
+    return isNumberSeparatorCode(text[i]) && i > 0 && i + 1 < text.size() && isDigitCode(text[i - 1])
+        && isDigitCode(text[i + 1]);
+}
+
 void typesetDigitByDigit(FakeTypesetHost &host, std::u16string_view text, int pen)
 {
     std::size_t from = 0;
     for (std::size_t i = 1; i <= text.size(); ++i)
-        if (i == text.size() || (isDigitCode(text[i - 1]) && isDigitCode(text[i]))) {
+        if (i == text.size() || (inNumber(text, i - 1) && inNumber(text, i))) {
             typesetWithPen(host, text.substr(from, i - from), pen);
             from = i;
         }
@@ -311,7 +326,7 @@ std::u16string wordsRightToLeft(const Page &page)
 // them set one by one right to left, turned round, so the first digit typed
 // stands leftmost; every other word, the insertion point after the text and
 // the words' order on the page stay as that setting has them. A blank ends a
-// number, and so does the full stop.
+// number; a full stop, comma or colon ends it unless a digit follows.
 TEST(TypesetPositions, NumbersReadLeftToRightInTheSpanTheirDigitsTake)
 {
     struct Case {
@@ -325,14 +340,15 @@ TEST(TypesetPositions, NumbersReadLeftToRightInTheSpanTheirDigitsTake)
          u"\u0633\u0627|\u0644|\u06F2|\u06F0|\u06F4|\u06F1|\u0628\u0648|\u062F"}, // between words
         {6, u"\u06F1\u06F2 \u06F3\u06F4", u"\u06F2|\u06F1|\u06F4|\u06F3"}, // two numbers, a blank between
         {6, u"\u06F1\u06F4\u06F0\u06F2.", u"\u06F2|\u06F0|\u06F4|\u06F1|."}, // a full stop after
-        {6, u"\u06F3.\u06F1\u06F4", u"\u06F3|.|\u06F4|\u06F1"}, // the full stop ends a number
+        {6, u"\u06F3.\u06F1\u06F4", u"\u06F4|\u06F1|.|\u06F3"}, // a full stop between digits
         {6, u"2024", u"4|2|0|2"}, // ASCII digits
         {6, u"\u0661\u0669", u"\u0669|\u0661"}, // Arabic-Indic digits
         {9, u"\u0633\u0627\u0644 \u06F1\u06F4\u06F0\u06F2 \u0628\u0648\u062F",
          u"\u0633\u0627|\u0644|\u06F2|\u06F0|\u06F4|\u06F1|\u0628\u0648|\u062F"}, // between words
         {9, u"\u06F1\u06F2 \u06F3\u06F4", u"\u06F2|\u06F1|\u06F4|\u06F3"}, // two numbers, a blank between
         {9, u"\u06F1\u06F4\u06F0\u06F2.", u"\u06F2|\u06F0|\u06F4|\u06F1|."}, // a full stop after
-        {9, u"\u06F8:\u06F3\u06F0", u"\u06F8|:|\u06F0|\u06F3"}, // the colon ends a number
+        {9, u"\u06F8:\u06F3\u06F0", u"\u06F0|\u06F3|:|\u06F8"}, // a colon between digits
+        {9, u"\u06F8: \u06F3\u06F0", u"\u06F8|:|\u06F0|\u06F3"}, // a colon and a blank end a number
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "pen " << c.pen + 1 << " case " << &c - cases);
@@ -354,13 +370,13 @@ TEST(TypesetPositions, NumbersReadLeftToRightInTheSpanTheirDigitsTake)
         const auto letterOf = [](const FakeTypesetHost &h, std::size_t w, int k) -> const Letter & {
             return *h.m_page[w]->m_arLetters[static_cast<std::size_t>(k)];
         };
-        const auto isDigitWord = [&](std::size_t w) {
-            return host.m_page[w]->letterCount() == 1 && isDigitCode(c.text[typedAt[w]]);
+        const auto isNumberWord = [&](std::size_t w) {
+            return host.m_page[w]->letterCount() == 1 && inNumber(c.text, typedAt[w]);
         };
         for (std::size_t w = 0; w < host.m_page.size();) {
             EXPECT_TRUE(wordText(*host.m_page[w]) == wordText(*oneByOne.m_page[w]));
             std::size_t end = w + 1;
-            while (isDigitWord(w) && end < host.m_page.size() && isDigitWord(end) &&
+            while (isNumberWord(w) && end < host.m_page.size() && isNumberWord(end) &&
                    typedAt[end] == typedAt[end - 1] + 1)
                 ++end;
             if (end - w == 1) {
