@@ -31,8 +31,10 @@ using namespace glyphset;
 // and three dots above and below, the madda and the gaf, and every dotted
 // letter in each form Persian gives it.
 constexpr size_t kVerseLines = 12;
+// (A shorter text named by ZENVOK_LEGIBILITY_SAMPLE gives all its lines.)
 const std::vector<std::u16string> kSample(glyphset::persianSample().begin(),
-                                          glyphset::persianSample().begin() + kVerseLines);
+                                          glyphset::persianSample().begin()
+                                              + long(std::min(kVerseLines, glyphset::persianSample().size())));
 
 // The share of a letter's ink that its neighbours may not cover. In the
 // Nastaliq faces themselves a start tooth under the next letter's stroke
