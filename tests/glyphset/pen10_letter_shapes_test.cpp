@@ -181,6 +181,41 @@ TEST_P(Pen10ToothBeforeKaf, AlefStandsAboveTheLoop)
     EXPECT_EQ(pairs, 5);
 }
 
+// Pen 10's start kaf and gaf before alef (and lam) draw a body beside which
+// the face stands the alef up from the body's foot to its full height. Hung
+// from the body's foot, the alef sank below the line and closed the body
+// into a loop, read as mim ("کار", "کلاه"); hung where the face hangs it, the
+// body dipped below the line into the tail of a reh ending the word before
+// ("کار گاه"): the alef (or lam) rises well above the body, the alef's foot
+// level with the body's.
+class Pen10StartKafBeforeAlef : public GlyphSetPens {};
+
+TEST_P(Pen10StartKafBeforeAlef, AlefRisesFromTheBodysFoot)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"کار کلاه گاه کاغذ کلید گلاب"});
+    const double alef = alefHeight(host, pen);
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &kaf, const Letter &l) {
+            const bool kafOrGaf = kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF;
+            return kafOrGaf && (l.m_nChar == 0x0627 || l.m_nChar == 0x0644);
+        },
+        [&](const Word &word, const Letter &kaf, const Letter &l) {
+            const QRect body = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
+            const QRect stem = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l)));
+            const double above = (body.top() - stem.top()) / alef;
+            const double footBelow = (stem.bottom() - body.bottom()) / alef;
+            EXPECT_GE(above, 0.4) << wordText(word) << ": the alef stands only " << above << " alef above the body";
+            if (l.m_nChar == 0x0627) {  // lam runs on below to the letter after it
+                EXPECT_LE(std::abs(footBelow), 0.05) << wordText(word) << ": the alef's foot stands " << footBelow
+                                                     << " alef below the body's";
+            }
+        });
+    EXPECT_EQ(pairs, 6);
+}
+
 // Pen 10's middle kaf and gaf before alef draw a loop, and middle tah and
 // zah a bowl, reaching out right past where they take the letter before;
 // the face sets a long form of that letter there, which stands beyond
@@ -251,6 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Pen10, Pen10NoonBeforeDal, ::testing::Values(9), penNam
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeLoop, ::testing::Values(9), penName);
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10ToothBeforeKaf, ::testing::Values(9), penName);
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10StartKafBeforeAlef, ::testing::Values(9), penName);
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BehBeforeReh, ::testing::Values(9), penName);
 

@@ -242,8 +242,11 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
         }
         pen10TakeBeforeBesideBody(shape, drawn, p.face->unitsPerEm());
         if (pen10HangsAlefAsTheFace(drawn))
-            if (const catalogue::CatalogueEntry *alef = catalogue::findByGlyph(pen10EndDrawing(U'\u0627')))
-                pen10JoinWhereTheFaceHangs(shape, p.shapes->letter(recipeFor(e.pen, alef->fileName), {}));
+            if (const catalogue::CatalogueEntry *alef = catalogue::findByGlyph(pen10EndDrawing(U'\u0627'))) {
+                const Shape hung = p.shapes->letter(recipeFor(e.pen, alef->fileName), {});
+                pen10JoinWhereTheFaceHangs(shape, hung);
+                pen10AlefFootOnBody(shape, drawn, hung);
+            }
         // Its marks keep clear of the drawings set after it, each hung on
         // its left join as the typesetter hangs it.
         std::vector<Outline> following;

@@ -194,7 +194,17 @@ GlyphId pen10EndDrawing(char32_t code)
 
 bool pen10HangsAlefAsTheFace(const Recipe &r)
 {
-    return r.group == "kaf" && r.neighbour == "alef" && r.form == kMiddle;
+    return r.group == "kaf" && r.neighbour == "alef" && (r.form == kMiddle || r.form == kStart);
+}
+
+void pen10AlefFootOnBody(Shape &shape, const Recipe &r, const Shape &alef)
+{
+    if (r.form != kStart || !shape.hasLeftJoin || !alef.hasRightJoin)
+        return;
+    const double foot = shape.leftJoin.y - (alef.rightJoin.y - boxOf(alef.outline).bottom);
+    const double body = boxOf(pen10DrawnInk(r, shape)).bottom;
+    if (foot > body)
+        shape.leftJoin.y -= foot - body;
 }
 
 void pen10JoinWhereTheFaceHangs(Shape &shape, const Shape &follower)

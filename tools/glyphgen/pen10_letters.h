@@ -117,12 +117,20 @@ void pen10JoinOnNeck(Shape &shape, double em);
 // in font units.
 void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &recipe, double em);
 
-// A middle kaf or gaf drawn before alef (and set before lam) takes the end
-// alef where the face hangs it, half-way up the face's alef beside the
-// loop, not at the loop's foot: hung there, the alef sank with its top
+// A start or middle kaf or gaf drawn before alef (and set before lam) takes
+// the end alef where the face hangs it, half-way up the face's alef beside
+// the loop, not at the loop's foot: hung there, the alef sank with its top
 // level with the loop's and its foot below the line, and read as the loop's
-// own stem (نگار, شکایت, بنگال).
+// own stem (کار, کلاه, نگار, شکایت, بنگال).
 bool pen10HangsAlefAsTheFace(const Recipe &recipe);
+
+// A start kaf or gaf so hung (`shape`, drawn from `recipe`) takes the alef
+// (`alef`, the end alef's shape) no higher than where its foot stands level
+// with the foot of the kaf's body: the face kerns the body below the line
+// the alef stands on, and a word's first letter dipping under the line ran
+// into the tail of a reh or waw ending the word before, whose blank the
+// typesetter leaves narrower than the face's space (کار گاه, آذر کاغذ).
+void pen10AlefFootOnBody(Shape &shape, const Recipe &recipe, const Shape &alef);
 
 // A pen-10 start or middle drawing `d` put into a row made for another
 // drawing of its group (`width` by `height`, joined at `target`), where
