@@ -161,61 +161,12 @@ std::string typedWord(const std::u32string &line, size_t index)
     return index < size_t(words.size()) ? words[qsizetype(index)].toStdString() : std::string();
 }
 
-// A word's ink row by row: the leftmost and rightmost inked column of each
-// pixel row, so that a tail sweeping under the next word's empty rows does
-// not count as crowding it.
-struct WordInk {
-    std::map<int, std::pair<int, int>> rows;
-
-    void add(const Ink &ink)
-    {
-        for (const QPoint &p : inkedPixels(ink)) {
-            auto [it, fresh] = rows.try_emplace(p.y(), p.x(), p.x());
-            it->second.first = std::min(it->second.first, p.x());
-            it->second.second = std::max(it->second.second, p.x());
-        }
-    }
-    void add(const WordInk &other)
-    {
-        for (const auto &[y, span] : other.rows) {
-            auto [it, fresh] = rows.try_emplace(y, span);
-            it->second.first = std::min(it->second.first, span.first);
-            it->second.second = std::max(it->second.second, span.second);
-        }
-    }
-};
-
 // Kaf's and gaf's mark is their top stroke (pen 10 draws it apart), which
 // leans out over the letter before them as in the face: no reader takes it
 // for punctuation.
 bool strokeOfKaf(const Letter &l)
 {
     return l.m_nChar == 0x0643 || l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF;
-}
-
-// How far a mark's centre stands out beside a word's letter ink, in the
-// blank a reader sees before or after the word: out of the word's ink
-// altogether, and measured from the word's ink in the mark's own rows, where
-// a dot at the height of the letters reads as punctuation. Nothing when the
-// centre stands within the word's ink or no letter ink shares its rows (a
-// mark above or below the whole word).
-std::optional<double> besideItsWord(const WordInk &letters, const QRect &mark)
-{
-    if (mark.isEmpty() || letters.rows.empty())
-        return std::nullopt;
-    int left = INT_MAX, right = INT_MIN, rowsLeft = INT_MAX, rowsRight = INT_MIN;
-    for (const auto &[y, span] : letters.rows) {
-        left = std::min(left, span.first);
-        right = std::max(right, span.second);
-        if (y >= mark.top() && y <= mark.bottom()) {
-            rowsLeft = std::min(rowsLeft, span.first);
-            rowsRight = std::max(rowsRight, span.second);
-        }
-    }
-    const double centre = (mark.left() + mark.right() + 1) / 2.0;
-    if (rowsLeft > rowsRight || (centre <= right + 1 && centre >= left))
-        return std::nullopt;
-    return std::max(centre - (rowsRight + 1), rowsLeft - centre);
 }
 
 // The white columns between a word and the next one to its left, in the
@@ -348,6 +299,58 @@ std::vector<double> pieceGapExcess(const FontFace &face, const std::u32string &t
 }
 
 } // namespace
+
+void WordInk::add(const Ink &ink)
+{
+    for (const QPoint &p : inkedPixels(ink)) {
+        auto [it, fresh] = rows.try_emplace(p.y(), p.x(), p.x());
+        it->second.first = std::min(it->second.first, p.x());
+        it->second.second = std::max(it->second.second, p.x());
+    }
+}
+
+void WordInk::add(const WordInk &other)
+{
+    for (const auto &[y, span] : other.rows) {
+        auto [it, fresh] = rows.try_emplace(y, span);
+        it->second.first = std::min(it->second.first, span.first);
+        it->second.second = std::max(it->second.second, span.second);
+    }
+}
+
+std::optional<double> besideItsWord(const WordInk &letters, const QRect &mark)
+{
+    if (mark.isEmpty() || letters.rows.empty())
+        return std::nullopt;
+    int left = INT_MAX, right = INT_MIN, rowsLeft = INT_MAX, rowsRight = INT_MIN;
+    for (const auto &[y, span] : letters.rows) {
+        left = std::min(left, span.first);
+        right = std::max(right, span.second);
+        if (y >= mark.top() && y <= mark.bottom()) {
+            rowsLeft = std::min(rowsLeft, span.first);
+            rowsRight = std::max(rowsRight, span.second);
+        }
+    }
+    const double centre = (mark.left() + mark.right() + 1) / 2.0;
+    if (rowsLeft > rowsRight || (centre <= right + 1 && centre >= left))
+        return std::nullopt;
+    // The white columns between the mark and the word's ink beside it, in
+    // its rows, and the white rows between it and the word's ink over or
+    // under it, in its columns. Out past the whole word, a row's ink reaches
+    // into the mark's columns only with its outer pixel on the mark's side.
+    const bool outRight = centre > right + 1;
+    int besideGap = INT_MAX, overGap = INT_MAX;
+    for (const auto &[y, span] : letters.rows) {
+        const int edge = outRight ? span.second : span.first;
+        if (y >= mark.top() && y <= mark.bottom())
+            besideGap = std::min(besideGap, std::max(0, outRight ? mark.left() - edge - 1 : edge - mark.right() - 1));
+        else if (edge >= mark.left() && edge <= mark.right())
+            overGap = std::min(overGap, y < mark.top() ? mark.top() - y - 1 : y - mark.bottom() - 1);
+    }
+    if (overGap < besideGap)
+        return std::nullopt;
+    return std::max(centre - (rowsRight + 1), rowsLeft - centre);
+}
 
 namespace {
 

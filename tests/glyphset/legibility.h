@@ -3,10 +3,14 @@
 // from a sample with the generated glyph set, against the pen's own face
 // shaped by HarfBuzz. The same thresholds hold for every pen and every row.
 #include "catalogue/image_table.h"
+#include "glyph_ink.h"
 #include "test_support/fake_typeset_host.h"
 
+#include <QRect>
 #include <QSizeF>
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +45,29 @@ struct Legibility {
     int lengthened = 0, shortLengthened = 0;  // pairs of plain and lengthened drawings of the pen
     std::string misses;                       // one line per fault
 };
+
+// A word's ink row by row: the leftmost and rightmost inked column of each
+// pixel row, so that a tail sweeping under the next word's empty rows does
+// not count as crowding it.
+struct WordInk {
+    std::map<int, std::pair<int, int>> rows;
+
+    void add(const Ink &ink);
+    void add(const WordInk &other);
+};
+
+// How far a mark's centre stands out beside a word's letter ink, in the
+// blank a reader sees before or after the word: out of the word's ink
+// altogether, and measured from the word's ink in the mark's own rows, where
+// a dot at the height of the letters reads as punctuation. Nothing when the
+// centre stands within the word's ink or no letter ink shares its rows (a
+// mark above or below the whole word), nor when the word's ink right over or
+// under the mark stands nearer to it than the ink beside it: a reader takes
+// a mark for the letter it stands nearest, so a dot over a word's first
+// tooth is that tooth's whether its centre ends a pixel short of the
+// tooth's edge or past it, while a dot level with its letter out in the
+// blank ("کزین.برتر") still stands beside its word.
+std::optional<double> besideItsWord(const WordInk &letters, const QRect &mark);
 
 // The sample: one line of Persian per entry, read from persian_sample.txt, or
 // from the file ZENVOK_LEGIBILITY_SAMPLE names when it is set.

@@ -37,7 +37,7 @@ constexpr Ceiling kCeilings[10] = {
     {0, 0, 0, 2, 0, 0},     // pen 7
     {0, 0, 0, 2, 0, 0},     // pen 8
     {0, 0, 0, 0, 0, 0},     // pen 9
-    {2, 0, 0, 5, 0, 1},     // pen 10
+    {2, 0, 0, 5, 0, 0},     // pen 10
 };
 
 // The most the gaps between the pieces of a word (split by alef, dal, reh
@@ -60,7 +60,7 @@ constexpr Ceiling kProseCeilings[10] = {
     {0, 0, 0, 0, 0, 0},     // pen 7
     {0, 0, 0, 1, 0, 0},     // pen 8
     {0, 0, 0, 2, 0, 0},     // pen 9
-    {1, 0, 0, 8, 0, 3},     // pen 10
+    {1, 0, 0, 8, 0, 1},     // pen 10
 };
 constexpr double kProseMostPieceGapExcess[10] = {0.08, 0.15, 0.18, 0.16, 0.14, 0.13, 0.12, 0.14, 0.14, 0.14};
 
@@ -148,6 +148,39 @@ TEST_P(Legibility, EveryPenSetsOrdinaryProseLegibly)
     ASSERT_GT(lines.size(), 100u);
     const int pen = GetParam();
     expectLegible(lines, pen, kProseCeilings[pen], kProseMostPieceGapExcess[pen], *s_table, false);
+}
+
+// A dot over a word's first tooth belongs to the tooth however the pixels
+// fall at its edge; a dot level with the word's letters out in the blank
+// beside it is measured from them. The word: a tall stroke far to the left
+// (kaf's), and a body ending on the right in the tooth, up to column 50.
+TEST(LegibilityMeasure, AMarkStandsBesideItsWordOnlyOutInTheBlank)
+{
+    glyphset::WordInk word;
+    for (int y = 20; y < 100; ++y)
+        word.rows[y] = {0, 10};
+    for (int y = 100; y <= 140; ++y)
+        word.rows[y] = {0, 50};
+    struct Case {
+        const char *what;
+        QRect mark;
+        std::optional<double> beside;
+    };
+    const Case cases[] = {
+        {"over the tooth, its centre a pixel past the tooth's edge", QRect(QPoint(35, 60), QPoint(70, 89)), {}},
+        {"over the tooth, its centre on the tooth's edge", QRect(QPoint(33, 60), QPoint(68, 89)), {}},
+        {"level with the tooth out in the blank after it", QRect(QPoint(60, 110), QPoint(80, 130)), 19.5},
+        {"half level with the tooth, against its edge", QRect(QPoint(52, 85), QPoint(87, 110)), 19.0},
+        {"level with the body out in the blank before it", QRect(QPoint(-30, 110), QPoint(-10, 130)), 19.5},
+        {"above the whole word", QRect(QPoint(60, 0), QPoint(80, 15)), {}},
+    };
+    for (const Case &c : cases) {
+        const std::optional<double> beside = glyphset::besideItsWord(word, c.mark);
+        ASSERT_EQ(beside.has_value(), c.beside.has_value()) << c.what;
+        if (beside) {
+            EXPECT_DOUBLE_EQ(*beside, *c.beside) << c.what;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, Legibility, ::testing::Range(0, 10), glyphset::penName);
