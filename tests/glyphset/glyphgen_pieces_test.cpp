@@ -377,7 +377,8 @@ TEST(GlyphgenLetterFrame, AnEndFormStandsWhereTheFaceEndsIt)
 // in آن), and gives back out of its right bearing the blank the typesetter
 // leaves between pieces, so it stands as near the piece before as the face
 // sets it; where the typed blank is wider than the face's space, the piece
-// before gives back the excess and this letter keeps its bearing.
+// before already gives back the excess, and this letter only what is left
+// of the blank.
 TEST(GlyphgenLetterFrame, AFirstLetterStandsOnItsRightWhereTheFaceSetsIt)
 {
     struct Case {
@@ -396,7 +397,8 @@ TEST(GlyphgenLetterFrame, AFirstLetterStandsOnItsRightWhereTheFaceSetsIt)
         {"stroke drawn as a mark within the missing space", 450, 300, 500, false, 500},
         {"after a piece, bearing wider than the blank", 600, 250, 0, true, 500},
         {"after a piece, bearing narrower than the blank: the ink hangs out", 450, 250, 0, true, 350},
-        {"after a piece, blank wider than the face's space", 450, 150, 0, true, 450},
+        {"after a piece, blank wider than the face's space", 450, 150, 0, true, 400},
+        {"after a piece, the excess as wide as the piece blank", 450, 50, 0, true, 450},
     };
     PenContext p;
     p.face = std::make_unique<FontFace>(penFace(5).file);

@@ -45,7 +45,7 @@ constexpr Ceiling kCeilings[10] = {
 // typesetter leaves a blank between them where the face leaves none, and no
 // more may come to it, so that a word's pieces still read as one word. Only
 // ever lowered.
-constexpr double kMostPieceGapExcess[10] = {0.09, 0.14, 0.16, 0.14, 0.13, 0.13, 0.10, 0.14, 0.14, 0.14};
+constexpr double kMostPieceGapExcess[10] = {0.07, 0.14, 0.16, 0.14, 0.13, 0.13, 0.07, 0.14, 0.14, 0.14};
 
 // The same on ordinary prose (persian_prose.txt: everyday sentences, news,
 // well-known couplets), so that a rule that helps the sample and hurts other
@@ -62,7 +62,7 @@ constexpr Ceiling kProseCeilings[10] = {
     {0, 0, 0, 2, 0, 0},     // pen 9
     {1, 0, 0, 8, 0, 1},     // pen 10
 };
-constexpr double kProseMostPieceGapExcess[10] = {0.08, 0.15, 0.18, 0.16, 0.14, 0.13, 0.12, 0.14, 0.14, 0.14};
+constexpr double kProseMostPieceGapExcess[10] = {0.06, 0.15, 0.18, 0.16, 0.14, 0.13, 0.10, 0.14, 0.14, 0.14};
 
 class Legibility : public glyphset::GlyphSetPens {};
 

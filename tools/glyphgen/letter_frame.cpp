@@ -75,11 +75,11 @@ void addSideBearings(LetterFrame &f, const Shape &shape, int form, double wordSp
 
 // The blank the typesetter leaves between two pieces of a word, where the
 // face leaves none. Where the typed blank stands wider than the face's
-// space (the Nastaliq faces), the piece before already gives the excess back
-// out of its bearing, and its pieces stand about as near as the face's.
+// space (the Nastaliq faces), the piece before already gives that excess
+// back out of its bearing (pieceEndSpace): only the rest is left to give.
 double pieceBlank(const PenContext &p)
 {
-    return p.missingSpace() > 0 ? p.typedBlank / 2 : 0.0;
+    return std::max(0.0, p.typedBlank / 2 - std::max(0.0, -p.missingSpace()));
 }
 
 } // namespace
