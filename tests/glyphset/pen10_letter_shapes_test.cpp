@@ -156,6 +156,24 @@ TEST_P(Pen10ToothBeforeKaf, HangsAtTheFootOfTheStem)
     EXPECT_EQ(pairs, 4);
 }
 
+// Calls `check(word, body, stem, letter)` for each kaf or gaf joined to an
+// alef or lam (`letter`) after it in `host`'s page, with the ink boxes of the
+// kaf's body and of the alef's or lam's stem; returns how many were checked.
+template <typename Check>
+int forEachStemBesideKaf(const FakeTypesetHost &host, zenvok::catalogue::ImageTable &table, Check check)
+{
+    return forEachJoinedPair(
+        host,
+        [](const Letter &kaf, const Letter &l) {
+            const bool kafOrGaf = kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF;
+            return kafOrGaf && (l.m_nChar == 0x0627 || l.m_nChar == 0x0644);
+        },
+        [&](const Word &word, const Letter &kaf, const Letter &l) {
+            check(word, inkBox(alone(table, kaf.m_nGlyph, letterBox(kaf))),
+                  inkBox(alone(table, l.m_nGlyph, letterBox(l))), l);
+        });
+}
+
 // Pen 10's middle kaf and gaf before alef draw a loop, beside which the
 // face stands the alef up to its full height. Hung from the loop's foot,
 // the end alef sank level with the loop's top and read as its stem
@@ -166,15 +184,8 @@ TEST_P(Pen10ToothBeforeKaf, AlefStandsAboveTheLoop)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"نگار شکایت بنگال سکان پیکان"});
     const double alef = alefHeight(host, pen);
-    const int pairs = forEachJoinedPair(
-        host,
-        [](const Letter &kaf, const Letter &l) {
-            const bool kafOrGaf = kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF;
-            return kafOrGaf && (l.m_nChar == 0x0627 || l.m_nChar == 0x0644);
-        },
-        [&](const Word &word, const Letter &kaf, const Letter &l) {
-            const QRect loop = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
-            const QRect stem = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l)));
+    const int pairs =
+        forEachStemBesideKaf(host, *s_table, [&](const Word &word, QRect loop, QRect stem, const Letter &) {
             const double above = (loop.top() - stem.top()) / alef;
             EXPECT_GE(above, 0.4) << wordText(word) << ": the alef stands only " << above << " alef above the loop";
         });
@@ -196,21 +207,14 @@ TEST_P(Pen10StartKafBeforeAlef, AlefRisesFromTheBodysFoot)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"کار کلاه گاه کاغذ کلید گلاب"});
     const double alef = alefHeight(host, pen);
-    const int pairs = forEachJoinedPair(
-        host,
-        [](const Letter &kaf, const Letter &l) {
-            const bool kafOrGaf = kaf.m_nChar == 0x06A9 || kaf.m_nChar == 0x06AF;
-            return kafOrGaf && (l.m_nChar == 0x0627 || l.m_nChar == 0x0644);
-        },
-        [&](const Word &word, const Letter &kaf, const Letter &l) {
-            const QRect body = inkBox(alone(*s_table, kaf.m_nGlyph, letterBox(kaf)));
-            const QRect stem = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l)));
+    const int pairs =
+        forEachStemBesideKaf(host, *s_table, [&](const Word &word, QRect body, QRect stem, const Letter &l) {
             const double above = (body.top() - stem.top()) / alef;
             const double footBelow = (stem.bottom() - body.bottom()) / alef;
             EXPECT_GE(above, 0.4) << wordText(word) << ": the alef stands only " << above << " alef above the body";
-            if (l.m_nChar == 0x0627) {  // lam runs on below to the letter after it
-                EXPECT_LE(std::abs(footBelow), 0.05) << wordText(word) << ": the alef's foot stands " << footBelow
-                                                     << " alef below the body's";
+            if (l.m_nChar == 0x0627) { // lam runs on below to the letter after it
+                EXPECT_LE(std::abs(footBelow), 0.05)
+                    << wordText(word) << ": the alef's foot stands " << footBelow << " alef below the body's";
             }
         });
     EXPECT_EQ(pairs, 6);
