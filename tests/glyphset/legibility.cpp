@@ -469,24 +469,18 @@ double faceHeadInkHeight(int pen, const std::u32string &text, double share)
     return std::max(0.0, top - bottom);
 }
 
-namespace {
-
-// The outline the pen's face draws for the letter at `index` of `text`,
-// without its marks, in font units.
-zenvok::glyphgen::Outline faceLetterOutline(int pen, const std::u32string &text, size_t index)
+zenvok::glyphgen::Outline faceLetterOutline(int pen, const std::u32string &text, size_t index, bool withMarks)
 {
     const FontFace &face = faceOf(pen);
     zenvok::glyphgen::Outline ink;
     for (const auto &g : face.shape(text))
-        if (!g.mark && g.cluster == index) {
+        if ((withMarks || !g.mark) && g.cluster == index) {
             zenvok::glyphgen::Outline o = face.outline(g.gid);
             zenvok::glyphgen::translate(o, g.x, g.y);
             zenvok::glyphgen::append(ink, o);
         }
     return ink;
 }
-
-} // namespace
 
 double faceLetterInkHeight(int pen, const std::u32string &text, size_t index)
 {

@@ -5,6 +5,7 @@
 #include "catalogue/image_table.h"
 #include "glyph_ink.h"
 #include "test_support/fake_typeset_host.h"
+#include "tools/glyphgen/outline.h"
 
 #include <QRect>
 #include <QSizeF>
@@ -115,6 +116,11 @@ QSizeF faceLetterInkSize(int pen, const std::u32string &text, unsigned letter);
 // text over the right `share` of that letter's width (a start form's head),
 // without its marks or dots, in font units.
 double faceHeadInkHeight(int pen, const std::u32string &text, double share);
+
+// The outline the pen's face draws for the letter at `index` of `text`,
+// without its marks unless `withMarks`, in font units.
+zenvok::glyphgen::Outline faceLetterOutline(int pen, const std::u32string &text, size_t index,
+                                            bool withMarks = false);
 
 // The height of the ink the face draws for the letter at `index` of `text`, in font units.
 double faceLetterInkHeight(int pen, const std::u32string &text, size_t index);

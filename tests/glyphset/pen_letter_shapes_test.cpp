@@ -355,6 +355,15 @@ TEST_P(FirstLetterMark, StaysOverOrUnderItsLetter)
 // given middle beh 0.6 alef over the tooth that holds noon's dot, so the
 // dots stand low in their frames and every other letter places those frames
 // higher by as much.
+// A face's letter body among its contours: the one with the largest box.
+const zenvok::glyphgen::Contour &largestContour(const zenvok::glyphgen::Outline &ink)
+{
+    return *std::max_element(ink.begin(), ink.end(), [](const auto &a, const auto &b) {
+        const auto ba = zenvok::glyphgen::boxOf(a), bb = zenvok::glyphgen::boxOf(b);
+        return ba.width() * ba.height() < bb.width() * bb.height();
+    });
+}
+
 // The dots of teh, theh, yeh and peh on a middle tooth stand clear of it,
 // as the face stands them: a Naskh face may draw them wider than the small
 // tooth under them (Amiri's middle teh), and centred on the tooth where the
@@ -395,19 +404,9 @@ TEST_P(DotsOnATooth, StandAsHighOverAWordsFirstToothAsTheFacesDo)
     namespace gg = zenvok::glyphgen;
     // The face's own: how far its contours that stand wholly above the
     // first letter's tooth (its largest contour) stand above it.
-    const gg::FontFace face(gg::penFace(pen).file);
     auto faceGap = [&](char32_t letter) {
-        gg::Outline ink;
-        for (const gg::ShapedGlyph &g : face.shape(std::u32string{letter, U'\u0627'}))
-            if (g.cluster == 0) {
-                gg::Outline o = face.outline(g.gid);
-                gg::translate(o, g.x, g.y);
-                gg::append(ink, o);
-            }
-        const auto body = std::max_element(ink.begin(), ink.end(), [](const auto &a, const auto &b) {
-            return gg::boxOf(a).width() * gg::boxOf(a).height() < gg::boxOf(b).width() * gg::boxOf(b).height();
-        });
-        const double top = gg::boxOf(*body).top;
+        const gg::Outline ink = faceLetterOutline(pen, std::u32string{letter, U'\u0627'}, 0, true);
+        const double top = gg::boxOf(largestContour(ink)).top;
         double lowest = INFINITY;
         for (const gg::Contour &c : ink)
             if (gg::boxOf(c).bottom >= top)
@@ -433,6 +432,76 @@ TEST_P(DotsOnATooth, StandAsHighOverAWordsFirstToothAsTheFacesDo)
         }
     EXPECT_EQ(dots, 5);
 }
+
+// Peh's and che's three dots under a start or middle letter stand as near
+// it as the face stands them, and where the face draws three dots below
+// with two nearest the letter (Noto Sans Arabic's che) the pen's drawing
+// has them so on every letter: one dot nearest it, with two further off,
+// made a start che read as jeem ("جرا" for "چرا"); a middle peh whose
+// place was taken from its lone lower dot hung a dot's height too low
+// ("بپزید" in pen 9).
+class ThreeDotsBelow : public GlyphSetPens {};
+
+TEST_P(ThreeDotsBelow, StandAsNearTheirLetterAsTheFacesDo)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    namespace gg = zenvok::glyphgen;
+    const double dot = 0.25 * gg::FontFace(gg::penFace(pen).file).unitsPerEm();
+    // The face's dots under the letter in a form (contours no bigger than a
+    // dot, wholly under its largest one): how far under it their top
+    // stands, and how many stand in their upper half.
+    struct FaceDots {
+        double gap = 0;
+        int near = 0;
+    };
+    auto faceDots = [&](char32_t letter, bool middle) {
+        const std::u32string text = middle ? std::u32string{U'\u0628', letter, U'\u0627'}
+                                           : std::u32string{letter, U'\u0627'};
+        const gg::Outline ink = faceLetterOutline(pen, text, middle ? 1 : 0, true);
+        const double bottom = gg::boxOf(largestContour(ink)).bottom;
+        gg::Outline dots;
+        for (const gg::Contour &c : ink)
+            if (gg::boxOf(c).top <= bottom && gg::boxOf(c).width() <= dot && gg::boxOf(c).height() <= dot)
+                dots.push_back(c);
+        const gg::Box box = gg::boxOf(dots);
+        FaceDots f;
+        f.gap = (bottom - box.top) / faceAlefHeight(pen);
+        f.near = int(std::count_if(dots.begin(), dots.end(), [&](const gg::Contour &c) {
+            return gg::boxOf(c).bottom > (box.top + box.bottom) / 2;
+        }));
+        return f;
+    };
+    const bool twoNear = faceDots(U'\u0686', false).near == 2 || faceDots(U'\u067E', false).near == 2;
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"چرا کوچه میچینم بپزید پنجره سپس"});
+    const double alef = alefHeight(host, pen);
+    int dots = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters) {
+            const bool middle = l->m_nForm == FormMiddle;
+            if ((l->m_nChar != 0x0686 && l->m_nChar != 0x067E) || (!middle && l->m_nForm != FormStart)
+                || !drawn(*l) || !markShown(*l))
+                continue;
+            ++dots;
+            const std::string who = "pen " + std::to_string(pen + 1) + ": " + wordText(*word);
+            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l->m_nGlyph, letterBox(*l)));
+            const QRect mark = markInkBox(*s_table, *l);
+            const double wanted = faceDots(char32_t(l->m_nChar), middle).gap;
+            const double clear = distanceTo(ink, mark) / alef;
+            EXPECT_LE(clear, wanted + 0.08) << who << ": the dots stand " << clear << " alef under their letter, the face's "
+                                            << wanted;
+            if (!twoNear)
+                continue;
+            // Set under the letter, the mark's upper half holds two of its three dots.
+            const std::vector<QPoint> markInk = inkedPixels(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l)));
+            const double middleRow = mark.top() + mark.height() / 2.0;
+            const auto upper = std::count_if(markInk.begin(), markInk.end(), [&](QPoint p) { return p.y() < middleRow; });
+            EXPECT_GE(double(upper), 0.55 * double(markInk.size())) << who << ": one dot nearest the letter";
+        }
+    EXPECT_EQ(dots, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsBelow, ::testing::Values(1, 2, 3, 4, 5, 7, 8), penName);
 
 class ThreeDotsAbove : public GlyphSetPens {};
 

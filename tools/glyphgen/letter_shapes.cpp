@@ -228,17 +228,38 @@ int kashidasOf(const Recipe &r)
     return r.kashida + (r.lengthened ? (r.group == "ya" ? 2 : 1) : 0);
 }
 
-// The contours much smaller than the body each way: a face that draws a
-// dotted letter's body a little unlike the dotless one leaves that body among
-// the contours the dots add; the dots are the small ones. (Gaf's stroke is
-// no dot: a piece of it may be as small.)
-Outline smallContours(const Outline &outline, const Box &body)
+// Whether a contour is no bigger than `dot` each way.
+bool withinDot(const Contour &c, double dot)
+{
+    const Box b = boxOf(c);
+    return b.width() <= dot && b.height() <= dot;
+}
+
+// The contours no bigger than a dot (`dot` each way).
+Outline dotContours(const Outline &outline, double dot)
+{
+    Outline dots;
+    std::copy_if(outline.begin(), outline.end(), std::back_inserter(dots),
+                 [&](const Contour &c) { return withinDot(c, dot); });
+    return dots;
+}
+
+// The contours much smaller than the body each way, or no bigger than
+// `dot`: a face that draws a dotted letter's body a little unlike the
+// dotless one leaves that body among the contours the dots add; the dots
+// are the small ones. A dot is a dot however narrow the tooth under it:
+// Noto Kufi's middle peh stands its two upper dots each a little wider than
+// a third of its tooth, and with them left out the lone lower dot took the
+// place of all three, hanging the mark a dot's height too low ("بپزید").
+// (Gaf's stroke is no dot: a piece of it may be as small.)
+Outline smallContours(const Outline &outline, const Box &body, double dot = 0)
 {
     constexpr double kMarkShare = 0.3;
     Outline small;
     for (const Contour &c : outline) {
         const Box b = boxOf(c);
-        if (b.width() <= kMarkShare * body.width() && b.height() <= kMarkShare * body.height())
+        if ((b.width() <= kMarkShare * body.width() && b.height() <= kMarkShare * body.height())
+            || withinDot(c, dot))
             small.push_back(c);
     }
     return small;
@@ -263,6 +284,43 @@ Box clearOfBody(const Outline &marks, const Box &body)
     if (body.empty || above.empty() == below.empty())
         return Box{};
     return boxOf(above.empty() ? below : above);
+}
+
+// How many dots of a drawing of three stand in its half nearest the
+// letter: the upper half of dots set under it, the lower of dots over it.
+int dotsNearTheLetter(const Outline &dots, bool below)
+{
+    const Box box = boxOf(dots);
+    const double middle = (box.top + box.bottom) / 2;
+    return int(std::count_if(dots.begin(), dots.end(), [&](const Contour &c) {
+        const Box b = boxOf(c);
+        return below ? b.bottom > middle : b.top < middle;
+    }));
+}
+
+// The three dots a pen sets on every letter that has them are drawn with
+// two dots nearest the letter where the face draws them so on any letter:
+// one dot nearest it reads as that letter's single dot, the two further
+// off as something apart. Noto Sans Arabic draws che's dots two over one
+// but peh's one over two; with peh's, a start or middle che read as jeem
+// ("جرا" for "چرا"). The drawing of the same size takes the first place,
+// where the typesetter finds it; its size, and so the pen's rows, stay.
+void putTwoNearTheLetterFirst(std::vector<Outline> &distinct, const std::vector<Outline> &apart, bool below,
+                              double tolerance)
+{
+    if (distinct.empty() || dotsNearTheLetter(distinct.front(), below) >= 2)
+        return;
+    std::vector<const Outline *> others;
+    for (const Outline &o : distinct)
+        others.push_back(&o);
+    for (const Outline &o : apart)
+        others.push_back(&o);
+    for (const Outline *o : others)
+        if (o->size() == 3 && dotsNearTheLetter(*o, below) == 2
+            && sameSize(boxOf(*o), boxOf(distinct.front()), tolerance)) {
+            distinct.front() = *o;
+            return;
+        }
 }
 
 bool marksBelow(Anchor a)
@@ -551,7 +609,8 @@ bool LetterShapes::joinsBothWays(char32_t c) const
     return glyphOf(std::u32string(1, c) + U"\u062F", 0) != alone && glyphOf(U"\u0628" + std::u32string(1, c), 1) != alone;
 }
 
-Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &body, bool overTooth) const
+Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &body, bool overTooth,
+                          bool middleTooth) const
 {
     Context c = context;
     c.body = dotted;
@@ -575,19 +634,19 @@ Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &
         if (!dottedBox.empty && !bodyBox.empty)
             translate(marks, bodyBox.left - dottedBox.left, bodyBox.top - dottedBox.top);
     }
+    const double dot = kDotSize * m_face.unitsPerEm();
     Box box = boxOf(marks);
     if (dotted == U'\u0622' && (box.empty || box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height()))
         box = boxOf(withoutTallest(letter));
     if (dotted != U'\u06AF' && !box.empty && !bodyBox.empty
         && box.width() * box.height() > 0.6 * bodyBox.width() * bodyBox.height())
-        box = boxOf(smallContours(marks, bodyBox));
+        box = boxOf(smallContours(marks, bodyBox, middleTooth ? dot : 0));
     // Dots hanging under a tooth may take more room than the tooth itself:
     // contours each no bigger than a dot are dots whatever the body's size,
     // and so is a pair of dots a face draws as one contour (Noto Nastaliq's
     // two dots below): two dots wide, one high. The face stands them clear
     // of the dots of the tooth beside it (pe's three dots and yeh's two in
     // "pir"). Above the body no neighbour's dots meet them.
-    const double dot = kDotSize * m_face.unitsPerEm();
     const bool dotsOnly = dotted != U'\u06AF' && !marks.empty()
         && std::all_of(marks.begin(), marks.end(), [&](const Contour &k) {
                const Box b = boxOf(k);
@@ -673,7 +732,11 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
     Shape shape = chosen.shape;
     for (Anchor anchor : anchors) {
         const char32_t dotted = dottedLetter(recipe.group, recipe.form, anchor);
-        Box box = dotted != 0 ? markBox(chosen.context, dotted, shape) : Box{};
+        // On a Naskh face's middle tooth a dot counts however narrow the
+        // tooth (smallContours); a word's first letter keeps its places
+        // below as they were, for the blank before the word.
+        const bool middleTooth = m_naskh && recipe.form == kMiddle;
+        Box box = dotted != 0 ? markBox(chosen.context, dotted, shape, false, middleTooth) : Box{};
         // A Naskh face's dots on a tooth stand where the face stands them,
         // however wide beside the tooth (clearOfBody): centred on the ink
         // instead, they sat on the tooth's tip, where they read as ain's
@@ -686,7 +749,7 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
         // blank already narrower than the face's.
         const bool wordStart = recipe.form == kStart;
         if (box.empty && dotted != 0 && m_naskh && (recipe.form == kMiddle || (wordStart && !marksBelow(anchor)))) {
-            box = markBox(chosen.context, dotted, shape, true);
+            box = markBox(chosen.context, dotted, shape, true, middleTooth);
             const Box ink = boxOf(shape.outline);
             if (wordStart && !box.empty && !ink.empty) {
                 const double shift = (ink.left + ink.right - box.left - box.right) / 2;
@@ -767,6 +830,8 @@ Shape LetterShapes::mark(MarkKind kind, int variant)
     const std::u32string joiners[] = {U"\u066E", U""};
     std::vector<Outline> distinct;
     Outline fallback;
+    std::vector<Outline> apart;  // the dots of dotted letters drawn apart from their bodies
+    const double dot = kDotSize * m_face.unitsPerEm();
     for (const Source &s : sources)
         for (const std::u32string &before : joiners) {
             if (s.body == 0 && !before.empty())
@@ -802,12 +867,22 @@ Shape LetterShapes::mark(MarkKind kind, int variant)
             if (!whole.empty && box.width() * box.height() > 0.6 * whole.width() * whole.height()) {
                 if (fallback.empty())
                     fallback = marks;
-                continue;  // the dotted letter is drawn apart from its body: no clean mark
+                // The dotted letter is drawn apart from its body: no clean
+                // mark, but its dots may still show how the face sets them.
+                Outline dots = dotContours(marks, dot);
+                if (!dots.empty()) {
+                    const Box at = boxOf(dots);
+                    translate(dots, -at.left, -at.bottom);
+                    apart.push_back(std::move(dots));
+                }
+                continue;
             }
 
             translate(marks, -box.left, -box.bottom);
             addIfNew(distinct, std::move(marks), kSameRow * m_face.unitsPerEm());
         }
+    if (kind == MarkKind::ThreeDotsAbove || kind == MarkKind::ThreeDotsBelow)
+        putTwoNearTheLetterFirst(distinct, apart, kind == MarkKind::ThreeDotsBelow, kSameRow * m_face.unitsPerEm());
     if (distinct.empty() && kind == MarkKind::GafStroke) {
         // The font draws gaf in one piece: its second stroke is drawn like
         // the stroke of keheh.

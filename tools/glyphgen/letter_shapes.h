@@ -92,8 +92,10 @@ private:
     std::optional<double> entryHeight(const Context &context, unsigned gid) const;
     double hungHeight(const Context &context, const std::vector<ShapedGlyph> &span, const Outline &outline,
                       Point measured) const;
-    // `overTooth`: marks standing clear of the body count however large (clearOfBody).
-    Box markBox(const Context &context, char32_t dotted, const Shape &body, bool overTooth = false) const;
+    // `overTooth`: marks standing clear of the body count however large (clearOfBody);
+    // `middleTooth`: contours no bigger than a dot count as dots however narrow the body.
+    Box markBox(const Context &context, char32_t dotted, const Shape &body, bool overTooth = false,
+                bool middleTooth = false) const;
     std::vector<Context> contextsFor(const Recipe &recipe) const;
     const std::vector<Candidate> &candidates(const Recipe &recipe, size_t wanted);
 
