@@ -28,7 +28,7 @@ struct Ceiling {
     int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened, outsideMarks;
 };
 constexpr Ceiling kCeilings[10] = {
-    {13, 0, 0, 2, 0, 0},    // pen 1
+    {13, 0, 0, 0, 0, 0},    // pen 1
     {0, 0, 0, 6, 0, 0},     // pen 2
     {0, 0, 0, 4, 0, 0},     // pen 3
     {0, 0, 0, 3, 0, 0},     // pen 4
@@ -51,7 +51,7 @@ constexpr double kMostPieceGapExcess[10] = {0.07, 0.14, 0.16, 0.14, 0.13, 0.13, 
 // well-known couplets), so that a rule that helps the sample and hurts other
 // text shows.
 constexpr Ceiling kProseCeilings[10] = {
-    {29, 0, 0, 7, 0, 0},    // pen 1
+    {29, 0, 0, 5, 0, 0},    // pen 1
     {0, 0, 0, 4, 0, 0},     // pen 2
     {0, 0, 0, 7, 0, 0},     // pen 3
     {0, 0, 0, 0, 0, 0},     // pen 4

@@ -1,5 +1,7 @@
 #include "letter_shapes.h"
 
+#include "glyph_rules.h"
+
 #include <algorithm>
 #include <iterator>
 #include <cmath>
@@ -46,6 +48,14 @@ const std::map<std::string, char32_t> &neighbourLetters()
 
 // Letters tried after and before a letter to reach the font's contextual forms.
 const std::u32string kAfter = U"\u062F\u066E\u0627\u0631\u0645\u062D\u0633\u0647\u0639\u0635\u0637\u06A9\u0644\u0648\u0649\u06A1\u06D2";
+// A middle tooth before a final dal: the letters most often after a word's
+// first stand there (beh, noon, yeh, seen's teeth).
+const std::u32string kToothBeforeDal = U"\u066E\u062F";
+// A start form whose head's lowest ink stands less than this share of the
+// em over its left join sits on it, as low as the tooth after it ...
+constexpr double kHeadOnJoin = 0.06;
+// ... where the face's form before a tooth may lift it by more than this.
+constexpr double kHeadAboveTooth = 0.1;
 const std::u32string kBefore = U"\u066E\u062D\u0633\u0639\u0644\u0645\u06A9\u06A1\u0635\u0637\u0647";
 const std::vector<std::vector<std::string>> kFeatures{
     {}, {"salt"}, {"ss01"}, {"ss02"}, {"ss03"}, {"ss04"}, {"ss05"}, {"swsh"},
@@ -661,6 +671,25 @@ Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &
     return box;
 }
 
+namespace {
+
+// How high a start form's head stands over its left join: the lowest ink of
+// the right third of its drawing, above the join.
+double headLift(const Shape &shape)
+{
+    const Box ink = boxOf(shape.outline);
+    if (ink.empty || !shape.hasLeftJoin)
+        return 0;
+    double lowest = 1e18;
+    const double step = ink.width() / 24;
+    for (double x = ink.right - ink.width() / 3; x <= ink.right; x += step)
+        for (const auto &[low, high] : inkIntervalsAt(shape.outline, x))
+            lowest = std::min(lowest, low);
+    return lowest < 1e17 ? lowest - shape.leftJoin.y : 0;
+}
+
+} // namespace
+
 const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recipe &r, size_t wanted)
 {
     const std::string key = r.group + "/" + std::to_string(r.form) + "/" + r.neighbour + "/"
@@ -677,6 +706,24 @@ const std::vector<LetterShapes::Candidate> &LetterShapes::candidates(const Recip
     const bool plain = m_naskh && tried == 0 && r.neighbour.empty() && r.kashida == 0 && !r.lengthened;
     const unsigned own = plain && !contexts.empty() ? formGlyph(contexts.front().body, r.form) : 0;
     std::optional<size_t> ownAt;
+    // A Nastaliq face draws a start form for the letter after it. Its form
+    // before dal (the first context) may sit its head on the join, where
+    // before a tooth the face stands the head on a stroke that comes down to
+    // the tooth, above the teeth (mim in "من", "مثل"): one drawing for every
+    // context, the low one stood mim's head as a block beside the teeth,
+    // near the end of the word before. Such a letter's plain drawing is
+    // its form before a tooth; its further forms follow.
+    if (found.empty() && tried == 0 && !m_naskh && r.pen != kPen10 && r.form == kStart && r.neighbour.empty()
+        && r.kashida == 0 && !r.lengthened && !contexts.empty()) {
+        Context toothContext = contexts.front();
+        toothContext.after = kToothBeforeDal;
+        toothContext.features.clear();
+        Shape tooth, plainForm;
+        if (extract(toothContext, tooth, false) && extract(contexts.front(), plainForm, false)
+            && headLift(plainForm) < kHeadOnJoin * m_face.unitsPerEm()
+            && headLift(tooth) - headLift(plainForm) > kHeadAboveTooth * m_face.unitsPerEm())
+            found.push_back(Candidate{toothContext, std::move(tooth)});
+    }
     while ((found.size() < wanted || (own != 0 && !ownAt)) && tried < contexts.size()) {
         const Context &c = contexts[tried++];
         Shape shape;
