@@ -98,13 +98,15 @@ std::vector<Anchor> anchorSet(int pen, const Recipe &r, const std::string &fileN
 // the letter before hanging beside the foot: after end alef its tail closes a
 // loop with the foot (read as an extra mim); before the kaf and gaf of the
 // Noto Nastaliq pens (1 and 7) a tooth floats inside the kaf, beside its
-// stem, or hangs over the end of its foot ("یک"). (Pen 1's words with a
-// middle kaf so joined come nearer the next word than the face sets them.)
+// stem, or hangs over the end of its foot ("یک"); beside the tooth of pen
+// 1's end beh the letter before closes a loop with the tooth's knob ("ست"
+// read as "سمت"). (Pen 1's words with a middle kaf so joined come nearer the
+// next word than the face sets them.)
 bool joinsOnItsFoot(const Recipe &r)
 {
     const bool kaf = r.group == "kaf" || r.group == "gaf";
     return r.group == "alef" || (kaf && r.pen == kPen7 && (r.form == kMiddle || r.form == kEnd))
-        || (kaf && r.pen == kPen1 && r.form == kEnd);
+        || (kaf && r.pen == kPen1 && r.form == kEnd) || (r.group == "be" && r.pen == kPen1 && r.form == kEnd);
 }
 
 // How much of the ink of `outline` between columns left and right and
@@ -299,11 +301,18 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
     // the edge of the stroke's end.
     const Point endExit = joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale,
                                         kEdgeJoin * p.face->unitsPerEm());
-    if (shape.hasRightJoin && !pen10)
+    // A letter before an end beh hung on its tooth's foot stands over
+    // the tooth's end, as far in as the tooth reaches past the join: the
+    // word keeps that much more blank after it.
+    double nearer = 0;
+    if (shape.hasRightJoin && !pen10) {
+        if (joinsOnItsFoot(r) && r.group == "be")
+            nearer = std::max(0.0, boxOf(shape.outline).right - endExit.x);
         shape.rightJoin = joinsOnItsFoot(r)
             ? endExit
             : joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale, 0,
                             coversTheHead(r) ? shape.neighbours : Outline{});
+    }
     // A given row's box is given: the drawing is fitted into it as it is.
     const bool bearings = !pen10 && !m_inputs.fixedRows.count(e.glyph);
     // The end and alone forms of a letter that joins the letter after it
@@ -312,7 +321,7 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
     // where the face leaves no space: they carry a small share of it.
     double wordSpace = 0;
     if (bearings)
-        wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group)) ? std::max(0.0, p.missingSpace())
+        wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group)) ? std::max(0.0, p.missingSpace()) + nearer
                                                                  : pieceEndSpace(p);
     const bool afterPieceOnly = r.form == kAlone && p.shapes->joinsBothWays(bodyLetter(r.group));
     const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings, wordSpace, afterPieceOnly);
