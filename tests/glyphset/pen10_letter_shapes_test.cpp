@@ -285,6 +285,36 @@ TEST_P(Pen10NoonBeforeDal, DotStaysOffTheDal)
     EXPECT_EQ(pairs, 4);
 }
 
+// The dot (or dots) under pen 10's middle jeem and che before an end alef
+// stand under the jeem's head, clear of the alef's foot: set against the
+// foot they read as part of it ("نحات" for "نجات", "ححاب" for "حجاب").
+class Pen10JeemBeforeAlef : public GlyphSetPens {};
+
+TEST_P(Pen10JeemBeforeAlef, DotStandsClearOfTheAlef)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"نجات حجاب پنجاه هیچاه"});
+    const double alef = alefHeight(host, pen);
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &jeem, const Letter &next) {
+            return (jeem.m_nChar == 0x062C || jeem.m_nChar == 0x0686) && jeem.m_nForm == FormMiddle
+                && next.m_nChar == 0x0627 && markShown(jeem);
+        },
+        [&](const Word &word, const Letter &jeem, const Letter &next) {
+            const QRect dot = inkBox(alone(*s_table, jeem.m_nSecondaryGlyph, markBox(jeem)));
+            const double own = distanceTo(inkedPixels(alone(*s_table, jeem.m_nGlyph, letterBox(jeem))), dot) / alef;
+            const double alefs = distanceTo(inkedPixels(alone(*s_table, next.m_nGlyph, letterBox(next))), dot) / alef;
+            EXPECT_GT(alefs, 0.02) << wordText(word) << ": the dot stands " << alefs << " alef from the alef";
+            EXPECT_LT(own, alefs) << wordText(word) << ": the dot stands " << own << " alef from its jeem and "
+                                  << alefs << " alef from the alef";
+        });
+    EXPECT_EQ(pairs, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10JeemBeforeAlef, ::testing::Values(9), penName);
+
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10NoonBeforeDal, ::testing::Values(9), penName);
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeLoop, ::testing::Values(9), penName);

@@ -78,6 +78,10 @@ constexpr double kStrokeLead = 0.2;
 // a word, beside the ink in its rows.
 constexpr double kMostBeside = 0.2;
 
+// How far past its right join, in alef heights, the ink of a letter after
+// this one may reach and still stand after it rather than under it.
+constexpr double kMostReachBack = 0.1;
+
 // What a mark drawn over its letter's ink counts, per share of it covered:
 // a dot on a stroke does not show.
 constexpr double kOnInk = 4;
@@ -341,6 +345,20 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
         }
         return below ? (set.empty() ? 0.0 : sum / double(set.size())) : most;
     };
+    // A mark below set against the ink of a letter after it reads as part
+    // of that letter (a jeem's dot against an alef's foot: نحات for نجات),
+    // in as many words as hidden counts. Heads that reach back under the
+    // letter are left out: the face sets a mark below among them.
+    std::vector<const InkField *> after;
+    for (size_t i = 0; i < following.size(); ++i)
+        if (limits.leftJoinX && boxOf(following[i]).right <= *limits.leftJoinX + kMostReachBack * alef)
+            after.push_back(&set[i]);
+    auto against = [&](const Box &m) {
+        double sum = 0;
+        for (const InkField *f : after)
+            sum += std::max(0.0, kLeastGap * alef - f->reach(m).first) / (kLeastGap * alef);
+        return set.empty() ? 0.0 : sum / double(set.size());
+    };
     // How far a mark's centre stands out past the end of a word that ends
     // with this letter, beside the ink of the word (this letter and the one
     // beside it) in the rows the mark spans: at the height of the letters,
@@ -399,7 +417,7 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
             const double crowded = std::max(0.0, kLeastGap * alef - otherGap) / alef;
             const double loose = std::max(0.0, gap - kLooseGap * alef) / alef + std::max(0.0, covered - kLooseCover);
             total += 10 * far * far + kLoose * loose + near * near + kOnInk * covered + (field.onItsSide(m, t.below) ? 0 : 3)
-                + 2 * otherCovered + kOnInk * hidden(m, t.below) + crowded * crowded + kLoose * beside(m) / alef;
+                + 2 * otherCovered + kOnInk * (hidden(m, t.below) + (t.below ? against(m) : 0.0)) + crowded * crowded + kLoose * beside(m) / alef;
             // Over a word's first letter the face keeps a mark above clear
             // of the letters after it: no lower than the face's.
             if (wordStart && !t.below && !t.stroke && !t.face.empty)
