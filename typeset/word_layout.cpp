@@ -1,9 +1,11 @@
 #include "typeset/word_layout.h"
 
 #include "model/pen.h"
+#include "typeset/data/glyph_tables_pens1to9.h"
 #include "typeset/segment_text.h"
 #include "typeset/truncate.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zenvok::typeset {
@@ -64,7 +66,8 @@ void stepByForm(const Letter &letter, const Letter &first, PenPosition &pen, flo
 // The digits of the three ranges the typesetters know.
 bool isDigit(int32_t ch)
 {
-    return (ch >= u'0' && ch <= u'9') || (ch >= 0x0660 && ch <= 0x0669) || (ch >= 0x06F0 && ch <= 0x06F9);
+    return std::ranges::any_of(data::kPen7DigitRanges,
+                               [ch](const data::DigitRange &r) { return ch >= r.zero && ch <= r.nine; });
 }
 
 // A digit, or the full stop, which both pens draw with the zero digit's drawing.
