@@ -169,25 +169,6 @@ bool strokeOfKaf(const Letter &l)
     return l.m_nChar == 0x0643 || l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF;
 }
 
-// The white columns between a word and the next one to its left, in the
-// rows where both have ink; their boxes' gap when they share no row.
-std::optional<int> gapBetween(const WordInk &right, const WordInk &left)
-{
-    if (right.rows.empty() || left.rows.empty())
-        return std::nullopt;
-    std::optional<int> gap;
-    int rightLeft = INT_MAX, leftRight = INT_MIN;
-    for (const auto &[y, span] : right.rows) {
-        rightLeft = std::min(rightLeft, span.first);
-        const auto other = left.rows.find(y);
-        if (other != left.rows.end())
-            gap = std::min(gap.value_or(INT_MAX), span.first - other->second.second - 1);
-    }
-    for (const auto &[y, span] : left.rows)
-        leftRight = std::max(leftRight, span.second);
-    return gap ? gap : std::optional<int>(rightLeft - leftRight - 1);
-}
-
 // A run of shaped glyphs drawn at a number of pixels per font unit.
 WordInk faceInk(const FontFace &face, const std::vector<zenvok::glyphgen::ShapedGlyph> &glyphs, double scale)
 {
@@ -316,6 +297,26 @@ void WordInk::add(const WordInk &other)
         it->second.first = std::min(it->second.first, span.first);
         it->second.second = std::max(it->second.second, span.second);
     }
+}
+
+// Each row's outermost ink stands for the row: the right word's leftmost
+// pixel against every row's rightmost pixel of the left word, so a stroke
+// leaning over the next word's head, or a tail passing under it, is measured
+// where it comes nearest, as a reader sees it, not only level with it.
+std::optional<double> gapBetween(const WordInk &right, const WordInk &left)
+{
+    if (right.rows.empty() || left.rows.empty())
+        return std::nullopt;
+    double best = INFINITY;
+    for (const auto &[y, span] : right.rows)
+        for (const auto &[v, other] : left.rows) {
+            const double down = std::max(0, std::abs(y - v) - 1);
+            if (down >= best)
+                continue;
+            const double across = std::max(0, span.first - other.second - 1);
+            best = std::min(best, std::hypot(across, down));
+        }
+    return best;
 }
 
 std::optional<double> besideItsWord(const WordInk &letters, const QRect &mark)

@@ -57,6 +57,12 @@ struct WordInk {
     void add(const WordInk &other);
 };
 
+// The white a reader sees between a word and the next one to its left, in
+// pixels: the least distance from the ink of one to the ink of the other,
+// nought where they touch or overlap. The same for the face's words and the
+// program's, so a word that leans towards the next is measured alike in both.
+std::optional<double> gapBetween(const WordInk &right, const WordInk &left);
+
 // How far a mark's centre stands out beside a word's letter ink, in the
 // blank a reader sees before or after the word: out of the word's ink
 // altogether, and measured from the word's ink in the mark's own rows, where

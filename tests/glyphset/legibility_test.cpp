@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 
@@ -28,16 +29,16 @@ struct Ceiling {
     int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened, outsideMarks;
 };
 constexpr Ceiling kCeilings[10] = {
-    {13, 0, 0, 0, 0, 0},    // pen 1
-    {0, 0, 0, 6, 0, 0},     // pen 2
-    {0, 0, 0, 4, 0, 0},     // pen 3
-    {0, 0, 0, 3, 0, 0},     // pen 4
-    {0, 0, 0, 15, 0, 0},    // pen 5
-    {0, 0, 0, 1, 0, 0},     // pen 6
-    {0, 0, 0, 2, 0, 0},     // pen 7
-    {0, 0, 0, 2, 0, 0},     // pen 8
-    {0, 0, 0, 0, 0, 0},     // pen 9
-    {2, 0, 0, 5, 0, 0},     // pen 10
+    {13, 0, 0, 3, 0, 0},    // pen 1
+    {0, 0, 0, 4, 0, 0},     // pen 2
+    {0, 0, 0, 5, 0, 0},     // pen 3
+    {0, 0, 0, 0, 0, 0},     // pen 4
+    {0, 0, 0, 16, 0, 0},    // pen 5
+    {0, 0, 0, 0, 0, 0},     // pen 6
+    {0, 0, 0, 0, 0, 0},     // pen 7
+    {0, 0, 0, 0, 0, 0},     // pen 8
+    {0, 0, 0, 4, 0, 0},     // pen 9
+    {2, 0, 0, 9, 0, 0},     // pen 10
 };
 
 // The most the gaps between the pieces of a word (split by alef, dal, reh
@@ -45,24 +46,24 @@ constexpr Ceiling kCeilings[10] = {
 // typesetter leaves a blank between them where the face leaves none, and no
 // more may come to it, so that a word's pieces still read as one word. Only
 // ever lowered.
-constexpr double kMostPieceGapExcess[10] = {0.07, 0.14, 0.16, 0.14, 0.13, 0.13, 0.07, 0.14, 0.14, 0.14};
+constexpr double kMostPieceGapExcess[10] = {0.05, 0.13, 0.16, 0.11, 0.13, 0.10, 0.06, 0.13, 0.13, 0.13};
 
 // The same on ordinary prose (persian_prose.txt: everyday sentences, news,
 // well-known couplets), so that a rule that helps the sample and hurts other
 // text shows.
 constexpr Ceiling kProseCeilings[10] = {
-    {29, 0, 0, 5, 0, 0},    // pen 1
-    {0, 0, 0, 4, 0, 0},     // pen 2
+    {29, 0, 0, 2, 0, 0},    // pen 1
+    {0, 0, 0, 3, 0, 0},     // pen 2
     {0, 0, 0, 7, 0, 0},     // pen 3
     {0, 0, 0, 0, 0, 0},     // pen 4
-    {0, 0, 0, 17, 0, 0},    // pen 5
+    {0, 0, 0, 18, 0, 0},    // pen 5
     {0, 0, 0, 1, 0, 0},     // pen 6
     {0, 0, 0, 0, 0, 0},     // pen 7
-    {0, 0, 0, 1, 0, 0},     // pen 8
-    {0, 0, 0, 2, 0, 0},     // pen 9
-    {1, 0, 0, 8, 0, 1},     // pen 10
+    {0, 0, 0, 0, 0, 0},     // pen 8
+    {0, 0, 0, 4, 0, 0},     // pen 9
+    {1, 0, 0, 24, 0, 1},    // pen 10
 };
-constexpr double kProseMostPieceGapExcess[10] = {0.06, 0.15, 0.18, 0.16, 0.14, 0.13, 0.10, 0.14, 0.14, 0.14};
+constexpr double kProseMostPieceGapExcess[10] = {0.05, 0.14, 0.16, 0.13, 0.14, 0.12, 0.09, 0.13, 0.13, 0.13};
 
 class Legibility : public glyphset::GlyphSetPens {};
 
@@ -181,6 +182,47 @@ TEST(LegibilityMeasure, AMarkStandsBesideItsWordOnlyOutInTheBlank)
             EXPECT_DOUBLE_EQ(*beside, *c.beside) << c.what;
         }
     }
+}
+
+// The gap between two words is the white a reader sees: a word ending in a
+// stroke that leans over the next word's low head (the face's lam-alef
+// before hah) is as near to it as its lean brings it, not as far as the
+// rows they share; a tail passing under the next word is as near as it
+// passes; two words side by side stand their columns apart. Rows run down,
+// columns right; the first word stands on the right.
+TEST(LegibilityMeasure, AWordGapIsTheLeastWhiteBetweenTheTwoWordsInk)
+{
+    auto block = [](glyphset::WordInk &word, int top, int bottom, int left, int right) {
+        for (int y = top; y <= bottom; ++y)
+            word.rows[y] = {left, right};
+    };
+    glyphset::WordInk upright, leaning, tailed, lowHead, level, high;
+    block(upright, 0, 100, 100, 150);
+    block(leaning, 0, 49, 70, 150);  // the top leans left, out over the next word
+    block(leaning, 50, 100, 100, 150);
+    block(tailed, 0, 50, 100, 150);
+    block(tailed, 60, 70, 40, 150);  // a tail reaching left under the next word
+    block(lowHead, 60, 100, 0, 50);
+    block(level, 0, 50, 0, 60);
+    block(high, -30, -20, 0, 10);  // wholly above the first word
+    struct Case {
+        const char *what;
+        const glyphset::WordInk &right, &left;
+        double gap;
+    };
+    const Case cases[] = {
+        {"side by side, sharing rows", upright, level, 39},
+        {"a lean over the next word's low head", leaning, lowHead, std::hypot(19.0, 10.0)},
+        {"the same word upright", upright, lowHead, 49},
+        {"a tail passing under the next word", tailed, level, 9},
+        {"sharing no row: from corner to corner", upright, high, std::hypot(89.0, 19.0)},
+    };
+    for (const Case &c : cases) {
+        const std::optional<double> gap = glyphset::gapBetween(c.right, c.left);
+        ASSERT_TRUE(gap.has_value()) << c.what;
+        EXPECT_NEAR(*gap, c.gap, 1e-9) << c.what;
+    }
+    EXPECT_EQ(glyphset::gapBetween(upright, glyphset::WordInk()), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, Legibility, ::testing::Range(0, 10), glyphset::penName);
