@@ -96,42 +96,44 @@ float markCoordinate42(const MarkInputs &in) { return in.y - in.mh * 4.5f; }
 float markCoordinate43(const MarkInputs &in) { return in.y - in.mh * 1.7f; }
 // (w + x) - mw times 3
 float markCoordinate44(const MarkInputs &in) { return (in.w + in.x) - in.mw * 3.0f; }
-// (w / 6 + x) - mw
-float markCoordinate45(const MarkInputs &in) { return (in.w / 6.0f + in.x) - in.mw; }
+// (w / 4 + x) - mw
+float markCoordinate45(const MarkInputs &in) { return (in.w / 4.0f + in.x) - in.mw; }
+// y - mh / 2
+float markCoordinate46(const MarkInputs &in) { return in.y - in.mh / 2.0f; }
 // (w + x) - mw times 1.3
-float markCoordinate46(const MarkInputs &in) { return (in.w + in.x) - in.mw * 1.3f; }
+float markCoordinate47(const MarkInputs &in) { return (in.w + in.x) - in.mw * 1.3f; }
 // w times 0.84 + x
-float markCoordinate47(const MarkInputs &in) { return in.w * 0.84f + in.x; }
+float markCoordinate48(const MarkInputs &in) { return in.w * 0.84f + in.x; }
 // (y - mh) - w times 0.0625
-float markCoordinate48(const MarkInputs &in) { return (in.y - in.mh) - in.w * 0.0625f; }
+float markCoordinate49(const MarkInputs &in) { return (in.y - in.mh) - in.w * 0.0625f; }
 // mh times 4.5 + y
-float markCoordinate49(const MarkInputs &in) { return in.mh * 4.5f + in.y; }
+float markCoordinate50(const MarkInputs &in) { return in.mh * 4.5f + in.y; }
 // mh + y
-float markCoordinate50(const MarkInputs &in) { return in.mh + in.y; }
+float markCoordinate51(const MarkInputs &in) { return in.mh + in.y; }
 // x - mh times 0.34
-float markCoordinate51(const MarkInputs &in) { return in.x - in.mh * 0.34f; }
+float markCoordinate52(const MarkInputs &in) { return in.x - in.mh * 0.34f; }
 // y - mh times 1.5
-float markCoordinate52(const MarkInputs &in) { return in.y - in.mh * 1.5f; }
+float markCoordinate53(const MarkInputs &in) { return in.y - in.mh * 1.5f; }
 // (h + y) + mh times 3
-float markCoordinate53(const MarkInputs &in) { return (in.h + in.y) + in.mh * 3.0f; }
+float markCoordinate54(const MarkInputs &in) { return (in.h + in.y) + in.mh * 3.0f; }
 // mh times 6 + y
-float markCoordinate54(const MarkInputs &in) { return in.mh * 6.0f + in.y; }
+float markCoordinate55(const MarkInputs &in) { return in.mh * 6.0f + in.y; }
 // (w times 0.5 + x) - mw times 4
-float markCoordinate55(const MarkInputs &in) { return (in.w * 0.5f + in.x) - in.mw * 4.0f; }
+float markCoordinate56(const MarkInputs &in) { return (in.w * 0.5f + in.x) - in.mw * 4.0f; }
 // (w + x) - mw times 2.5
-float markCoordinate56(const MarkInputs &in) { return (in.w + in.x) - in.mw * 2.5f; }
+float markCoordinate57(const MarkInputs &in) { return (in.w + in.x) - in.mw * 2.5f; }
 // (w times 0.5 + x) - mw times 3
-float markCoordinate57(const MarkInputs &in) { return (in.w * 0.5f + in.x) - in.mw * 3.0f; }
+float markCoordinate58(const MarkInputs &in) { return (in.w * 0.5f + in.x) - in.mw * 3.0f; }
 // y - mh times 3.2
-float markCoordinate58(const MarkInputs &in) { return in.y - in.mh * 3.2f; }
+float markCoordinate59(const MarkInputs &in) { return in.y - in.mh * 3.2f; }
 // (w + x) - w / 10
-float markCoordinate59(const MarkInputs &in) { return (in.w + in.x) - in.w / 10.0f; }
+float markCoordinate60(const MarkInputs &in) { return (in.w + in.x) - in.w / 10.0f; }
 // y - mh times 1.3
-float markCoordinate60(const MarkInputs &in) { return in.y - in.mh * 1.3f; }
+float markCoordinate61(const MarkInputs &in) { return in.y - in.mh * 1.3f; }
 // mh times 4.2 + y
-float markCoordinate61(const MarkInputs &in) { return in.mh * 4.2f + in.y; }
+float markCoordinate62(const MarkInputs &in) { return in.mh * 4.2f + in.y; }
 // (w times 0.5 + x) - mw / 1.5
-float markCoordinate62(const MarkInputs &in) { return (in.w * 0.5f + in.x) - in.mw / 1.5f; }
+float markCoordinate63(const MarkInputs &in) { return (in.w * 0.5f + in.x) - in.mw / 1.5f; }
 
 const MarkRule kMarkRules[] = {
     {0x0626, 1, GlyphTest::Any, -1, 4242, "z_2dot_1", 5, markCoordinate0, markCoordinate1},
@@ -192,37 +194,37 @@ const MarkRule kMarkRules[] = {
     {0x0634, 3, GlyphTest::Any, -1, 4254, "z_3dotup_1", 6, markCoordinate9, markCoordinate43},
     {0x0636, 3, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate30, markCoordinate27},
     {0x0638, 3, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate44, markCoordinate13},
-    {0x063A, 3, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate45, markCoordinate33},
-    {0x0641, 3, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate46, markCoordinate25},
+    {0x063A, 3, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate45, markCoordinate46},
+    {0x0641, 3, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate47, markCoordinate25},
     {0x0642, 3, GlyphTest::Any, -1, 4242, "z_2dot_1", 4, markCoordinate9, markCoordinate17},
-    {0x0643, 3, GlyphTest::Any, -1, 4293, "z_sarkesh_kaf_5", 14, markCoordinate47, markCoordinate48},
-    {0x06A9, 3, GlyphTest::Any, -1, 4293, "z_sarkesh_kaf_5", 14, markCoordinate47, markCoordinate48},
-    {0x0646, 3, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate0, markCoordinate49},
+    {0x0643, 3, GlyphTest::Any, -1, 4293, "z_sarkesh_kaf_5", 14, markCoordinate48, markCoordinate49},
+    {0x06A9, 3, GlyphTest::Any, -1, 4293, "z_sarkesh_kaf_5", 14, markCoordinate48, markCoordinate49},
+    {0x0646, 3, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate0, markCoordinate50},
     {0x067E, 3, GlyphTest::Any, -1, 4248, "z_3dotdowm_1", 7, markCoordinate0, markCoordinate34},
-    {0x0686, 3, GlyphTest::Any, -1, 4248, "z_3dotdowm_1", 7, markCoordinate0, markCoordinate50},
+    {0x0686, 3, GlyphTest::Any, -1, 4248, "z_3dotdowm_1", 7, markCoordinate0, markCoordinate51},
     {0x0698, 3, GlyphTest::Any, -1, 4254, "z_3dotup_1", 6, markCoordinate9, markCoordinate17},
-    {0x06AF, 3, GlyphTest::Any, -1, 4284, "z_sarkesh_gaf_5", 15, markCoordinate47, markCoordinate48},
-    {0x0622, 4, GlyphTest::Any, -1, 4272, "z_kolah_1", 1510, markCoordinate51, markCoordinate52},
-    {0x0628, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 2, markCoordinate0, markCoordinate53},
+    {0x06AF, 3, GlyphTest::Any, -1, 4284, "z_sarkesh_gaf_5", 15, markCoordinate48, markCoordinate49},
+    {0x0622, 4, GlyphTest::Any, -1, 4272, "z_kolah_1", 1510, markCoordinate52, markCoordinate53},
+    {0x0628, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 2, markCoordinate0, markCoordinate54},
     {0x062A, 4, GlyphTest::Any, -1, 4242, "z_2dot_1", 4, markCoordinate0, markCoordinate5},
     {0x062B, 4, GlyphTest::Any, -1, 4254, "z_3dotup_1", 6, markCoordinate0, markCoordinate38},
-    {0x062C, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 2, markCoordinate0, markCoordinate54},
-    {0x062E, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate55, markCoordinate8},
+    {0x062C, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 2, markCoordinate0, markCoordinate55},
+    {0x062E, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate56, markCoordinate8},
     {0x0630, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate0, markCoordinate3},
     {0x0632, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate31, markCoordinate5},
-    {0x0634, 4, GlyphTest::Any, -1, 4254, "z_3dotup_1", 6, markCoordinate9, markCoordinate52},
-    {0x0636, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate56, markCoordinate29},
+    {0x0634, 4, GlyphTest::Any, -1, 4254, "z_3dotup_1", 6, markCoordinate9, markCoordinate53},
+    {0x0636, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate57, markCoordinate29},
     {0x0638, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate30, markCoordinate13},
-    {0x063A, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate57, markCoordinate8},
-    {0x0641, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate30, markCoordinate58},
-    {0x0642, 4, GlyphTest::Any, -1, 4242, "z_2dot_1", 4, markCoordinate9, markCoordinate52},
-    {0x0643, 4, GlyphTest::Any, -1, 4290, "z_sarkesh_kaf_2", 16, markCoordinate59, markCoordinate60},
-    {0x06A9, 4, GlyphTest::Any, -1, 4290, "z_sarkesh_kaf_2", 16, markCoordinate59, markCoordinate60},
-    {0x0646, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate0, markCoordinate61},
+    {0x063A, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate58, markCoordinate8},
+    {0x0641, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate30, markCoordinate59},
+    {0x0642, 4, GlyphTest::Any, -1, 4242, "z_2dot_1", 4, markCoordinate9, markCoordinate53},
+    {0x0643, 4, GlyphTest::Any, -1, 4290, "z_sarkesh_kaf_2", 16, markCoordinate60, markCoordinate61},
+    {0x06A9, 4, GlyphTest::Any, -1, 4290, "z_sarkesh_kaf_2", 16, markCoordinate60, markCoordinate61},
+    {0x0646, 4, GlyphTest::Any, -1, 4263, "z_dot_1", 1, markCoordinate0, markCoordinate62},
     {0x067E, 4, GlyphTest::Any, -1, 4248, "z_3dotdowm_1", 7, markCoordinate0, markCoordinate34},
-    {0x0686, 4, GlyphTest::Any, -1, 4248, "z_3dotdowm_1", 7, markCoordinate62, markCoordinate50},
+    {0x0686, 4, GlyphTest::Any, -1, 4248, "z_3dotdowm_1", 7, markCoordinate63, markCoordinate51},
     {0x0698, 4, GlyphTest::Any, -1, 4254, "z_3dotup_1", 6, markCoordinate31, markCoordinate38},
-    {0x06AF, 4, GlyphTest::Any, -1, 4281, "z_sarkesh_gaf_2", 17, markCoordinate59, markCoordinate60},
+    {0x06AF, 4, GlyphTest::Any, -1, 4281, "z_sarkesh_gaf_2", 17, markCoordinate60, markCoordinate61},
 };
 
 } // namespace

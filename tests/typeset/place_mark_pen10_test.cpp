@@ -148,8 +148,8 @@ TEST(PlaceMarkPen10, PositionsFollowEachFormula)
          [](float x, float, float w, float, float mw, float) { return (w * 0.5f + x) - mw / 1.5f; },
          [](float, float y, float, float, float, float mh) { return mh + y; }},
         {"ghain end", 0x063A, FormEnd, 3184,
-         [](float x, float, float w, float, float mw, float) { return (w / 6.0f + x) - mw; },
-         [](float, float y, float, float, float, float mh) { return y - mh * 5.0f; }},
+         [](float x, float, float w, float, float mw, float) { return (w / 4.0f + x) - mw; },
+         [](float, float y, float, float, float, float mh) { return y - mh / 2.0f; }},
     };
     FakeMetrics metrics = markMetrics();
     for (const Case &c : cases) {

@@ -228,6 +228,19 @@ void pen10JoinWhereTheFaceHangs(Shape &shape, const Shape &follower)
         shape.leftJoin = *nearest;
 }
 
+void pen10EndHeadJoinOnLetterBefore(Shape &shape, const Recipe &r, double em)
+{
+    if (r.form != kEnd || r.group != "ain" || !shape.hasRightJoin)
+        return;
+    const auto before = inkIntervalsAt(shape.neighbours, shape.rightJoin.x + kNeckReach * em);
+    const auto own = inkIntervalsAt(shape.outline, shape.rightJoin.x - kNeckReach * em);
+    if (before.empty() || own.empty())
+        return;
+    const auto foot = std::min_element(before.begin(), before.end());
+    // Still on the letter's own stroke, so that the two inks meet.
+    shape.rightJoin.y = std::clamp((foot->first + foot->second) / 2, own.front().first, own.back().second);
+}
+
 void pen10JoinOnNeck(Shape &shape, double em)
 {
     if (!shape.hasLeftJoin)

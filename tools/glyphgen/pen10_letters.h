@@ -93,6 +93,13 @@ bool pen10NeverBeforeYeh(GlyphId glyph);
 // (reh, alef); -1 if none.
 GlyphId pen10EndDrawing(char32_t code);
 
+// An end ain or ghain (`shape`, drawn from `recipe`) takes the letter before
+// where that letter's foot comes down in the face's pair, not where the
+// face's anchor lies, near the top of its head: joined there, the head rose
+// half as high over the join as the face's, squashed under the letter before,
+// and no head reached the dot the typesetter hangs over it ("تیغ").
+void pen10EndHeadJoinOnLetterBefore(Shape &shape, const Recipe &recipe, double em);
+
 // A drawing made for reh that never stands before yeh takes the letters
 // after it where the face hangs the reh: its left join moves to where
 // `follower`'s right join falls on the reh of the face's pair (the shape's
