@@ -223,6 +223,17 @@ TEST(LegibilityMeasure, AWordGapIsTheLeastWhiteBetweenTheTwoWordsInk)
         EXPECT_NEAR(*gap, c.gap, 1e-9) << c.what;
     }
     EXPECT_EQ(glyphset::gapBetween(upright, glyphset::WordInk()), std::nullopt);
+
+    // A word set half as far from the next as the face sets it still counts
+    // as narrow. An upright word as near to a low head as the face's leaning
+    // one comes does not, though the face's stands twice as far off in the
+    // rows they share.
+    glyphset::WordInk runInto, nearUpright;
+    block(runInto, 0, 100, 80, 130);
+    block(nearUpright, 0, 100, 76, 130);
+    EXPECT_LT(*glyphset::gapBetween(runInto, level) / *glyphset::gapBetween(upright, level), glyphset::kLeastGapRatio);
+    EXPECT_GE(*glyphset::gapBetween(nearUpright, lowHead) / *glyphset::gapBetween(leaning, lowHead),
+              glyphset::kLeastGapRatio);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pens, Legibility, ::testing::Range(0, 10), glyphset::penName);
