@@ -29,7 +29,7 @@ struct Ceiling {
     int floatingMarks, brokenJoins, underFilled, narrowGaps, shortLengthened, outsideMarks;
 };
 constexpr Ceiling kCeilings[10] = {
-    {13, 0, 0, 3, 0, 0},    // pen 1
+    {13, 0, 0, 0, 0, 0},    // pen 1
     {0, 0, 0, 4, 0, 0},     // pen 2
     {0, 0, 0, 5, 0, 0},     // pen 3
     {0, 0, 0, 0, 0, 0},     // pen 4
@@ -52,7 +52,7 @@ constexpr double kMostPieceGapExcess[10] = {0.05, 0.13, 0.16, 0.11, 0.13, 0.10, 
 // well-known couplets), so that a rule that helps the sample and hurts other
 // text shows.
 constexpr Ceiling kProseCeilings[10] = {
-    {29, 0, 0, 2, 0, 0},    // pen 1
+    {29, 0, 0, 0, 0, 0},    // pen 1
     {0, 0, 0, 3, 0, 0},     // pen 2
     {0, 0, 0, 7, 0, 0},     // pen 3
     {0, 0, 0, 0, 0, 0},     // pen 4

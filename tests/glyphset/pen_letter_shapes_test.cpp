@@ -140,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Pen7, EndDal, ::testing::Values(6), penName);
 
 // The madda of an alef stands over that alef, clear of the dots of the
 // letter after it ("آفرینش"): a madda run into feh's dot reads as neither.
+// Nor does it reach out over the blank before its word further than a
+// face's madda reaches past its alef (a third of an alef): there it met
+// the word before ("نفوذ آذر", "یا آفتابی").
 class Madda : public GlyphSetPens {};
 
 TEST_P(Madda, StandsOverItsAlefClearOfTheNextDots)
@@ -163,6 +166,8 @@ TEST_P(Madda, StandsOverItsAlefClearOfTheNextDots)
             const QRect own = letterInkBox(*s_table, *l);
             EXPECT_TRUE(madda.left() <= own.right() && own.left() <= madda.right())
                 << "pen " << pen + 1 << ": the madda stands beside its alef, not over it";
+            EXPECT_LE(madda.right() - own.right(), 0.35 * alef)
+                << "pen " << pen + 1 << ": the madda reaches out over the blank before " << wordText(*word);
             const int clearance = int(0.02 * alef);
             for (const QRect &other : marks)
                 EXPECT_TRUE(other == madda || !other.adjusted(-clearance, -clearance, clearance, clearance).intersects(madda))

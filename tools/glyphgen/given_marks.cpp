@@ -80,8 +80,19 @@ void GlyphSetBuilder::standGivenMaddasOverTheirAlef()
         const double k = drawn.height() / faceInk.height();  // drawing units per font unit
         const double unit = unitOf(entry->pen, glyph);
         // The madda reaches no further towards the next letter (left) than
-        // the alef's own ink, so that it stays clear of that letter's dots.
+        // the alef's own ink, so that it stays clear of that letter's dots,
+        // and no further towards the word before (right) than the face's
+        // reaches past its alef, so that it keeps out of the blank between
+        // the words: where the two leave it less room than its width, it is
+        // drawn narrower.
         const double left = std::max(drawn.left, drawn.right - (faceInk.right - madda.left) * k);
+        const double right = drawn.right + (madda.right - faceInk.right) * k;
+        Outline &maddaOutline = m_set.drawings.at(maddaGlyph).outline;
+        const Box maddaInk = boxOf(maddaOutline);
+        if (!maddaInk.empty && right - left < maddaInk.width()) {
+            const double s = std::max(right - left, 0.0) / maddaInk.width();
+            mapLinear(maddaOutline, s, maddaInk.left * (1 - s), 1, 0);
+        }
         const double dx = std::max(0.0, left - row.number(field) * unit);
         const double dy = std::max(0.0, drawn.bottom - (madda.top - faceInk.top) * k - row.number(field + 1) * unit);
         moveMarkInItsFrame(entry->pen, {maddaGlyph}, {field}, roundCoefficient(dx / unit), roundCoefficient(dy / unit),
