@@ -12,6 +12,7 @@
 #include "metrics/glyph_metrics_lookup.h"
 #include "typeset/typeset_pen10.h"
 #include "typeset/typeset_text.h"
+#include "tools/glyphgen/pen10_letters.h"
 
 #include <gtest/gtest.h>
 
@@ -420,15 +421,15 @@ TEST_P(Pen10EndAin, HangsItsBowlAsDeepAsTheFace)
 // default, often not the first (alone lam's seventh). Where the face draws
 // fewer, the ring's others are the face's drawn out step by step: counted
 // from the first, the default alone lam stood twice the face's width ("د ل"
-// for "دل"), alone feh half as wide again, end feh a third. Each stands
-// about as wide as the face draws it.
+// for "دل"), alone feh half as wide again, end feh a third, end kaf two
+// fifths ("ترافیک", "کوچک"). Each stands about as wide as the face draws it.
 class Pen10DefaultRingDrawing : public GlyphSetPens {};
 
 TEST_P(Pen10DefaultRingDrawing, StandsAsWideAsTheFaces)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
     FakeTypesetHost host;
-    typesetLines(host, pen, {u"دل ف را بل تف بد"});
+    typesetLines(host, pen, {u"دل ف را بل تف بد نیک کوچک"});
     const double alef = alefHeight(host, pen);
     int letters = 0;
     for (const auto &word : host.m_page) {
@@ -438,14 +439,22 @@ TEST_P(Pen10DefaultRingDrawing, StandsAsWideAsTheFaces)
             if ((l.m_nForm != FormEnd && l.m_nForm != FormAlone) || !drawn(l))
                 continue;
             ++letters;
-            const double face = faceLetterInkSize(pen, text, unsigned(i)).width() / faceAlefHeight(pen);
+            double face = faceLetterInkSize(pen, text, unsigned(i)).width() / faceAlefHeight(pen);
+            if (l.m_nChar == 0x06A9 || l.m_nChar == 0x06AF) {
+                // Kaf's stroke is a mark of its own: the body against the face's.
+                const zenvok::glyphgen::Outline whole = faceLetterOutline(pen, text, i);
+                const zenvok::glyphgen::Box box = zenvok::glyphgen::boxOf(whole);
+                const double cut = box.bottom + zenvok::glyphgen::kPen10KafCut * box.height();
+                face = zenvok::glyphgen::boxOf(zenvok::glyphgen::clipHorizontal(whole, cut, false)).width()
+                    / faceAlefHeight(pen);
+            }
             const double width = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l), int(std::ceil(alef)))).width()
                 / alef;
             EXPECT_LE(width, 1.25 * face) << wordText(*word) << ": glyph " << l.m_nGlyph << " stands " << width
                                           << " alef wide, the face's " << face;
         }
     }
-    EXPECT_EQ(letters, 8);
+    EXPECT_EQ(letters, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10DefaultRingDrawing, ::testing::Values(9), penName);

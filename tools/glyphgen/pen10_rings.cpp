@@ -30,11 +30,7 @@ int ringNumber(std::string_view name) { return std::stoi(std::string(name.substr
 
 void pen10CountRingFromDefault(Recipe &recipe, std::string_view name)
 {
-    // End kaf and gaf keep their ring counted from its first drawing: at the
-    // face's size they leave the dot of a middle jeem before them (set before
-    // alef, lam and kaf) hidden in its bowl ("نحات" for "نجات").
-    if (recipe.kind != Kind::Letter || (recipe.form != kAlone && recipe.form != kEnd)
-        || (recipe.form == kEnd && recipe.group == "kaf"))
+    if (recipe.kind != Kind::Letter || (recipe.form != kAlone && recipe.form != kEnd))
         return;
     const std::string_view stem = ringStem(name);
     if (stem.empty())
