@@ -224,9 +224,12 @@ TEST(TypesetTextPen10, SecondTextContinuesOnTheLineReached)
     EXPECT_EQ(third.m_fY, second.m_fY);
 }
 
-TEST(TypesetTextPen10, LastLetterWithoutDrawingLeavesTheWordOnThePenPoint)
+TEST(TypesetTextPen10, LastLetterWithoutDrawingStillStepsThePenForItsWord)
 {
-    // beh, beh, alef with hamza above: the hamza alef and the beh before it have no drawing.
+    // beh, beh, alef with hamza above: the hamza alef and the beh before it
+    // have no drawing. The word still stands the gap before it and its
+    // advance left of the pen, as its drawn last letter would put it: left
+    // on the pen point, it stood over the word before ("منشأ" over "است").
     FakeHost host;
     FakeMetrics metrics;
     metrics[3825] = metricsOf(20.0f, 30.0f, 1.5f, -10.0f, 18.0f, -5.0f); // sbe_be_01
@@ -234,7 +237,7 @@ TEST(TypesetTextPen10, LastLetterWithoutDrawingLeavesTheWordOnThePenPoint)
     ASSERT_EQ(host.page().size(), 1u);
     const Letter &first = letterOf(host, 0, 0);
     EXPECT_EQ(first.m_nGlyph, 3825);
-    EXPECT_EQ(first.m_fX, 500.0f + 1.5f);
+    EXPECT_EQ(first.m_fX, ((500.0f - 5.0f * kSw) - (18.0f - 1.5f)) + 1.5f);
     EXPECT_EQ(first.m_fY, 200.0f - 10.0f);
     EXPECT_EQ(first.m_fAdvance, 18.0f - 1.5f);
     EXPECT_EQ(host.insertX(), ((18.0f - kSw) + first.m_fX) - first.m_fAdvance);
@@ -251,9 +254,10 @@ TEST(TypesetTextPen10, LastLetterWithoutDrawingLeavesTheWordOnThePenPoint)
     }
 }
 
-TEST(TypesetTextPen10, FirstLetterWithoutDrawingLeavesThePenAtTheLastPlacedExit)
+TEST(TypesetTextPen10, FirstLetterWithoutDrawingStillStepsThePenPastItsWord)
 {
-    // tatweel, beh: the tatweel has no drawing; the next word starts at the beh's exit.
+    // tatweel, beh: the tatweel has no drawing; the pen still steps past the
+    // word's left edge and one space width on, as after a drawn first letter.
     FakeHost host;
     FakeMetrics metrics;
     metrics[3200] = metricsOf(28.0f, 20.0f, -2.0f, -20.0f, 25.5f, -3.0f); // ebe_01
@@ -264,7 +268,7 @@ TEST(TypesetTextPen10, FirstLetterWithoutDrawingLeavesThePenAtTheLastPlacedExit)
     EXPECT_EQ(tatweel.m_fAdvance, 25.0f);
     EXPECT_EQ(beh.m_fX, (500.0f - 5.0f * kSw) - 25.0f);
     EXPECT_EQ(beh.m_fY, 200.0f - 20.0f);
-    EXPECT_EQ(host.insertX(), 25.5f + beh.m_fX);
+    EXPECT_EQ(host.insertX(), ((0.0f - kSw) + (25.5f + beh.m_fX)) - 25.0f);
     EXPECT_EQ(tatweel.m_fScale, 0.0f);
 }
 
