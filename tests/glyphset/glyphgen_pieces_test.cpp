@@ -215,6 +215,10 @@ TEST(GlyphgenLevelTooth, OneToothStandsOnALevelStrokeBetweenTheJoins)
     }
     EXPECT_NEAR(columnInk(o, t.toothX).first, t.toothTop, 1);
     EXPECT_NEAR(columnInk(o, t.sagX).second, 1700 + t.sag, 1);
+    // The sag stands nearer the box's edge than its reach: it comes back up
+    // to the stroke there, where the next letter joins; cut at the edge it
+    // hung as an upright bar.
+    EXPECT_NEAR(columnInk(o, 5).second, 1700, 2);
     // Above the stroke's top edge the ink stands in one run of columns
     // around the tooth: no hump elsewhere.
     int runs = 0;

@@ -276,12 +276,16 @@ bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale,
     t.entry = entry;
     t.exit = exit;
     t.thickness = thickness;
-    const double reach = 1.5 * thickness;  // the tooth and its flare stay inside the box
+    // The tooth and its flare stay inside the box: cut at the box's edge,
+    // where the next letter joins, a flare stood as an upright bar. Under
+    // the mark it stands as near the letter's middle as the mark allows.
+    const double reach = toothReach(thickness);
     auto inside = [&](double x) { return std::clamp(x, reach, std::max(reach, out.width - reach)); };
-    t.toothX = inside(nearest ? (nearest->left + nearest->right) / 2 : out.width / 2);
+    t.toothX = inside(nearest ? std::clamp(out.width / 2, nearest->left, nearest->right) : out.width / 2);
     t.toothTop = nearest ? nearest->top + kMarkHeld * kAlefHeight : std::min(entry.y, exit.y) - 2 * thickness;
     // The stroke sags under the marks below, beside the tooth on the
-    // side of the letter after (where the face's stroke falls), by the
+    // side of the letter after (where the face's stroke falls), as far in
+    // from the box's edge as it reaches where there is room, by the
     // least, in steps of kReachStep, that holds each of them within
     // kMarkHeld.
     const std::vector<Box> below = marksBelow(row, unit, out.height, markBoxes);
@@ -290,7 +294,8 @@ bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale,
         double middle = 0;
         for (const Box &mark : below)
             middle += (mark.left + mark.right) / 2 / double(below.size());
-        t.sagX = std::clamp(middle, 0.0, std::max(0.0, t.toothX - 1.5 * thickness));
+        const double beside = std::max(0.0, t.toothX - 1.5 * thickness);
+        t.sagX = std::max(std::min(middle, beside), std::min(sagReach(thickness), beside));
     }
     out.outline = toothOnLevelStroke(t);
     while (!holdsEvery(out.outline, below) && t.sag < kMaxDropStretch * thickness) {

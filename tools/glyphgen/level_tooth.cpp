@@ -74,7 +74,8 @@ Outline toothOnLevelStroke(const LevelTooth &t)
         return std::max(0.0, rise - half) * s * s;
     };
     auto sagAt = [&](double x) {
-        const double d = std::abs(x - t.sagX) / (kSagReach * t.thickness);
+        const double reach = x < t.sagX ? std::min(sagReach(t.thickness), t.sagX) : sagReach(t.thickness);
+        const double d = std::abs(x - t.sagX) / std::max(reach, 1e-9);
         return d >= 1 ? 0.0 : t.sag * 0.5 * (1 + std::cos(std::numbers::pi * d));
     };
     Contour c;
@@ -91,5 +92,9 @@ Outline toothOnLevelStroke(const LevelTooth &t)
     }
     return {c};
 }
+
+double toothReach(double thickness) { return (kToothTop + kToothFlare) * thickness; }
+
+double sagReach(double thickness) { return kSagReach * thickness; }
 
 } // namespace zenvok::glyphgen

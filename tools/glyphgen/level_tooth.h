@@ -38,4 +38,10 @@ struct LevelTooth {
 };
 Outline toothOnLevelStroke(const LevelTooth &t);
 
+// How far to each side of its middle the tooth with its flare reaches, and
+// the sag at the most, for a stroke `thickness` thick. The sag reaches no
+// further towards the letter after than the box's edge.
+double toothReach(double thickness);
+double sagReach(double thickness);
+
 } // namespace zenvok::glyphgen
