@@ -134,12 +134,11 @@ double coveredShare(const Outline &outline, const Outline &other, double left, d
     return own > 0 ? covered / own : 0.0;
 }
 
-// End dal in pen 7: the face's letter before comes down over its head
-// (joinPastReach's `before`). (Pen 1, the same face in bold, so joined sets
-// its words nearer their neighbours than the face, and its marks off them.)
+// End dal in pens 1 and 7: the face's letter before comes down over its
+// head (joinPastReach's `before`).
 bool coversTheHead(const Recipe &r)
 {
-    return r.pen == kPen7 && r.form == kEnd && r.group == "dal";
+    return (r.pen == kPen7 || r.pen == kPen1) && r.form == kEnd && r.group == "dal";
 }
 
 // Where the letter before this one (to its right) attaches. A face that
@@ -304,7 +303,9 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
                                         kEdgeJoin * p.face->unitsPerEm());
     // A letter before an end beh hung on its tooth's foot stands over
     // the tooth's end, as far in as the tooth reaches past the join: the
-    // word keeps that much more blank after it.
+    // word keeps that much more blank after it. So does pen 1's end dal
+    // under the letter before (its words stood nearer the next than the
+    // face's: رسید عیدی).
     double nearer = 0;
     if (shape.hasRightJoin && !pen10) {
         if (joinsOnItsFoot(r) && r.group == "be")
@@ -313,6 +314,8 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
             ? endExit
             : joinPastReach(shape.outline, shape.rightJoin, p.face->unitsPerEm(), kAlefHeight / p.scale, 0,
                             coversTheHead(r) ? shape.neighbours : Outline{});
+        if (coversTheHead(r) && r.pen == kPen1)
+            nearer = std::max(0.0, boxOf(shape.outline).right - shape.rightJoin.x);
     }
     // A given row's box is given: the drawing is fitted into it as it is.
     const bool bearings = !pen10 && !m_inputs.fixedRows.count(e.glyph);
@@ -323,7 +326,7 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
     double wordSpace = 0;
     if (bearings)
         wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group)) ? std::max(0.0, p.missingSpace()) + nearer
-                                                                 : pieceEndSpace(p);
+                                                                 : pieceEndSpace(p) + nearer;
     const bool afterPieceOnly = r.form == kAlone && p.shapes->joinsBothWays(bodyLetter(r.group));
     const LetterFrame frame = measureLetter(shape, r.form, e.pen, p, bearings, wordSpace, afterPieceOnly);
     const double unit = unitOf(e.pen, e.glyph);
