@@ -47,6 +47,12 @@ double pieceEndSpace(const PenContext &p)
     return missing > 0 ? kPieceEndSpace * missing : missing;
 }
 
+// The share of the face's word space that the typed blank leaves out which
+// pen 10's alone waw carries on its right. Its pieces after alef, dal, reh
+// and waw (او, دو, آرزو) already stand a little closer than other pieces
+// stand beyond the face's; no more than brings them level with those.
+constexpr double kAndWordSpace = 0.07;
+
 // How far (in its own widths) a mark's centre may stand out beside its
 // letter's ink, as a dot pushed towards the letter after it.
 constexpr double kMarkOverhang = 0.1;
@@ -275,8 +281,14 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
         const double wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group))
             ? std::max(0.0, p.missingSpace())
             : -pen10PieceBlank() / p.scale;
+        // The alone waw stands as the word "and" far more often than as a
+        // later piece of a word: it carries on its right a share of the face's
+        // space that the typed blank leaves out, so that "and" stands apart
+        // from the word before it as the face sets it.
+        const double startSpace =
+            r.form == kAlone && r.group == "waw" ? kAndWordSpace * std::max(0.0, p.missingSpace()) : 0.0;
         Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), following, p.scale, unitOf(e.pen, e.glyph),
-                                       wordSpace, [this](GlyphId mark) { return pen10MarkSize(mark); });
+                                       wordSpace, startSpace, [this](GlyphId mark) { return pen10MarkSize(mark); });
         if (r.form == kMiddle || r.form == kEnd)
             m_exits[e.glyph] = made.exit;
         store(std::move(made.row), std::move(made.drawing));

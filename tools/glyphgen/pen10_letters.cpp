@@ -371,7 +371,7 @@ std::vector<char32_t> pen10DottedCodes(GlyphId glyph)
 }
 
 Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::vector<Outline> &following, double k,
-                        double unit, double wordSpace, const Pen10MarkSize &markSize)
+                        double unit, double wordSpace, double startSpace, const Pen10MarkSize &markSize)
 {
     const double alef = kPen10AlefHeight / k;
     Box stroke;
@@ -420,6 +420,8 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     const double widest = ink.width() / (endsWord && r.group == "alef" ? kAlefLeastFill : kPen10LeastFill);
     if (beginsWord && shape.advanceRight > box.right)
         box.right = std::min(shape.advanceRight, box.left + widest);
+    if (beginsWord)
+        box.right += startSpace;
     box.left = std::max(heldLeft, std::min(box.left, box.right - widest));
 
     std::vector<Pen10MarkTarget> targets;

@@ -46,9 +46,11 @@ double pen10PieceBlank();
 // value units per font unit and `unit` the value of one coefficient.
 // `wordSpace` (font units) is what an end or alone form carries on its
 // left besides the face's side bearing; less than zero, what it gives up
-// of that bearing.
+// of that bearing. `startSpace` is what a start or alone form carries on
+// its right besides the face's bearing.
 Pen10Letter pen10Letter(GlyphId glyph, const Recipe &recipe, Shape shape, const std::vector<Outline> &following,
-                        double scale, double unit, double wordSpace, const Pen10MarkSize &markSize);
+                        double scale, double unit, double wordSpace, double startSpace,
+                        const Pen10MarkSize &markSize);
 
 // The plain drawings that the kashida pair toggle swaps for `glyph` when it
 // is a lengthened drawing; none otherwise.
