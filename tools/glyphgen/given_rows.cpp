@@ -19,6 +19,7 @@ void GlyphSetBuilder::applyFixedRows()
     // it, and that drawing's exit.
     std::map<int, Drawing> boxDrawings;
     std::map<int, Point> boxExits;
+    std::map<int, double> rowInkRights;  // start forms drawn for dal: where the row's own drawing's ink ends
     for (const std::vector<int> &group : m_inputs.identical) {
         const Row *source = groupSource(group, fixed);
         if (source == nullptr && m_set.rows.count(group.front()))
@@ -33,6 +34,8 @@ void GlyphSetBuilder::applyFixedRows()
                 fixed[g] = r;
             if (g != copy.glyph && m_set.drawings.count(copy.glyph) && pen10SameStart(g, copy.glyph))
                 boxDrawings[g] = m_set.drawings.at(copy.glyph);
+            if (g != copy.glyph && m_set.drawings.count(copy.glyph) && pen10StartBeforeDalInRowOf(g, copy.glyph))
+                rowInkRights[g] = boxOf(m_set.drawings.at(copy.glyph).outline).right;
             if (g != copy.glyph && m_set.drawings.count(copy.glyph) && m_exits.count(copy.glyph)
                 && pen10SameMiddle(g, copy.glyph)) {
                 boxDrawings[g] = m_set.drawings.at(copy.glyph);
@@ -159,9 +162,21 @@ void GlyphSetBuilder::applyFixedRows()
             it->second = centredInBox(it->second, width, height);
             continue;
         }
-        it->second = fitted(it->second, width, height, target, penIndex >= 0 && penIndex < kPen10);
+        // A pen-10 start form drawn for dal in a row made for another
+        // drawing of its letter is fitted by its ink, which ends where that
+        // drawing's ink ends: the blank its own frame holds right of the ink
+        // (the room its marks take there) is no part of that row, and fitted
+        // by its frame, start khah before dal stood at under half the face's
+        // size, its dal read as reh ("خرا" for "خدا").
+        Drawing inked = it->second;
+        if (const auto rowInk = rowInkRights.find(glyph); rowInk != rowInkRights.end()) {
+            const double reach = faceInk.right - inked.reference.x, room = rowInk->second - target.x;
+            if (reach > 0 && room > 0)
+                inked.width = std::min(inked.width, std::max(faceInk.right, width * reach / room));
+        }
+        it->second = fitted(inked, width, height, target, penIndex >= 0 && penIndex < kPen10);
         if (penIndex == kPen10 && !endForm && entryY < 0)
-            if (std::optional<Drawing> onJoin = pen10FittedOnJoin(it->second, face, width, height, target))
+            if (std::optional<Drawing> onJoin = pen10FittedOnJoin(it->second, inked, width, height, target))
                 it->second = std::move(*onJoin);
         // A pen-10 start form that keeps its own drawing in a row made for
         // another of its letter (seen before dal and ain, drawn from the

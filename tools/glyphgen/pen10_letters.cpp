@@ -31,10 +31,8 @@ constexpr double kMostMarkShift = 0.1;
 constexpr int kMostDalKashidas = 6;
 
 // Whether `glyph`, a start or middle form drawn for sad (`r`), is set
-// before end dal too. Start hah and heh keep their form before sad: hah's
-// row is made for another of its drawings, whose dot place left khah's dot
-// off the form before dal, and heh's form before dal stood the pieces after
-// it further apart than the face's. Middle ain has a rule of its own (its
+// before end dal too. Start heh keeps its form before sad: its form before
+// dal stood the pieces after it further apart than the face's. Middle ain has a rule of its own (its
 // row's drawing, pen10ShrunkBetweenJoins); middle feh and qaf, drawn
 // before dal, brought the tah the typesetter sets after them too (فقط)
 // nearer the word before than the face's, and middle kaf and gaf hung the
@@ -43,7 +41,7 @@ bool setBeforeDal(GlyphId glyph, const Recipe &r)
 {
     using namespace typeset::pen10;
     const bool drawnForDal = r.form == kStart
-        ? r.group != "he" && r.group != "h"
+        ? r.group != "h"
         : r.form == kMiddle && r.group != "ain" && r.group != "fe" && r.group != "kaf";
     if (!drawnForDal || r.neighbour != "sad" || r.lengthened || r.kashida != 0)
         return false;
@@ -322,23 +320,26 @@ std::optional<Drawing> pen10AtFaceSizeOnJoin(const Drawing &d, const Drawing &ro
 namespace {
 
 // Whether `glyph` and `other` are pen-10 drawings of one letter in `form`,
-// drawn for different letters after them.
-bool sameLetterForm(GlyphId glyph, GlyphId other, int form)
+// drawn for different letters after them; `beforeDal`: whether `glyph` is
+// the one drawn for dal.
+bool sameLetterForm(GlyphId glyph, GlyphId other, int form, bool beforeDal = false)
 {
     const catalogue::CatalogueEntry *a = catalogue::findByGlyph(glyph);
     const catalogue::CatalogueEntry *b = catalogue::findByGlyph(other);
     if (a == nullptr || b == nullptr || a->pen != kPen10 || b->pen != kPen10)
         return false;
     const Recipe ra = recipeFor(a->pen, a->fileName), rb = recipeFor(b->pen, b->fileName);
-    // A beh or seen set before dal has a drawing of its own for it.
+    // A letter set before dal has a drawing of its own for it.
     return ra.kind == Kind::Letter && rb.kind == Kind::Letter && ra.form == form && rb.form == form
         && ra.group == rb.group && !ra.lengthened && !rb.lengthened && ra.kashida == rb.kashida
-        && !setBeforeDal(glyph, ra);
+        && setBeforeDal(glyph, ra) == beforeDal;
 }
 
 } // namespace
 
 bool pen10SameStart(GlyphId glyph, GlyphId other) { return sameLetterForm(glyph, other, kStart); }
+
+bool pen10StartBeforeDalInRowOf(GlyphId glyph, GlyphId other) { return sameLetterForm(glyph, other, kStart, true); }
 
 bool pen10SameMiddle(GlyphId glyph, GlyphId other) { return sameLetterForm(glyph, other, kMiddle); }
 

@@ -167,11 +167,15 @@ std::optional<Drawing> pen10AtFaceSizeOnJoin(const Drawing &d, const Drawing &ro
 // for different letters after them.
 bool pen10SameStart(GlyphId glyph, GlyphId other);
 
+// Whether `glyph` is a pen-10 start form drawn for dal (setBeforeDal) in
+// the row of `other`, a start form of its letter drawn for another letter.
+bool pen10StartBeforeDalInRowOf(GlyphId glyph, GlyphId other);
+
 // A pen-10 start form's row may be made for another drawing of its letter
 // (a group of equal rows): where its own drawing `d` would stand in that
 // `width` by `height` box at under kPen10LeastBoxScale of the face's size,
-// its head too small to read (start khah before sad in "خدا", start qaf
-// before tah in "قطره"), it is drawn as the drawing the row was made for,
+// its head too small to read (start qaf before tah in "قطره"), it is
+// drawn as the drawing the row was made for,
 // the letter's head at the face's size with its join on the row's.
 constexpr double kPen10LeastBoxScale = 0.8;
 bool pen10ShrunkInBox(const Drawing &d, double width, double height);
