@@ -174,7 +174,16 @@ void GlyphSetBuilder::applyFixedRows()
             if (reach > 0 && room > 0)
                 inked.width = std::min(inked.width, std::max(faceInk.right, width * reach / room));
         }
-        it->second = fitted(inked, width, height, target, penIndex >= 0 && penIndex < kPen10);
+        // An upright alone form in a box larger than the face draws it
+        // starts from the face's size, not scaled up to the box: only the
+        // box's least fill and the marks its row places draw it out, where
+        // they must (fillGivenBox, reachTowardMarks). Scaled up first, pen
+        // 9's alone ain and ghain then reached up for the given dot 1.5
+        // alef over the line and stood 1.7 alef tall (the face's 1.07),
+        // dwarfing the word (باغ); from the face's size, 1.6, sunk below
+        // the line no deeper than the face's.
+        it->second = fitted(inked, width, height, target, penIndex >= 0 && penIndex < kPen10,
+                            uprightAlone ? 1.0 : INFINITY);
         if (penIndex == kPen10 && !endForm && entryY < 0)
             if (std::optional<Drawing> onJoin = pen10FittedOnJoin(it->second, inked, width, height, target))
                 it->second = std::move(*onJoin);

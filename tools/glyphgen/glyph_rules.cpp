@@ -109,8 +109,9 @@ Drawing centredInBox(const Drawing &d, double width, double height)
 // the letters join to join). A frame that puts the join on its left or right
 // edge leaves no room beside it: the stroke that runs past the join there,
 // towards the neighbour, stands out of the frame rather than shrinking the
-// whole letter (the drawings are painted unclipped).
-Drawing fitted(const Drawing &d, double width, double height, Point target, bool keepJoin)
+// whole letter (the drawings are painted unclipped). It grows no more than
+// `mostScale`.
+Drawing fitted(const Drawing &d, double width, double height, Point target, bool keepJoin, double mostScale)
 {
     Drawing out;
     out.width = width;
@@ -138,6 +139,7 @@ Drawing fitted(const Drawing &d, double width, double height, Point target, bool
         limit(height - target.y, d.height - d.reference.y, nullptr);
         s = std::max(s, 0.5 * filling);
     }
+    s = std::min(s, mostScale);
     double ox = target.x - s * d.reference.x;
     double oy = target.y - s * d.reference.y;
     if (!pastRight)
