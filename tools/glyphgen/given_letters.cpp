@@ -312,14 +312,20 @@ bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale,
 // `across` it grows across only as up and down (kLeastGivenHeight): an
 // alone form taller than wide has no stroke along the line to draw out,
 // and stretched across further its upright strokes grow thick and its
-// level ones thin (pen 9's alone ain read as a blot).
-void fillGivenBox(Drawing &d, Point join, bool across)
+// level ones thin (pen 9's alone ain read as a blot). A start form
+// (`wordStart`) fills kGivenFill of its box across: the blank its box leaves
+// right of its ink begins its word or piece, and pen 9's start seen,
+// filling 0.72 of a box a third wider than the face's letter, stood 0.42
+// alef in from its box's edge (the face's 0.11 from its advance): the
+// piece before it stood nearly a word's blank away (دو ستان, آ سان).
+void fillGivenBox(Drawing &d, Point join, bool across, bool wordStart)
 {
+    const double leastAcross = wordStart ? kGivenFill : kLeastGivenFill;
     const Box ink = boxOf(d.outline);
     if (ink.empty)
         return;
     auto stretch = [&](double low, double high, double pivot, double size) {
-        if (high - low >= (across ? kLeastGivenFill : kLeastGivenHeight) * size)
+        if (high - low >= (across ? leastAcross : kLeastGivenHeight) * size)
             return 1.0;
         // To the share of the box that a face's own letter with its
         // bearings fills; a join on the box's edge only holds the overlap.

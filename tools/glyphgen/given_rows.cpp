@@ -204,7 +204,7 @@ void GlyphSetBuilder::applyFixedRows()
             // box's edge whole (reachBoxStart): stretched across, the curve
             // at its stem's foot swelled into a belly.
             if (!startForm || marksBelow(row, unit, height, marks).empty()) {
-                fillGivenBox(it->second, target, !uprightAlone && !endForm);
+                fillGivenBox(it->second, target, !uprightAlone && !endForm, startForm);
                 if (startForm)
                     keepFaceHeight(it->second, face, target);
             }
