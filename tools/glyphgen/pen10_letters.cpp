@@ -32,11 +32,11 @@ constexpr int kMostDalKashidas = 6;
 
 // Whether `glyph`, a start or middle form drawn for sad (`r`), is set
 // before end dal too. Start heh keeps its form before sad: its form before
-// dal stood the pieces after it further apart than the face's. Middle ain has a rule of its own (its
-// row's drawing, pen10ShrunkBetweenJoins); middle feh and qaf, drawn
-// before dal, brought the tah the typesetter sets after them too (فقط)
-// nearer the word before than the face's, and middle kaf and gaf hung the
-// tooth before them high beside the stem (برنگذرد).
+// dal stood the pieces after it further apart than the face's. Middle ain
+// has a rule of its own (its row's drawing, pen10ShrunkBetweenJoins);
+// middle feh and qaf, drawn before dal, brought the tah the typesetter sets
+// after them too (فقط) nearer the word before than the face's, and middle
+// kaf and gaf hung the tooth before them high beside the stem (برنگذرد).
 bool setBeforeDal(GlyphId glyph, const Recipe &r)
 {
     using namespace typeset::pen10;

@@ -175,8 +175,8 @@ bool pen10StartBeforeDalInRowOf(GlyphId glyph, GlyphId other);
 // (a group of equal rows): where its own drawing `d` would stand in that
 // `width` by `height` box at under kPen10LeastBoxScale of the face's size,
 // its head too small to read (start qaf before tah in "قطره"), it is
-// drawn as the drawing the row was made for,
-// the letter's head at the face's size with its join on the row's.
+// drawn as the drawing the row was made for, the letter's head at the
+// face's size with its join on the row's.
 constexpr double kPen10LeastBoxScale = 0.8;
 bool pen10ShrunkInBox(const Drawing &d, double width, double height);
 
