@@ -281,10 +281,10 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
         const double wordSpace = p.shapes->joinsBothWays(bodyLetter(r.group))
             ? std::max(0.0, p.missingSpace())
             : -pen10PieceBlank() / p.scale;
-        // The alone waw stands as the word "and" far more often than as a
-        // later piece of a word: it carries on its right a share of the face's
-        // space that the typed blank leaves out, so that "and" stands apart
-        // from the word before it as the face sets it.
+        // The alone waw begins a word (the word "and", وقت) about as often
+        // as a later piece of one (او, دوست, روز): it carries on its right a
+        // share of the face's space that the typed blank leaves out, so that
+        // "and" stands apart from the word before it nearer the face's gap.
         const double startSpace =
             r.form == kAlone && r.group == "waw" ? kAndWordSpace * std::max(0.0, p.missingSpace()) : 0.0;
         Pen10Letter made = pen10Letter(e.glyph, r, std::move(shape), following, p.scale, unitOf(e.pen, e.glyph),
