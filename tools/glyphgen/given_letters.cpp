@@ -37,8 +37,8 @@ constexpr double kTipWidth = 0.05;
 constexpr double kTipFade = 0.15;
 
 // A drawing fitted to a given box that fills less than kLeastGivenFill of it
-// one way is stretched from its join, by at most kMaxFillStretch: across to
-// fill kGivenFill. Up and down, where drawn taller a letter reads as another
+// one way (a start form less than kGivenFill across) is stretched from its
+// join, by at most kMaxFillStretch: across to fill kGivenFill. Up and down, where drawn taller a letter reads as another
 // (seen's teeth as lam), it only grows to fill kLeastGivenHeight of its box:
 // a little more than the half a reader misses no ink in.
 constexpr double kLeastGivenFill = 0.7;
