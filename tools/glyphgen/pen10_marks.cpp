@@ -66,6 +66,10 @@ constexpr double kLostBearing = 15;
 // takes it.
 constexpr double kAddedBearing = 2;
 constexpr int kWiderSteps = 3;
+// The most blank, in alefs, a start form's box takes there beyond the
+// face's bearing: it stands between the pieces of a word as well as between
+// words, and the face sets a piece after a start hah or che close (کوچک).
+constexpr double kMostAddedBearing = 0.2;
 
 // How far a stroke drawing's ink begins before its box, in alef heights
 // (pen10StrokeLead). Start and middle forms share the drawing: the start
@@ -482,6 +486,8 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                             return p.x < b.left - slack || p.x > b.right + slack || p.y < b.bottom - slack
                                 || p.y > b.top + slack;
                         }))
+                        continue;
+                    if (start && b.right > box.right + kMostAddedBearing * alef)
                         continue;
                     // Taking blank before the word moves no mark out into it.
                     if (b.right > box.right + rounding
