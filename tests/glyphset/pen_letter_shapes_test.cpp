@@ -542,6 +542,42 @@ INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(0, 9), penName);
 // The Naskh pens.
 INSTANTIATE_TEST_SUITE_P(Pens, DotsOnATooth, ::testing::Values(1, 2, 3, 4, 5, 7, 8), penName);
 
+// The dots under two teeth side by side stand apart, each under its own
+// tooth, as the face stands them: drawn at beh's length, pen 9's first and
+// middle yeh and peh hung their dots wider than the letter, and the dots
+// of both ran into one row ("پیدا" showed five dots in one blob).
+class DotsBelowTeeth : public GlyphSetPens {};
+
+TEST_P(DotsBelowTeeth, StandApart)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"پیدا بیمار نبینی پیر بپزید تیپ"});
+    const double alef = alefHeight(host, pen);
+    auto below = [](const Letter &l) {
+        const bool joined = l.m_nForm == FormStart || l.m_nForm == FormMiddle;
+        return (l.m_nChar == 0x0628 || l.m_nChar == 0x067E || (l.m_nChar == 0x06CC && joined)) && drawn(l)
+            && markShown(l);
+    };
+    int pairs = 0;
+    for (const auto &word : host.m_page)
+        for (size_t i = 0; i + 1 < word->m_arLetters.size(); ++i) {
+            const Letter &a = *word->m_arLetters[i], &b = *word->m_arLetters[i + 1];
+            if (!below(a) || !below(b))
+                continue;
+            ++pairs;
+            const QRect ma = markInkBox(*s_table, a), mb = markInkBox(*s_table, b);
+            const double apart = std::max(ma.left() - mb.right(), mb.left() - ma.right()) / alef;
+            EXPECT_GE(apart, 0.03) << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots of letters " << i
+                                   << " and " << i + 1 << " stand " << apart << " alef apart";
+        }
+    EXPECT_EQ(pairs, 6);
+}
+
+// Pens 4, 8 and 9 so far: pens 2, 3, 5 and 6 still set peh's dots against
+// yeh's (پیدا, پیر), and pen 7 sets them one over the other.
+INSTANTIATE_TEST_SUITE_P(Pens, DotsBelowTeeth, ::testing::Values(3, 7, 8), penName);
+
 // An alone beh, teh, theh or peh stands about as tall as the face draws
 // it: pen 1's given row puts teh's dots beside the up-turned tip, and a
 // stem raised under them drew the tip as tall as an alef, read as one

@@ -56,6 +56,17 @@ const std::u32string kToothBeforeDal = U"\u066E\u062F";
 constexpr double kHeadOnJoin = 0.06;
 // ... where the face's form before a tooth may lift it by more than this.
 constexpr double kHeadAboveTooth = 0.1;
+// A first or middle letter is drawn as long as the longest dotted letter
+// its row serves where the face draws that one longer by at least
+// kDottedLongerLeast and at most kDottedLongerMost of an alef: less, and
+// the dots fit within the dotless letter's bearings (Noto Sans); more, and
+// the dotless letter and the one with a single dot would stand too long
+// beside the face's.
+constexpr double kDottedLongerLeast = 0.05;
+constexpr double kDottedLongerMost = 0.1;
+// The places of dots, whose letters are drawn without them.
+constexpr Anchor kDotAnchors[] = {Anchor::DotAbove,     Anchor::DotBelow,       Anchor::TwoDotsAbove,
+                                  Anchor::TwoDotsBelow, Anchor::ThreeDotsAbove, Anchor::ThreeDotsBelow};
 const std::u32string kBefore = U"\u066E\u062D\u0633\u0639\u0644\u0645\u06A9\u06A1\u0635\u0637\u0647";
 const std::vector<std::vector<std::string>> kFeatures{
     {}, {"salt"}, {"ss01"}, {"ss02"}, {"ss03"}, {"ss04"}, {"ss05"}, {"swsh"},
@@ -152,18 +163,33 @@ Point joinAt(const FontFace &face, const std::vector<ShapedGlyph> &glyphs, const
     return Point{x, box.empty ? 0 : box.bottom};
 }
 
-// A letter without its dots: the contours that turn the same way as its
-// largest one and are much smaller than it (holes turn the other way).
-Outline withoutDots(const Outline &outline)
+// Whether a contour is no bigger than `dot` each way.
+bool withinDot(const Contour &c, double dot)
 {
-    double largest = 0;
+    const Box b = boxOf(c);
+    return b.width() <= dot && b.height() <= dot;
+}
+
+// A letter without its dots: the contours that turn the same way as its
+// largest one and are much smaller than it (holes turn the other way), or
+// no bigger than `dot` each way and wholly above or below it: Noto Kufi
+// draws its dots large beside a thin stroke (each a fifth of first yeh's).
+Outline withoutDots(const Outline &outline, double dot)
+{
+    const Contour *largest = nullptr;
     for (const Contour &c : outline)
-        if (std::abs(signedArea(c)) > std::abs(largest))
-            largest = signedArea(c);
+        if (!largest || std::abs(signedArea(c)) > std::abs(signedArea(*largest)))
+            largest = &c;
+    if (!largest)
+        return {};
+    const double area = signedArea(*largest);
+    const Box body = boxOf(*largest);
     Outline kept;
     for (const Contour &c : outline) {
         const double a = signedArea(c);
-        if ((a > 0) == (largest > 0) && std::abs(a) < 0.08 * std::abs(largest))
+        const Box b = boxOf(c);
+        const bool apart = withinDot(c, dot) && (b.bottom >= body.top || b.top <= body.bottom);
+        if ((a > 0) == (area > 0) && (std::abs(a) < 0.08 * std::abs(area) || apart))
             continue;
         kept.push_back(c);
     }
@@ -236,13 +262,6 @@ void addIfNew(std::vector<Outline> &distinct, Outline drawing, double tolerance)
 int kashidasOf(const Recipe &r)
 {
     return r.kashida + (r.lengthened ? (r.group == "ya" ? 2 : 1) : 0);
-}
-
-// Whether a contour is no bigger than `dot` each way.
-bool withinDot(const Contour &c, double dot)
-{
-    const Box b = boxOf(c);
-    return b.width() <= dot && b.height() <= dot;
 }
 
 // The contours no bigger than a dot (`dot` each way).
@@ -383,6 +402,11 @@ std::vector<LetterShapes::Context> LetterShapes::contextsFor(const Recipe &r) co
         body = dottedStandIn(body);
         stripDots = true;
     }
+    if (joinsLeft) {
+        const char32_t longer = longestDotted(r, body);
+        stripDots = stripDots || longer != body;
+        body = longer;
+    }
     std::vector<Context> result;
     for (const auto &features : kFeatures)
         for (char32_t a : afters)
@@ -443,7 +467,7 @@ bool LetterShapes::extract(const Context &c, Shape &shape, bool merged) const
     shape.advanceLeft = left;
     shape.advanceRight = right;
     if (c.stripDots)
-        shape.outline = withoutDots(shape.outline);
+        shape.outline = withoutDots(shape.outline, kDotSize * m_face.unitsPerEm());
     if (shape.outline.empty())
         return false;
     Outline rightNeighbour, leftNeighbour;
@@ -572,26 +596,30 @@ std::u32string LetterShapes::Context::text() const
         + after;
 }
 
+// The glyphs, marks left out, the face draws for a letter in a form between
+// tatweels; none when it has no tatweel.
+std::vector<ShapedGlyph> LetterShapes::formGlyphs(char32_t c, int form) const
+{
+    if (!m_face.hasChar(kTatweel))
+        return {};
+    const bool joinsRight = form == kEnd || form == kMiddle;
+    const bool joinsLeft = form == kStart || form == kMiddle;
+    const std::u32string before = joinsRight ? std::u32string(1, kTatweel) : std::u32string();
+    const std::u32string text = before + c + (joinsLeft ? std::u32string(1, kTatweel) : std::u32string());
+    std::vector<ShapedGlyph> glyphs;
+    for (const ShapedGlyph &g : m_face.shape(text))
+        if (g.cluster == before.size() && !g.mark)
+            glyphs.push_back(g);
+    return glyphs;
+}
+
 // The glyph the face draws for a letter in a form between tatweels: its
 // form without an alternate for a particular neighbour; 0 when the face has
 // no tatweel or draws the letter there in more than one glyph.
 unsigned LetterShapes::formGlyph(char32_t c, int form) const
 {
-    if (!m_face.hasChar(kTatweel))
-        return 0;
-    const bool joinsRight = form == kEnd || form == kMiddle;
-    const bool joinsLeft = form == kStart || form == kMiddle;
-    const std::u32string before = joinsRight ? std::u32string(1, kTatweel) : std::u32string();
-    const std::u32string text = before + c + (joinsLeft ? std::u32string(1, kTatweel) : std::u32string());
-    unsigned gid = 0;
-    for (const ShapedGlyph &g : m_face.shape(text)) {
-        if (g.cluster != before.size() || g.mark)
-            continue;
-        if (gid != 0)
-            return 0;
-        gid = g.gid;
-    }
-    return gid;
+    const std::vector<ShapedGlyph> glyphs = formGlyphs(c, form);
+    return glyphs.size() == 1 ? glyphs.front().gid : 0;
 }
 
 // Whether the face draws the letter of a context with a glyph.
@@ -604,6 +632,44 @@ bool LetterShapes::drawsWith(const Context &c, unsigned gid) const
     return std::any_of(glyphs.begin(), glyphs.end(), [&](const ShapedGlyph &g) {
         return g.cluster >= first && g.cluster <= last && !g.mark && g.gid == gid;
     });
+}
+
+// How far the face advances for a letter in a form between tatweels; 0
+// when it has no tatweel.
+double LetterShapes::formAdvance(char32_t c, int form) const
+{
+    double advance = 0;
+    for (const ShapedGlyph &g : formGlyphs(c, form))
+        advance += g.advance;
+    return advance;
+}
+
+// The letter drawn for a first or middle letter: the longest of the dotted
+// letters its row serves, dots stripped, where the face draws one longer
+// than `body` by kDottedLongerLeast to kDottedLongerMost, otherwise `body`.
+// A face may draw the letters with two or three dots below longer than the
+// dotless one, to hold them (Noto Kufi's first and middle yeh, peh and teh
+// against beh and noon); drawn at beh's length, yeh's and peh's dots hung
+// wider than the letter, into the blank before the word and among the next
+// tooth's dots ("پیدا" showed five dots in one blob).
+char32_t LetterShapes::longestDotted(const Recipe &r, char32_t body) const
+{
+    const double own = formAdvance(body, r.form);
+    Outline alef;
+    for (const ShapedGlyph &g : m_face.shape(U"\u0627"))
+        append(alef, m_face.outline(g.gid));
+    const double alefHeight = boxOf(alef).height();
+    char32_t longest = body;
+    double length = own + kDottedLongerLeast * alefHeight;
+    for (Anchor a : kDotAnchors) {
+        const char32_t dotted = dottedLetter(r.group, r.form, a);
+        const double l = dotted != 0 ? formAdvance(dotted, r.form) : 0;
+        if (l >= length && l <= own + kDottedLongerMost * alefHeight) {
+            longest = dotted;
+            length = l;
+        }
+    }
+    return longest;
 }
 
 // Whether the font gives the letter its own start and end forms.
@@ -640,9 +706,17 @@ Box LetterShapes::markBox(const Context &context, char32_t dotted, const Shape &
         marks = contoursNotIn(letter, body.outline, 3);
     } else {
         // The dotted letter may stand a little apart from the dotless one.
+        // One drawn shorter than the body (beh under the longer yeh that
+        // stands in for it) keeps its marks by its tooth: a first letter's
+        // at its head, a middle one's in the middle.
         const Box dottedBox = boxOf(letter);
-        if (!dottedBox.empty && !bodyBox.empty)
-            translate(marks, bodyBox.left - dottedBox.left, bodyBox.top - dottedBox.top);
+        if (!dottedBox.empty && !bodyBox.empty) {
+            double dx = bodyBox.left - dottedBox.left;
+            if (c.stripDots && dottedBox.width() < bodyBox.width() && !c.after.empty())
+                dx = c.before.empty() ? bodyBox.right - dottedBox.right
+                                      : (bodyBox.left + bodyBox.right - dottedBox.left - dottedBox.right) / 2;
+            translate(marks, dx, bodyBox.top - dottedBox.top);
+        }
     }
     const double dot = kDotSize * m_face.unitsPerEm();
     Box box = boxOf(marks);

@@ -86,7 +86,10 @@ private:
         Shape shape;
     };
 
+    std::vector<ShapedGlyph> formGlyphs(char32_t c, int form) const;
     unsigned formGlyph(char32_t c, int form) const;
+    double formAdvance(char32_t c, int form) const;
+    char32_t longestDotted(const Recipe &r, char32_t body) const;
     bool drawsWith(const Context &context, unsigned gid) const;
     bool extract(const Context &context, Shape &shape, bool merged) const;
     std::optional<double> entryHeight(const Context &context, unsigned gid) const;
