@@ -543,9 +543,9 @@ INSTANTIATE_TEST_SUITE_P(Pens, ThreeDotsAbove, ::testing::Range(0, 9), penName);
 INSTANTIATE_TEST_SUITE_P(Pens, DotsOnATooth, ::testing::Values(1, 2, 3, 4, 5, 7, 8), penName);
 
 // The dots under two teeth side by side stand apart, each under its own
-// tooth, as the face stands them: drawn at beh's length, pen 9's first and
-// middle yeh and peh hung their dots wider than the letter, and the dots
-// of both ran into one row ("پیدا" showed five dots in one blob).
+// tooth, as the face stands them: drawn at beh's length, pen 6's and pen
+// 9's first and middle yeh and peh hung their dots wider than the letter,
+// and the dots of both ran into one row ("پیدا" showed five dots in one blob).
 class DotsBelowTeeth : public GlyphSetPens {};
 
 TEST_P(DotsBelowTeeth, StandApart)
@@ -574,9 +574,9 @@ TEST_P(DotsBelowTeeth, StandApart)
     EXPECT_EQ(pairs, 6);
 }
 
-// Pens 4, 8 and 9 so far: pens 2, 3, 5 and 6 still set peh's dots against
+// Pens 4, 6, 8 and 9 so far: pens 2, 3 and 5 still set peh's dots against
 // yeh's (پیدا, پیر), and pen 7 sets them one over the other.
-INSTANTIATE_TEST_SUITE_P(Pens, DotsBelowTeeth, ::testing::Values(3, 7, 8), penName);
+INSTANTIATE_TEST_SUITE_P(Pens, DotsBelowTeeth, ::testing::Values(3, 5, 7, 8), penName);
 
 // An alone beh, teh, theh or peh stands about as tall as the face draws
 // it: pen 1's given row puts teh's dots beside the up-turned tip, and a

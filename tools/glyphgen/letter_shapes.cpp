@@ -63,7 +63,7 @@ constexpr double kHeadAboveTooth = 0.1;
 // the dotless letter and the one with a single dot would stand too long
 // beside the face's.
 constexpr double kDottedLongerLeast = 0.05;
-constexpr double kDottedLongerMost = 0.1;
+constexpr double kDottedLongerMost = 0.11;
 // The places of dots, whose letters are drawn without them.
 constexpr Anchor kDotAnchors[] = {Anchor::DotAbove,     Anchor::DotBelow,       Anchor::TwoDotsAbove,
                                   Anchor::TwoDotsBelow, Anchor::ThreeDotsAbove, Anchor::ThreeDotsBelow};
