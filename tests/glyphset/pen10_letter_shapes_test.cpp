@@ -46,25 +46,23 @@ TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
     // The face's feh before reh, head and neck: its width over its height.
     const QSizeF face = faceLetterInkSize(pen, U"\u0641\u0631", 0);
     const double faceShape = face.width() / face.height();
-    int pairs = 0;
-    for (const auto &word : host.m_page)
-        for (int k = 0; k + 1 < word->letterCount(); ++k) {
-            const Letter &feh = word->letterAt(k), &next = word->letterAt(k + 1);
-            if ((feh.m_nChar != 0x0641 && feh.m_nChar != 0x0642) || feh.m_nForm != FormStart || !drawn(feh)
-                || !drawn(next))
-                continue;
-            ++pairs;
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &feh, const Letter &) {
+            return (feh.m_nChar == 0x0641 || feh.m_nChar == 0x0642) && feh.m_nForm == FormStart;
+        },
+        [&](const Word &word, const Letter &feh, const Letter &next) {
             const Ink head = alone(*s_table, feh.m_nGlyph, letterBox(feh));
             const Ink after = alone(*s_table, next.m_nGlyph, letterBox(next));
             const QRect ink = inkBox(head);
             const double shape = double(ink.width()) / ink.height();
-            EXPECT_GE(shape, 0.9 * faceShape) << wordText(*word) << ": the feh is " << shape
+            EXPECT_GE(shape, 0.9 * faceShape) << wordText(word) << ": the feh is " << shape
                                               << " times as wide as high, the face's before reh " << faceShape;
             // The neck runs on down past the join into the stroke of the
             // letter after it; the form before mim ends in its bowl there.
             const QPointF join(next.m_fX + next.m_metrics.m_exitX, next.m_fY + next.m_metrics.m_exitY);
             const double below = (ink.bottom() - join.y()) / alef;
-            EXPECT_GE(below, 0.12) << wordText(*word) << ": the feh's ink ends " << below
+            EXPECT_GE(below, 0.12) << wordText(word) << ": the feh's ink ends " << below
                                    << " alef below its join, its neck cut off";
             // The two inks meet at the join: a pixel of one touches the other.
             const double radius = 0.12 * alef;
@@ -72,8 +70,8 @@ TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
             for (int y = int(join.y() - radius); y <= int(join.y() + radius) && !meet; ++y)
                 for (int x = int(join.x() - radius); x <= int(join.x() + radius) && !meet; ++x)
                     meet = inked(head, x, y) && (inked(after, x, y) || inked(after, x + 1, y) || inked(after, x, y + 1));
-            EXPECT_TRUE(meet) << wordText(*word) << ": the letter after the feh does not reach it";
-        }
+            EXPECT_TRUE(meet) << wordText(word) << ": the letter after the feh does not reach it";
+        });
     EXPECT_EQ(pairs, 7);
 }
 

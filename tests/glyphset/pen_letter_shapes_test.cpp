@@ -159,23 +159,20 @@ TEST_P(Madda, StandsOverItsAlefClearOfTheNextDots)
         for (const auto &l : word->m_arLetters)
             if (drawn(*l) && markShown(*l))
                 marks.push_back(markInkBox(*s_table, *l));
-    int maddas = 0;
-    for (const auto &word : host.m_page)
-        for (const auto &l : word->m_arLetters) {
-            if (l->m_nChar != 0x0622 || !drawn(*l) || !markShown(*l))
-                continue;
-            ++maddas;
-            const QRect madda = markInkBox(*s_table, *l);
-            const QRect own = letterInkBox(*s_table, *l);
+    const int maddas = forEachDrawnLetter(
+        host, [](const Letter &l) { return l.m_nChar == 0x0622 && markShown(l); },
+        [&](const Word &word, const Letter &l) {
+            const QRect madda = markInkBox(*s_table, l);
+            const QRect own = letterInkBox(*s_table, l);
             EXPECT_TRUE(madda.left() <= own.right() && own.left() <= madda.right())
                 << "pen " << pen + 1 << ": the madda stands beside its alef, not over it";
             EXPECT_LE(madda.right() - own.right(), 0.35 * alef)
-                << "pen " << pen + 1 << ": the madda reaches out over the blank before " << wordText(*word);
+                << "pen " << pen + 1 << ": the madda reaches out over the blank before " << wordText(word);
             const int clearance = int(0.02 * alef);
             for (const QRect &other : marks)
                 EXPECT_TRUE(other == madda || !other.adjusted(-clearance, -clearance, clearance, clearance).intersects(madda))
-                    << "pen " << pen + 1 << ": " << wordText(*word) << ": the madda runs into a dot of the next letter";
-        }
+                    << "pen " << pen + 1 << ": " << wordText(word) << ": the madda runs into a dot of the next letter";
+        });
     EXPECT_EQ(maddas, 7);
 }
 
@@ -204,18 +201,15 @@ TEST_P(ToothBeforeEndKaf, YehDotsHangClearBelowTheTooth)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"یک ید یم یس"});
     const double alef = alefHeight(host, pen);
-    int yehs = 0;
-    for (const auto &word : host.m_page)
-        for (const auto &l : word->m_arLetters) {
-            if (l->m_nChar != 0x06CC || l->m_nForm != FormStart || !drawn(*l) || !markShown(*l))
-                continue;
-            ++yehs;
-            const QRect dots = markInkBox(*s_table, *l);
-            const QRect tooth = letterInkBox(*s_table, *l);
+    const int yehs = forEachDrawnLetter(
+        host, [](const Letter &l) { return l.m_nChar == 0x06CC && l.m_nForm == FormStart && markShown(l); },
+        [&](const Word &word, const Letter &l) {
+            const QRect dots = markInkBox(*s_table, l);
+            const QRect tooth = letterInkBox(*s_table, l);
             EXPECT_GE(dots.top() - tooth.bottom(), 0.08 * alef)
-                << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots stand "
+                << "pen " << pen + 1 << ": " << wordText(word) << ": the dots stand "
                 << (dots.top() - tooth.bottom()) / alef << " alef below the tooth";
-        }
+        });
     EXPECT_EQ(yehs, 4);
 }
 
@@ -291,18 +285,18 @@ TEST_P(OneDot, StandsAtTheFacesSize)
     const zenvok::glyphgen::Box faceDot =
         zenvok::glyphgen::boxOf(zenvok::glyphgen::LetterShapes(face).mark(zenvok::glyphgen::MarkKind::Dot, 0).outline);
     const double wanted = faceDot.height() / faceAlefHeight(pen), alef = alefHeight(host, pen);
-    int dots = 0;
-    for (const auto &word : host.m_page)
-        for (const auto &l : word->m_arLetters) {
-            const bool oneDot = l->m_nChar == 0x0628 || l->m_nChar == 0x062C || l->m_nChar == 0x0632
-                || l->m_nChar == 0x0646;
-            if (!oneDot || !drawn(*l) || !markShown(*l))
-                continue;
-            ++dots;
-            const double height = markInkBox(*s_table, *l).height() / alef;
-            EXPECT_LE(height, 1.15 * wanted) << wordText(*word) << ": the dot stands " << height
+    const int dots = forEachDrawnLetter(
+        host,
+        [](const Letter &l) {
+            const bool oneDot = l.m_nChar == 0x0628 || l.m_nChar == 0x062C || l.m_nChar == 0x0632
+                || l.m_nChar == 0x0646;
+            return oneDot && markShown(l);
+        },
+        [&](const Word &word, const Letter &l) {
+            const double height = markInkBox(*s_table, l).height() / alef;
+            EXPECT_LE(height, 1.15 * wanted) << wordText(word) << ": the dot stands " << height
                                              << " alef tall, the face's " << wanted;
-        }
+        });
     EXPECT_EQ(dots, 8);
 }
 
@@ -319,17 +313,14 @@ TEST_P(AloneAin, KeepsTheFacesProportions)
     typesetLines(host, pen, {u"داغ مرغ عالم شمع ع"});
     const QSizeF face = faceLetterInkSize(pen, U"\u0639", 0);
     const double faceShape = face.width() / face.height();
-    int ains = 0;
-    for (const auto &word : host.m_page)
-        for (const auto &l : word->m_arLetters) {
-            if ((l->m_nChar != 0x0639 && l->m_nChar != 0x063A) || l->m_nForm != FormAlone || !drawn(*l))
-                continue;
-            ++ains;
-            const QRect ink = letterInkBox(*s_table, *l);
+    const int ains = forEachDrawnLetter(
+        host, [](const Letter &l) { return (l.m_nChar == 0x0639 || l.m_nChar == 0x063A) && l.m_nForm == FormAlone; },
+        [&](const Word &word, const Letter &l) {
+            const QRect ink = letterInkBox(*s_table, l);
             const double shape = double(ink.width()) / ink.height();
             EXPECT_NEAR(shape, faceShape, 0.2 * faceShape)
-                << wordText(*word) << ": the ain is " << shape << " times as wide as tall, the face's " << faceShape;
-        }
+                << wordText(word) << ": the ain is " << shape << " times as wide as tall, the face's " << faceShape;
+        });
     EXPECT_EQ(ains, 3);
 }
 
@@ -385,20 +376,20 @@ TEST_P(DotsOnATooth, StandClearOfIt)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"گفته منتظر کثرت مثنوی اثاثیه تیر بپزید نپذیرفت پیر بیمار"});
     const double alef = alefHeight(host, pen);
-    int dots = 0;
-    for (const auto &word : host.m_page)
-        for (const auto &l : word->m_arLetters) {
-            const bool toothDots = l->m_nChar == 0x062A || l->m_nChar == 0x062B || l->m_nChar == 0x06CC
-                || l->m_nChar == 0x067E;
-            if (!toothDots || l->m_nForm != FormMiddle || !drawn(*l) || !markShown(*l))
-                continue;
-            ++dots;
-            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l->m_nGlyph, letterBox(*l)));
-            const double clear = distanceTo(ink, markInkBox(*s_table, *l)) / alef;
-            EXPECT_GE(clear, 0.06) << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots of U+"
-                                   << std::hex << l->m_nChar << std::dec << " stand " << clear
+    const int dots = forEachDrawnLetter(
+        host,
+        [](const Letter &l) {
+            const bool toothDots = l.m_nChar == 0x062A || l.m_nChar == 0x062B || l.m_nChar == 0x06CC
+                || l.m_nChar == 0x067E;
+            return toothDots && l.m_nForm == FormMiddle && markShown(l);
+        },
+        [&](const Word &word, const Letter &l) {
+            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l.m_nGlyph, letterBox(l)));
+            const double clear = distanceTo(ink, markInkBox(*s_table, l)) / alef;
+            EXPECT_GE(clear, 0.06) << "pen " << pen + 1 << ": " << wordText(word) << ": the dots of U+"
+                                   << std::hex << l.m_nChar << std::dec << " stand " << clear
                                    << " alef clear of their tooth";
-        }
+        });
     EXPECT_EQ(dots, 10);
 }
 
@@ -424,20 +415,19 @@ TEST_P(DotsOnATooth, StandAsHighOverAWordsFirstToothAsTheFacesDo)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"تیر ثابت ثانیه تنها ثروت"});
     const double alef = alefHeight(host, pen);
-    int dots = 0;
-    for (const auto &word : host.m_page)
-        for (const auto &l : word->m_arLetters) {
-            if ((l->m_nChar != 0x062A && l->m_nChar != 0x062B) || l->m_nForm != FormStart || !drawn(*l)
-                || !markShown(*l))
-                continue;
-            ++dots;
-            const double wanted = faceGap(char32_t(l->m_nChar));
-            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l->m_nGlyph, letterBox(*l)));
-            const double clear = distanceTo(ink, markInkBox(*s_table, *l)) / alef;
+    const int dots = forEachDrawnLetter(
+        host,
+        [](const Letter &l) {
+            return (l.m_nChar == 0x062A || l.m_nChar == 0x062B) && l.m_nForm == FormStart && markShown(l);
+        },
+        [&](const Word &word, const Letter &l) {
+            const double wanted = faceGap(char32_t(l.m_nChar));
+            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l.m_nGlyph, letterBox(l)));
+            const double clear = distanceTo(ink, markInkBox(*s_table, l)) / alef;
             EXPECT_GE(clear, 0.8 * wanted - 1 / alef)
-                << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots stand " << clear
+                << "pen " << pen + 1 << ": " << wordText(word) << ": the dots stand " << clear
                 << " alef over the tooth, the face's " << wanted;
-        }
+        });
     EXPECT_EQ(dots, 5);
 }
 
@@ -483,29 +473,28 @@ TEST_P(ThreeDotsBelow, StandAsNearTheirLetterAsTheFacesDo)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"چرا کوچه میچینم بپزید پنجره سپس"});
     const double alef = alefHeight(host, pen);
-    int dots = 0;
-    for (const auto &word : host.m_page)
-        for (const auto &l : word->m_arLetters) {
-            const bool middle = l->m_nForm == FormMiddle;
-            if ((l->m_nChar != 0x0686 && l->m_nChar != 0x067E) || (!middle && l->m_nForm != FormStart)
-                || !drawn(*l) || !markShown(*l))
-                continue;
-            ++dots;
-            const std::string who = "pen " + std::to_string(pen + 1) + ": " + wordText(*word);
-            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l->m_nGlyph, letterBox(*l)));
-            const QRect mark = markInkBox(*s_table, *l);
-            const double wanted = faceDots(char32_t(l->m_nChar), middle).gap;
+    const int dots = forEachDrawnLetter(
+        host,
+        [](const Letter &l) {
+            return (l.m_nChar == 0x0686 || l.m_nChar == 0x067E)
+                && (l.m_nForm == FormMiddle || l.m_nForm == FormStart) && markShown(l);
+        },
+        [&](const Word &word, const Letter &l) {
+            const std::string who = "pen " + std::to_string(pen + 1) + ": " + wordText(word);
+            const std::vector<QPoint> ink = inkedPixels(alone(*s_table, l.m_nGlyph, letterBox(l)));
+            const QRect mark = markInkBox(*s_table, l);
+            const double wanted = faceDots(char32_t(l.m_nChar), l.m_nForm == FormMiddle).gap;
             const double clear = distanceTo(ink, mark) / alef;
             EXPECT_LE(clear, wanted + 0.08) << who << ": the dots stand " << clear << " alef under their letter, the face's "
                                             << wanted;
             if (!twoNear)
-                continue;
+                return;
             // Set under the letter, the mark's upper half holds two of its three dots.
-            const std::vector<QPoint> markInk = inkedPixels(alone(*s_table, l->m_nSecondaryGlyph, markBox(*l)));
+            const std::vector<QPoint> markInk = inkedPixels(alone(*s_table, l.m_nSecondaryGlyph, markBox(l)));
             const double middleRow = mark.top() + mark.height() / 2.0;
             const auto upper = std::count_if(markInk.begin(), markInk.end(), [&](QPoint p) { return p.y() < middleRow; });
             EXPECT_GE(double(upper), 0.55 * double(markInk.size())) << who << ": one dot nearest the letter";
-        }
+        });
     EXPECT_EQ(dots, 6);
 }
 
@@ -556,21 +545,17 @@ TEST_P(DotsBelowTeeth, StandApart)
     const double alef = alefHeight(host, pen);
     auto below = [](const Letter &l) {
         const bool joined = l.m_nForm == FormStart || l.m_nForm == FormMiddle;
-        return (l.m_nChar == 0x0628 || l.m_nChar == 0x067E || (l.m_nChar == 0x06CC && joined)) && drawn(l)
-            && markShown(l);
+        return (l.m_nChar == 0x0628 || l.m_nChar == 0x067E || (l.m_nChar == 0x06CC && joined)) && markShown(l);
     };
-    int pairs = 0;
-    for (const auto &word : host.m_page)
-        for (size_t i = 0; i + 1 < word->m_arLetters.size(); ++i) {
-            const Letter &a = *word->m_arLetters[i], &b = *word->m_arLetters[i + 1];
-            if (!below(a) || !below(b))
-                continue;
-            ++pairs;
+    const int pairs = forEachJoinedPair(
+        host, [&](const Letter &a, const Letter &b) { return below(a) && below(b); },
+        [&](const Word &word, const Letter &a, const Letter &b) {
             const QRect ma = markInkBox(*s_table, a), mb = markInkBox(*s_table, b);
             const double apart = std::max(ma.left() - mb.right(), mb.left() - ma.right()) / alef;
-            EXPECT_GE(apart, 0.03) << "pen " << pen + 1 << ": " << wordText(*word) << ": the dots of letters " << i
-                                   << " and " << i + 1 << " stand " << apart << " alef apart";
-        }
+            EXPECT_GE(apart, 0.03) << "pen " << pen + 1 << ": " << wordText(word) << ": the dots of U+" << std::hex
+                                   << a.m_nChar << " and U+" << b.m_nChar << std::dec << " stand " << apart
+                                   << " alef apart";
+        });
     EXPECT_EQ(pairs, 6);
 }
 
@@ -590,21 +575,21 @@ TEST_P(AloneBeh, StandsAboutAsTallAsTheFaces)
     FakeTypesetHost host;
     typesetLines(host, pen, {u"آب توپ صوت میراث"});
     const double alef = alefHeight(host, pen);
-    int behs = 0;
-    for (const auto &word : host.m_page)
-        for (const auto &l : word->m_arLetters) {
-            const bool beh = l->m_nChar == 0x0628 || l->m_nChar == 0x062A || l->m_nChar == 0x062B
-                || l->m_nChar == 0x067E;
-            if (!beh || l->m_nForm != FormAlone || !drawn(*l))
-                continue;
-            ++behs;
-            const double face = faceLetterInkSize(pen, std::u32string(1, char32_t(l->m_nChar)), 0).height()
+    const int behs = forEachDrawnLetter(
+        host,
+        [](const Letter &l) {
+            const bool beh = l.m_nChar == 0x0628 || l.m_nChar == 0x062A || l.m_nChar == 0x062B
+                || l.m_nChar == 0x067E;
+            return beh && l.m_nForm == FormAlone;
+        },
+        [&](const Word &word, const Letter &l) {
+            const double face = faceLetterInkSize(pen, std::u32string(1, char32_t(l.m_nChar)), 0).height()
                 / faceAlefHeight(pen);
-            const double height = inkBox(alone(*s_table, l->m_nGlyph, letterBox(*l), int(std::ceil(alef)))).height()
+            const double height = inkBox(alone(*s_table, l.m_nGlyph, letterBox(l), int(std::ceil(alef)))).height()
                 / alef;
-            EXPECT_LE(height, 1.6 * face) << "pen " << pen + 1 << ": " << wordText(*word) << ": the letter stands "
+            EXPECT_LE(height, 1.6 * face) << "pen " << pen + 1 << ": " << wordText(word) << ": the letter stands "
                                           << height << " alef tall, the face's " << face;
-        }
+        });
     EXPECT_EQ(behs, 4);
 }
 

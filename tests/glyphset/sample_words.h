@@ -58,4 +58,19 @@ int forEachJoinedLetter(const FakeTypesetHost &host, Wanted wanted, Check check)
         [&](const Word &word, const Letter &, const Letter &l) { check(word, l); });
 }
 
+// Calls `check(word, letter)` for each drawn letter of the page, wherever
+// it stands in its word, that `wanted(letter)` picks; returns how many.
+template <typename Wanted, typename Check>
+int forEachDrawnLetter(const FakeTypesetHost &host, Wanted wanted, Check check)
+{
+    int checked = 0;
+    for (const auto &word : host.m_page)
+        for (const auto &l : word->m_arLetters)
+            if (drawn(*l) && wanted(*l)) {
+                ++checked;
+                check(*word, *l);
+            }
+    return checked;
+}
+
 } // namespace glyphset
