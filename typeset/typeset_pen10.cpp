@@ -61,17 +61,11 @@ void RunLayoutPass(TypesetHost &host, std::size_t firstWord, float scale, const 
         if (n == 0)
             continue;
         const Letter &first = word.letterAt(0);
-        // A word with no drawing at all takes no room on the page.
-        bool drawn = false;
-        for (int k = 0; k < n; ++k)
-            drawn = drawn || word.letterAt(k).m_nGlyph != kNoGlyph;
+        const bool drawn = HasDrawing(word);
         for (int k = n - 1; k >= 0; --k) {
             Letter &letter = word.letterAt(k);
             letter.m_bHasAlternatesCopy = letter.m_bHasAlternates;
             if (letter.m_nGlyph == kNoGlyph) {
-                // Left out of drawing and marks; as a word's first or last
-                // letter it still moves the pen, so that the word keeps its
-                // distance to the words beside it.
                 if (drawn)
                     PassOverUndrawnLetter(letter, first, pen, spaceWidth, host.insertY());
                 continue;

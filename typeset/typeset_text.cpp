@@ -9,7 +9,6 @@
 #include "typeset/truncate.h"
 #include "typeset/word_layout.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace zenvok::typeset {
@@ -70,9 +69,7 @@ void layoutWord(Word &word, PenPosition &pen, float baseline, float sw, float sc
     if (n == 0)
         return;
     const Letter &first = *word.m_arLetters.front();
-    // A word with no drawing at all takes no room on the page.
-    const bool drawn = std::any_of(word.m_arLetters.begin(), word.m_arLetters.end(),
-                                   [](const auto &l) { return l->m_nGlyph != kNoGlyph; });
+    const bool drawn = HasDrawing(word);
     for (int k = n - 1; k >= 0; --k) {
         Letter &letter = *word.m_arLetters[static_cast<std::size_t>(k)];
         letter.m_bHasAlternatesCopy = letter.m_bHasAlternates;

@@ -210,4 +210,10 @@ void PassOverUndrawnLetter(const Letter &letter, const Letter &first, PenPositio
     stepByForm(letter, first, pen, spaceWidth, baseline, x, y);
 }
 
+bool HasDrawing(const Word &word)
+{
+    return std::any_of(word.m_arLetters.begin(), word.m_arLetters.end(),
+                       [](const auto &l) { return l->m_nGlyph != kNoGlyph; });
+}
+
 } // namespace zenvok::typeset

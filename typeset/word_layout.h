@@ -57,4 +57,8 @@ void PlaceLetterByForm(Letter &letter, const Letter &first, PenPosition &pen, fl
 void PassOverUndrawnLetter(const Letter &letter, const Letter &first, PenPosition &pen, float spaceWidth,
                            float baseline);
 
+// Whether any letter of the word has a drawing: a word with none takes no
+// room on the page, its undrawn letters make no moves of the pen.
+bool HasDrawing(const Word &word);
+
 } // namespace zenvok::typeset
