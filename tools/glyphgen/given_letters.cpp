@@ -10,6 +10,10 @@ namespace zenvok::glyphgen {
 
 namespace {
 
+// The sag under a level tooth for the dots below stands at least this many
+// strokes beside the tooth, clear of its flare.
+constexpr double kSagBesideTooth = 1.5;
+
 // The most a given letter's drawing is drawn taller on one side of its join
 // to bring it nearer a mark that its row puts beyond its box.
 constexpr double kMaxReachStretch = 2.5;
@@ -38,8 +42,9 @@ constexpr double kTipFade = 0.15;
 
 // A drawing fitted to a given box that fills less than kLeastGivenFill of it
 // one way (a start form less than kGivenFill across) is stretched from its
-// join, by at most kMaxFillStretch: across to fill kGivenFill. Up and down, where drawn taller a letter reads as another
-// (seen's teeth as lam), it only grows to fill kLeastGivenHeight of its box:
+// join, by at most kMaxFillStretch: across to fill kGivenFill. Up and down,
+// where drawn taller a letter reads as another (seen's teeth as lam), it
+// only grows to fill kLeastGivenHeight of its box:
 // a little more than the half a reader misses no ink in.
 constexpr double kLeastGivenFill = 0.7;
 constexpr double kLeastGivenHeight = 0.55;
@@ -294,7 +299,7 @@ bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale,
         double middle = 0;
         for (const Box &mark : below)
             middle += (mark.left + mark.right) / 2 / double(below.size());
-        const double beside = std::max(0.0, t.toothX - 1.5 * thickness);
+        const double beside = std::max(0.0, t.toothX - kSagBesideTooth * thickness);
         t.sagX = std::max(std::min(middle, beside), std::min(sagReach(thickness), beside));
     }
     out.outline = toothOnLevelStroke(t);

@@ -12,7 +12,7 @@ namespace zenvok::glyphgen {
 
 bool drawnLevel(Drawing &out, const Drawing &face, Point faceExit, double scale, Point entry, Point exit,
                 const Row &row, double unit, const std::map<Anchor, Point> &markBoxes);
-void fillGivenBox(Drawing &d, Point join, bool across = true, bool wordStart = false);
+void fillGivenBox(Drawing &d, Point join, bool across, bool wordStart);
 std::vector<Box> marksBelow(const Row &row, double unit, double height, const std::map<Anchor, Point> &markBoxes);
 void reachBoxStart(Drawing &d, Point join);
 void keepFaceHeight(Drawing &d, const Drawing &face, Point join);

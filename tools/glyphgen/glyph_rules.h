@@ -7,7 +7,6 @@
 #include "recipe.h"
 #include "rows_file.h"
 
-#include <cmath>
 #include <vector>
 
 namespace zenvok::glyphgen {
@@ -55,6 +54,6 @@ bool holdsEvery(const Outline &outline, const std::vector<Box> &marks);
 
 Drawing toDrawing(const Outline &outline, double left, double top, double w, double h, double width, double height);
 Drawing centredInBox(const Drawing &d, double width, double height);
-Drawing fitted(const Drawing &d, double width, double height, Point target, bool keepJoin, double mostScale = INFINITY);
+Drawing fitted(const Drawing &d, double width, double height, Point target, bool keepJoin, double mostScale);
 
 } // namespace zenvok::glyphgen

@@ -48,6 +48,7 @@ const std::map<std::string, char32_t> &neighbourLetters()
 
 // Letters tried after and before a letter to reach the font's contextual forms.
 const std::u32string kAfter = U"\u062F\u066E\u0627\u0631\u0645\u062D\u0633\u0647\u0639\u0635\u0637\u06A9\u0644\u0648\u0649\u06A1\u06D2";
+const std::u32string kBefore = U"\u066E\u062D\u0633\u0639\u0644\u0645\u06A9\u06A1\u0635\u0637\u0647";
 // A middle tooth before a final dal: the letters most often after a word's
 // first stand there (beh, noon, yeh, seen's teeth).
 const std::u32string kToothBeforeDal = U"\u066E\u062F";
@@ -67,7 +68,6 @@ constexpr double kDottedLongerMost = 0.11;
 // The places of dots, whose letters are drawn without them.
 constexpr Anchor kDotAnchors[] = {Anchor::DotAbove,     Anchor::DotBelow,       Anchor::TwoDotsAbove,
                                   Anchor::TwoDotsBelow, Anchor::ThreeDotsAbove, Anchor::ThreeDotsBelow};
-const std::u32string kBefore = U"\u066E\u062D\u0633\u0639\u0644\u0645\u06A9\u06A1\u0635\u0637\u0647";
 const std::vector<std::vector<std::string>> kFeatures{
     {}, {"salt"}, {"ss01"}, {"ss02"}, {"ss03"}, {"ss04"}, {"ss05"}, {"swsh"},
 };
@@ -281,7 +281,7 @@ Outline dotContours(const Outline &outline, double dot)
 // a third of its tooth, and with them left out the lone lower dot took the
 // place of all three, hanging the mark a dot's height too low ("بپزید").
 // (Gaf's stroke is no dot: a piece of it may be as small.)
-Outline smallContours(const Outline &outline, const Box &body, double dot = 0)
+Outline smallContours(const Outline &outline, const Box &body, double dot)
 {
     constexpr double kMarkShare = 0.3;
     Outline small;
@@ -350,11 +350,6 @@ void putTwoNearTheLetterFirst(std::vector<Outline> &distinct, const std::vector<
             distinct.front() = *o;
             return;
         }
-}
-
-bool marksBelow(Anchor a)
-{
-    return a == Anchor::DotBelow || a == Anchor::TwoDotsBelow || a == Anchor::ThreeDotsBelow;
 }
 
 } // namespace
@@ -869,7 +864,7 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
         // below down among the tails of reh and waw ending it, into a
         // blank already narrower than the face's.
         const bool wordStart = recipe.form == kStart;
-        if (box.empty && dotted != 0 && m_naskh && (recipe.form == kMiddle || (wordStart && !marksBelow(anchor)))) {
+        if (box.empty && dotted != 0 && m_naskh && (recipe.form == kMiddle || (wordStart && !anchorIsBelow(anchor)))) {
             box = markBox(chosen.context, dotted, shape, true, middleTooth);
             const Box ink = boxOf(shape.outline);
             if (wordStart && !box.empty && !ink.empty) {

@@ -420,8 +420,10 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
             const auto [otherGap, otherCovered] = others.reach(m);
             const double crowded = std::max(0.0, kLeastGap * alef - otherGap) / alef;
             const double loose = std::max(0.0, gap - kLooseGap * alef) / alef + std::max(0.0, covered - kLooseCover);
-            total += 10 * far * far + kLoose * loose + near * near + kOnInk * covered + (field.onItsSide(m, t.below) ? 0 : 3)
-                + 2 * otherCovered + kOnInk * (hidden(m, t.below) + (t.below ? against(m) : 0.0)) + crowded * crowded + kLoose * beside(m) / alef;
+            total += 10 * far * far + kLoose * loose + near * near + kOnInk * covered
+                + (field.onItsSide(m, t.below) ? 0 : 3) + 2 * otherCovered
+                + kOnInk * (hidden(m, t.below) + (t.below ? against(m) : 0.0)) + crowded * crowded
+                + kLoose * beside(m) / alef;
             // Over a word's first letter the face keeps a mark above clear
             // of the letters after it: no lower than the face's.
             if (wordStart && !t.below && !t.stroke && !t.face.empty)
@@ -432,7 +434,8 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                 total += (t.stroke ? kStrokeFaceWeight : kFaceWeight) * (dx * dx + dy * dy);
             }
         }
-        const double moved = (std::abs(b.top - box.top) + std::abs(b.bottom - box.bottom) + std::abs(b.left - box.left)) / alef;
+        const double moved =
+            (std::abs(b.top - box.top) + std::abs(b.bottom - box.bottom) + std::abs(b.left - box.left)) / alef;
         return total + 0.02 * moved;
     };
     Box best = box;
