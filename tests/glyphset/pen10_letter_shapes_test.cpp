@@ -101,6 +101,39 @@ TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
     EXPECT_EQ(dals, 14);
 }
 
+// Those letters drawn before dal are drawn out to the length of their form
+// before sad. Drawn out whole, what the face hangs past the join beside the
+// dal's stem (ghain's head, kaf's body, mim's head, a tooth's foot) grew
+// over the stem, and only the dal's foot showed: it read as reh or zain
+// ("غزا" for "غذا", "عیر" for "عید"). The dal's stem and head stand clear
+// of the letter before.
+TEST_P(Pen10BeforeDal, LeavesTheDalsStemInSight)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"غذا میکند کدام عید خدا بند سفید مدت"});
+    const int dals = forEachJoinedPair(
+        host,
+        [](const Letter &, const Letter &l) {
+            return (l.m_nChar == 0x062F || l.m_nChar == 0x0630) && l.m_nForm == FormEnd;
+        },
+        [&](const Word &word, const Letter &before, const Letter &dal) {
+            const double joinY = dal.m_fY + dal.m_metrics.m_exitY;
+            const Ink own = alone(*s_table, dal.m_nGlyph, letterBox(dal));
+            const Ink other = alone(*s_table, before.m_nGlyph, letterBox(before));
+            int above = 0, seen = 0;
+            for (const QPoint &p : inkedPixels(own))
+                if (p.y() < joinY) {
+                    ++above;
+                    seen += inked(other, p.x(), p.y()) ? 0 : 1;
+                }
+            const double share = above > 0 ? double(seen) / above : 0.0;
+            EXPECT_GE(share, 0.25) << wordText(word) << ": " << share
+                                   << " of the dal's ink above its join shows beside the letter before";
+        });
+    EXPECT_EQ(dals, 8);
+}
+
 // Pen 10's typesetter sets one start beh before reh and before a middle
 // heh, never before yeh. Drawn as the face draws beh before yeh, its stroke
 // came down to the reh's join away from the reh's head, which stood up on

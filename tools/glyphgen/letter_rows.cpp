@@ -228,6 +228,11 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
         const Recipe drawn =
             pen10DrawnRecipe(e.glyph, r, [&](const Recipe &c) { return pen10InkWidth(c, p.shapes->letter(c, {})); });
         Shape shape = p.shapes->letter(drawn, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
+        if (drawn.neighbour == "dal" && r.neighbour != "dal" && drawn.kashida > 0) {
+            Recipe plain = drawn;
+            plain.kashida = 0;
+            pen10KeepPastLeftJoin(shape, p.shapes->letter(plain, {}));
+        }
         if (drawn.neighbour == "re" && r.neighbour != "re") {
             const catalogue::CatalogueEntry *reh = catalogue::findByGlyph(pen10EndDrawing(U'\u0631'));
             if (pen10NeverBeforeYeh(e.glyph) && reh != nullptr)

@@ -226,6 +226,28 @@ void pen10JoinWhereTheFaceHangs(Shape &shape, const Shape &follower)
         shape.leftJoin = *nearest;
 }
 
+void pen10KeepPastLeftJoin(Shape &shape, const Shape &plain)
+{
+    if (!shape.hasLeftJoin || !plain.hasLeftJoin)
+        return;
+    const double pivot = shape.leftJoin.x;
+    const double drawn = boxOf(shape.outline).right - pivot, face = boxOf(plain.outline).right - plain.leftJoin.x;
+    if (face <= 0 || drawn <= face)
+        return;
+    const double factor = drawn / face;
+    auto back = [&](double x) { return x < pivot ? pivot + (x - pivot) / factor : x; };
+    for (Contour &c : shape.outline)
+        for (Point &p : c)
+            p.x = back(p.x);
+    shape.advanceLeft = back(shape.advanceLeft);
+    for (auto &[code, box] : shape.marksOf)
+        if (!box.empty) {
+            const double w = box.width(), centre = back((box.left + box.right) / 2);
+            box.left = centre - w / 2;
+            box.right = centre + w / 2;
+        }
+}
+
 void pen10EndHeadJoinOnLetterBefore(Shape &shape, const Recipe &r, double em)
 {
     if (r.form != kEnd || r.group != "ain" || !shape.hasRightJoin)

@@ -95,6 +95,15 @@ bool pen10NeverBeforeYeh(GlyphId glyph);
 // (reh, alef); -1 if none.
 GlyphId pen10EndDrawing(char32_t code);
 
+// A start or middle letter drawn before dal (pen10DrawnRecipe) and
+// lengthened to its form before sad (`shape`, drawn out from `plain`, the
+// same letter unlengthened) is drawn out between its joins only: what the
+// face hangs past its left join, beside the dal's stem, keeps the face's
+// size. Drawn out with the rest, the back of ghain's head, mim's head and
+// kaf's body covered the stem, and only the dal's foot showed: a reh or
+// zain ("غزا" for "غذا", "صر" for "مد", "عیر" for "عید").
+void pen10KeepPastLeftJoin(Shape &shape, const Shape &plain);
+
 // An end ain or ghain (`shape`, drawn from `recipe`) takes the letter before
 // where that letter's foot comes down in the face's pair, not where the
 // face's anchor lies, near the top of its head: joined there, the head rose
