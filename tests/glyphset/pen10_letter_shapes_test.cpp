@@ -80,14 +80,14 @@ TEST_P(Pen10BeforeReh, DrawsTheNeckAndJoinsRehAndYeh)
 // before sad, its long flat stroke met the dal at the top of its head, and
 // the dal hung below it as a reh ("عیر" for "عید", "سفیر", "کرام" for
 // "کدام"); drawn as the face draws it before dal, the stroke comes down
-// along the dal's head.
+// along the dal's head. So are middle kaf and gaf ("یکریگر" for "یکدیگر").
 class Pen10BeforeDal : public GlyphSetPens {};
 
 TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
     FakeTypesetHost host;
-    typesetLines(host, pen, {u"عید سفید رسید سد پیدا بند کدام گدا مدت صدا عدد همدم مصدر مهدی"});
+    typesetLines(host, pen, {u"عید سفید رسید سد پیدا بند کدام گدا مدت صدا عدد همدم مصدر مهدی یکدیگر"});
     const double alef = alefHeight(host, pen);
     const int dals = forEachJoinedPair(
         host, [](const Letter &, const Letter &l) { return l.m_nChar == 0x062F && l.m_nForm == FormEnd; },
@@ -98,7 +98,7 @@ TEST_P(Pen10BeforeDal, TakesTheDalBelowTheTopOfItsHead)
             EXPECT_GE(down, 0.08 * alef) << wordText(word) << ": the letter before the dal comes " << down / alef
                                          << " alef below the top of its head";
         });
-    EXPECT_EQ(dals, 14);
+    EXPECT_EQ(dals, 15);
 }
 
 // Those letters drawn before dal are drawn out to the length of their form
@@ -111,7 +111,7 @@ TEST_P(Pen10BeforeDal, LeavesTheDalsStemInSight)
 {
     ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
     FakeTypesetHost host;
-    typesetLines(host, pen, {u"غذا میکند کدام عید خدا بند سفید مدت"});
+    typesetLines(host, pen, {u"غذا میکند کدام عید خدا بند سفید مدت یکدیگر برنگذرد"});
     const int dals = forEachJoinedPair(
         host,
         [](const Letter &, const Letter &l) {
@@ -131,7 +131,7 @@ TEST_P(Pen10BeforeDal, LeavesTheDalsStemInSight)
             EXPECT_GE(share, 0.25) << wordText(word) << ": " << share
                                    << " of the dal's ink above its join shows beside the letter before";
         });
-    EXPECT_EQ(dals, 8);
+    EXPECT_EQ(dals, 10);
 }
 
 // Pen 10's typesetter sets one start beh before reh and before a middle

@@ -253,6 +253,7 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
             shape = p.shapes->letter(longer, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
         }
         pen10TakeBeforeBesideBody(shape, drawn, p.face->unitsPerEm());
+        pen10TakeBeforeAtStemFoot(shape, drawn, p.face->unitsPerEm());
         pen10EndHeadJoinOnLetterBefore(shape, drawn, p.face->unitsPerEm());
         if (pen10HangsAlefAsTheFace(drawn))
             if (const catalogue::CatalogueEntry *alef = catalogue::findByGlyph(pen10EndDrawing(U'\u0627'))) {

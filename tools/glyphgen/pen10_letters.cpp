@@ -35,14 +35,17 @@ constexpr int kMostDalKashidas = 6;
 // dal stood the pieces after it further apart than the face's. Middle ain
 // has a rule of its own (its row's drawing, pen10ShrunkBetweenJoins);
 // middle feh and qaf, drawn before dal, brought the tah the typesetter sets
-// after them too (فقط) nearer the word before than the face's, and middle
-// kaf and gaf hung the tooth before them high beside the stem (برنگذرد).
+// after them too (فقط) nearer the word before than the face's. Middle kaf
+// and gaf are drawn before dal too (and take the letter before at their
+// stem's foot, pen10TakeBeforeAtStemFoot): drawn for sad, their long flat
+// stroke's tip ran into the dal's stem half-way up, and the dal read as reh
+// ("یکریگر" for "یکدیگر", "برنگزرد" for "برنگذرد").
 bool setBeforeDal(GlyphId glyph, const Recipe &r)
 {
     using namespace typeset::pen10;
     const bool drawnForDal = r.form == kStart
         ? r.group != "h"
-        : r.form == kMiddle && r.group != "ain" && r.group != "fe" && r.group != "kaf";
+        : r.form == kMiddle && r.group != "ain" && r.group != "fe";
     if (!drawnForDal || r.neighbour != "sad" || r.lengthened || r.kashida != 0)
         return false;
     const int beforeDal = classOf(0x062F, kEnd);
@@ -294,6 +297,17 @@ void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &r, double em)
         const auto &[low, high] = across.front();
         shape.rightJoin = Point{x, low + std::min((high - low) / 2, kNeckReach * em)};
     }
+}
+
+void pen10TakeBeforeAtStemFoot(Shape &shape, const Recipe &r, double em)
+{
+    if (r.form != kMiddle || r.group != "kaf" || r.neighbour != "dal" || !shape.hasRightJoin)
+        return;
+    const auto across = inkIntervalsAt(pen10DrawnInk(r, shape), shape.rightJoin.x - kNeckReach * em);
+    if (across.empty())
+        return;
+    const auto &[low, high] = across.front();
+    shape.rightJoin.y = low + std::min((high - low) / 2, kNeckReach * em);
 }
 
 namespace {

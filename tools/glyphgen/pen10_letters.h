@@ -135,6 +135,15 @@ void pen10JoinOnNeck(Shape &shape, double em);
 // in font units.
 void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &recipe, double em);
 
+// A middle kaf or gaf drawn before dal (`shape`, drawn from `recipe`)
+// takes the letter before at its stem's foot, a stroke's width up from the
+// stem's lower edge beside its right join: the face's form before dal
+// leans its stem out over the letter before from high up, and joined where
+// the stem crosses the pen position, a start noon or beh hung its tooth
+// inside the stem ("برگذرد" for "برنگذرد"). `em` is the face's em in font
+// units.
+void pen10TakeBeforeAtStemFoot(Shape &shape, const Recipe &recipe, double em);
+
 // A start or middle kaf or gaf drawn before alef (and set before lam) takes
 // the end alef where the face hangs it, half-way up the face's alef beside
 // the loop, not at the loop's foot: hung there, the alef sank with its top
