@@ -63,7 +63,7 @@ constexpr Ceiling kProseCeilings[10] = {
     {0, 0, 0, 0, 0, 0},     // pen 7
     {0, 0, 0, 0, 0, 0},     // pen 8
     {0, 0, 0, 0, 0, 0},     // pen 9
-    {0, 0, 0, 12, 0, 0},    // pen 10
+    {0, 0, 0, 11, 0, 0},    // pen 10
 };
 constexpr double kProseMostPieceGapExcess[10] = {0.05, 0.14, 0.16, 0.13, 0.14, 0.12, 0.09, 0.13, 0.14, 0.13};
 

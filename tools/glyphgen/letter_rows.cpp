@@ -229,9 +229,14 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
             pen10DrawnRecipe(e.glyph, r, [&](const Recipe &c) { return pen10InkWidth(c, p.shapes->letter(c, {})); });
         Shape shape = p.shapes->letter(drawn, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
         if (drawn.neighbour == "dal" && r.neighbour != "dal" && drawn.kashida > 0) {
-            Recipe plain = drawn;
-            plain.kashida = 0;
-            pen10KeepPastLeftJoin(shape, p.shapes->letter(plain, {}));
+            Recipe unlengthened = drawn;
+            unlengthened.kashida = 0;
+            const Shape plain =
+                p.shapes->letter(unlengthened, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
+            if (drawn.group == "kaf")
+                pen10KeepPastLeftJoin(shape, plain);
+            else
+                pen10DrawOutBesideLeftJoin(shape, plain);
         }
         if (drawn.neighbour == "re" && r.neighbour != "re") {
             const catalogue::CatalogueEntry *reh = catalogue::findByGlyph(pen10EndDrawing(U'\u0631'));

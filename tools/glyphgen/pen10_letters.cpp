@@ -251,6 +251,39 @@ void pen10KeepPastLeftJoin(Shape &shape, const Shape &plain)
         }
 }
 
+void pen10DrawOutBesideLeftJoin(Shape &shape, const Shape &plain)
+{
+    if (!shape.hasLeftJoin || !plain.hasLeftJoin)
+        return;
+    const double join = plain.leftJoin.x;
+    const double face = boxOf(plain.outline).right - join;
+    const double extra = (boxOf(shape.outline).right - shape.leftJoin.x) - face;
+    if (face <= 0 || extra <= 0)
+        return;
+    const double band = kPen10DrawnOutShare * face;
+    auto out = [&](double x) {
+        return x <= join ? x : x >= join + band ? x + extra : join + (x - join) * (band + extra) / band;
+    };
+    auto move = [&](Box &box) {
+        if (box.empty)
+            return;
+        const double w = box.width(), centre = out((box.left + box.right) / 2);
+        box.left = centre - w / 2;
+        box.right = centre + w / 2;
+    };
+    shape = plain;
+    for (Contour &c : shape.outline)
+        for (Point &p : c)
+            p.x = out(p.x);
+    shape.rightJoin.x = out(shape.rightJoin.x);
+    shape.advanceLeft = out(shape.advanceLeft);
+    shape.advanceRight = out(shape.advanceRight);
+    for (auto &[code, box] : shape.marksOf)
+        move(box);
+    for (auto &[anchor, box] : shape.marks)
+        move(box);
+}
+
 void pen10EndHeadJoinOnLetterBefore(Shape &shape, const Recipe &r, double em)
 {
     if (r.form != kEnd || r.group != "ain" || !shape.hasRightJoin)

@@ -95,14 +95,29 @@ bool pen10NeverBeforeYeh(GlyphId glyph);
 // (reh, alef); -1 if none.
 GlyphId pen10EndDrawing(char32_t code);
 
-// A start or middle letter drawn before dal (pen10DrawnRecipe) and
+// A start or middle kaf or gaf drawn before dal (pen10DrawnRecipe) and
 // lengthened to its form before sad (`shape`, drawn out from `plain`, the
 // same letter unlengthened) is drawn out between its joins only: what the
 // face hangs past its left join, beside the dal's stem, keeps the face's
-// size. Drawn out with the rest, the back of ghain's head, mim's head and
-// kaf's body covered the stem, and only the dal's foot showed: a reh or
-// zain ("غزا" for "غذا", "صر" for "مد", "عیر" for "عید").
+// size. Drawn out with the rest, kaf's body covered the stem, and only the
+// dal's foot showed: a reh ("کر" for "کد").
 void pen10KeepPastLeftJoin(Shape &shape, const Shape &plain);
+
+// The share of an unlengthened letter's ink right of its left join that
+// pen10DrawOutBesideLeftJoin draws out.
+constexpr double kPen10DrawnOutShare = 0.4;
+
+// Any other letter drawn before dal and lengthened so (`shape`, from
+// `plain`) is `plain` drawn out in its stroke beside its left join, to the
+// same length: its head keeps the face's shape and what it hangs past the
+// join keeps the face's size. Drawn out whole, mim's and ghain's heads lay
+// flat (mim read as sad: "صد" for "مد", "صغز" for "مغز"), and the back of
+// ghain's head, mim's head and a tooth's foot grew over the dal's stem, so
+// that only the dal's foot showed, a reh or zain ("غزا" for "غذا", "عیر"
+// for "عید"). Kaf keeps its drawing (pen10KeepPastLeftJoin): drawn out
+// beside the join, its box grew on the right, and the stroke that the
+// typesetter hangs from its width leaned out over the word before (کاکا گدا).
+void pen10DrawOutBesideLeftJoin(Shape &shape, const Shape &plain);
 
 // An end ain or ghain (`shape`, drawn from `recipe`) takes the letter before
 // where that letter's foot comes down in the face's pair, not where the
