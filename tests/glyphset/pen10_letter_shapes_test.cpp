@@ -134,6 +134,39 @@ TEST_P(Pen10BeforeDal, LeavesTheDalsStemInSight)
     EXPECT_EQ(dals, 10);
 }
 
+// Drawn out whole to that length, a head lay flat: mim read as sad ("صد"
+// for "مد", "صغز" for "مغز") and ghain's head as a long bowl. The head keeps
+// the face's shape, its right end as high as the face's; the stroke beside
+// the join takes the length.
+TEST_P(Pen10BeforeDal, KeepsTheHeadsShape)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"مدت غذا عدد مصدر"});
+    const double alef = alefHeight(host, pen);
+    // The head's height over its right end, this share of an alef wide.
+    const double end = 0.15;
+    const int heads = forEachJoinedPair(
+        host,
+        [](const Letter &head, const Letter &l) {
+            return (head.m_nChar == 0x0645 || head.m_nChar == 0x063A || head.m_nChar == 0x0639)
+                && head.m_nForm == FormStart && (l.m_nChar == 0x062F || l.m_nChar == 0x0630);
+        },
+        [&](const Word &word, const Letter &head, const Letter &) {
+            const Ink ink = alone(*s_table, head.m_nGlyph, letterBox(head));
+            const QRect box = inkBox(ink);
+            const auto [top, bottom] = inkRows(ink, int(box.right() - end * alef), box.right());
+            const double ours = (bottom - top) / alef;
+            const std::u32string pair{char32_t(head.m_nChar), U'\u062F'};
+            const double faceAlef = faceAlefHeight(pen);
+            const double share = end * faceAlef / faceLetterInkSize(pen, pair, 0).width();
+            const double face = faceHeadInkHeight(pen, pair, share) / faceAlef;
+            EXPECT_GE(ours, 0.8 * face) << wordText(word) << ": the head's right end stands " << ours
+                                        << " alef high, the face's " << face;
+        });
+    EXPECT_EQ(heads, 3);
+}
+
 // Pen 10's typesetter sets one start beh before reh and before a middle
 // heh, never before yeh. Drawn as the face draws beh before yeh, its stroke
 // came down to the reh's join away from the reh's head, which stood up on
