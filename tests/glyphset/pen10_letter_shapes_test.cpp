@@ -391,6 +391,33 @@ INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BehBeforeReh, ::testing::Values(9), penName
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeDal, ::testing::Values(9), penName);
 
+// Pen 10's typesetter hangs an alone khah's dot four dot widths left of the
+// middle of its box. A box holding the face's bearing on the left put the
+// dot up beside the head's left tip, off the letter, where it read as a
+// stray dot (کاخ, شاخ); the box gives that room to the exit instead, and the
+// dot stands over the head.
+class Pen10AloneKhah : public GlyphSetPens {};
+
+TEST_P(Pen10AloneKhah, StandsTheDotOverTheHead)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"کاخ شاخ سرخ"});
+    const double alef = alefHeight(host, pen);
+    const int khahs = forEachDrawnLetter(
+        host, [](const Letter &l) { return l.m_nChar == 0x062E && l.m_nForm == FormAlone && markShown(l); },
+        [&](const Word &word, const Letter &khah) {
+            const QRect ink = inkBox(alone(*s_table, khah.m_nGlyph, letterBox(khah)));
+            const QRect dot = inkBox(alone(*s_table, khah.m_nSecondaryGlyph, markBox(khah)));
+            const double in = (dot.center().x() - ink.left()) / alef;
+            EXPECT_GE(in, 0.1) << wordText(word) << ": the dot's middle stands " << in
+                               << " alef in from the khah's left end";
+        });
+    EXPECT_EQ(khahs, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10AloneKhah, ::testing::Values(9), penName);
+
 // Pen 10's typesetter sets one start hah (khah, jeem) and one start feh
 // (qaf) before dal, sad, tah and ain, whose rows are those of the same
 // letter before beh. Fitted into that box, the face's long form before sad

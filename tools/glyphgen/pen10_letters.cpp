@@ -525,6 +525,7 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     Pen10BoxLimits limits;
     limits.holdLeft = r.form == kEnd || r.form == kAlone;
     limits.holdRight = r.form == kStart || r.form == kAlone;
+    limits.narrowFromLeft = r.form == kAlone;
     limits.rightBearingForStroke = r.group == "kaf";
     if (shape.hasLeftJoin) {
         limits.joins.push_back(shape.leftJoin);

@@ -473,9 +473,11 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
                     b.empty = false;
                     b.left = box.left + kMostAside * ink.width() * (2.0 * k / kSteps - 1);
                     b.right = b.left + w + (widest - w) * s / kWiderSteps;
+                    if (limits.narrowFromLeft && b.left > box.left)
+                        b.right = box.right;
                     b.top = top;
                     b.bottom = bottom;
-                    if ((limits.holdLeft && b.left > std::min(box.left, ink.left) + rounding)
+                    if ((limits.holdLeft && !limits.narrowFromLeft && b.left > std::min(box.left, ink.left) + rounding)
                         || (limits.holdRight
                             && b.right < (limits.rightBearingForStroke ? ink.right : box.right) - rounding)
                         || (limits.leftJoinX && b.left > std::min(box.left, *limits.leftJoinX) + rounding))

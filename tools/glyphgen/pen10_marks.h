@@ -82,6 +82,9 @@ struct Pen10BoxLimits {
     Pen10Baseline baseline = Pen10Baseline::Free;
     bool holdLeft = false;   // the ink's left end: a word ends there, and the next one follows
     bool holdRight = false;  // the ink's right end, where a word begins
+    // The box may give up room on its left, narrowing, where the exit
+    // carries what it gives up (an alone form).
+    bool narrowFromLeft = false;
     // The face's side bearing at the right end may be given up, at a cost,
     // for kaf's stroke: the typesetter hangs it nine tenths of the box's
     // width from its left edge, so a wide bearing puts it off its letter.
