@@ -391,6 +391,33 @@ INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BehBeforeReh, ::testing::Values(9), penName
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeDal, ::testing::Values(9), penName);
 
+// The typesetter hangs the dots of a middle beh, noon, yeh or teh from the
+// middle of its box. Drawn before dal to the length of the form before sad,
+// the tooth stands far from the left join, and a box from that join to the
+// tooth hung noon's dot over the stroke beside the dal's head, where it read
+// as thal's ("بنذ" for "بند"); the box grows over the letter before to
+// hang the dots over the tooth.
+TEST_P(Pen10BeforeDal, HangsTheToothsDotsOverTheTooth)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"بند سند تند عید سفید"});
+    const double alef = alefHeight(host, pen);
+    const int teeth = forEachJoinedPair(
+        host,
+        [](const Letter &tooth, const Letter &dal) {
+            return tooth.m_nForm == FormMiddle && markShown(tooth) && dal.m_nChar == 0x062F;
+        },
+        [&](const Word &word, const Letter &tooth, const Letter &dal) {
+            const QRect dot = inkBox(alone(*s_table, tooth.m_nSecondaryGlyph, markBox(tooth)));
+            const QRect head = inkBox(alone(*s_table, dal.m_nGlyph, letterBox(dal)));
+            const double clear = (dot.center().x() - head.right()) / alef;
+            EXPECT_GE(clear, 0.15) << wordText(word) << ": the dots' middle stands " << clear
+                                   << " alef right of the dal";
+        });
+    EXPECT_EQ(teeth, 5);
+}
+
 // Pen 10's typesetter hangs an alone khah's dot four dot widths left of the
 // middle of its box. A box holding the face's bearing on the left put the
 // dot up beside the head's left tip, off the letter, where it read as a

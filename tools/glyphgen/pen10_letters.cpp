@@ -526,6 +526,7 @@ Pen10Letter pen10Letter(GlyphId glyph, const Recipe &r, Shape shape, const std::
     limits.holdLeft = r.form == kEnd || r.form == kAlone;
     limits.holdRight = r.form == kStart || r.form == kAlone;
     limits.narrowFromLeft = r.form == kAlone;
+    limits.widerForMarks = r.form == kMiddle && setBeforeDal(glyph, r);
     limits.rightBearingForStroke = r.group == "kaf";
     if (shape.hasLeftJoin) {
         limits.joins.push_back(shape.leftJoin);

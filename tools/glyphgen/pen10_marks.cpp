@@ -447,10 +447,12 @@ Box pen10BoxForMarks(const Box &box, const Outline &outline, const Outline &neig
     // of the way of the letter after it.
     // A middle or end kaf's box may reach past its right join as far, as
     // the rules hang its stroke from a share of the box's width and the face
-    // draws it over the letter's right end.
+    // draws it over the letter's right end. So may a middle tooth drawn out
+    // before dal (widerForMarks): the rules hang its dots from the box's
+    // middle, which a box from its left join to the tooth put over the stroke.
     const bool start = limits.holdRight && !limits.holdLeft;
     const bool joinedKaf = limits.rightBearingForStroke && !limits.holdRight;
-    const double widest = start || joinedKaf ? std::max(w, ink.width() / kPen10LeastFill) : w;
+    const double widest = start || joinedKaf || limits.widerForMarks ? std::max(w, ink.width() / kPen10LeastFill) : w;
     // b.right below is b.left + w: a rounding off box.right even where the box stays.
     const double rounding = 1e-6 * alef;
     for (int i = 0; i <= kSteps; ++i) {

@@ -85,6 +85,9 @@ struct Pen10BoxLimits {
     // The box may give up room on its left, narrowing, where the exit
     // carries what it gives up (an alone form).
     bool narrowFromLeft = false;
+    // The box may grow on the right, over the letter before, to hang the
+    // marks over a head drawn far from the left join.
+    bool widerForMarks = false;
     // The face's side bearing at the right end may be given up, at a cost,
     // for kaf's stroke: the typesetter hangs it nine tenths of the box's
     // width from its left edge, so a wide bearing puts it off its letter.
