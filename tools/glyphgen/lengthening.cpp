@@ -35,11 +35,7 @@ void lengthen(Shape &shape, const Shape &plain, int kashidas, bool atRightJoin)
     shape.advanceLeft = map(shape.advanceLeft);
     shape.advanceRight = map(shape.advanceRight);
     for (auto &[anchor, box] : shape.marks)
-        if (!box.empty) {
-            const double w = box.width(), centre = map((box.left + box.right) / 2);
-            box.left = centre - w / 2;
-            box.right = centre + w / 2;
-        }
+        moveMiddleAcross(box, map);
 }
 
 } // namespace zenvok::glyphgen

@@ -10,6 +10,19 @@ namespace zenvok::glyphgen {
 // drawing's width wider: one 30%, two (a long drawing) 60%.
 constexpr double kLengtheningPerKashida = 0.3;
 
+// Moves a mark's place across so that its middle stands where `map` takes
+// it, its width kept: a drawing drawn out carries its marks with it. An
+// empty place stays empty.
+template <typename Map>
+void moveMiddleAcross(Box &box, Map map)
+{
+    if (box.empty)
+        return;
+    const double w = box.width(), middle = map((box.left + box.right) / 2);
+    box.left = middle - w / 2;
+    box.right = middle + w / 2;
+}
+
 // Draws out the stroke of `shape` beside its join (the right join of an end
 // form, the left join otherwise) until its ink is 1 + kashidas times
 // kLengtheningPerKashida as wide as `plain`'s; a shape already that wide is

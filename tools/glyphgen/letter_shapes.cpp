@@ -1,6 +1,7 @@
 #include "letter_shapes.h"
 
 #include "glyph_rules.h"
+#include "lengthening.h"
 
 #include <algorithm>
 #include <iterator>
@@ -910,20 +911,12 @@ Shape LetterShapes::letter(const Recipe &recipe, const std::vector<Anchor> &anch
         mapLinear(shape.outline, factor, pivot - pivot * factor, 1, 0);
         shape.rightJoin.x = stretchX(shape.rightJoin.x);
         shape.leftJoin.x = stretchX(shape.leftJoin.x);
-        auto stretchBox = [&](Box &box) {
-            if (box.empty)
-                return;
-            const double w = box.width();
-            const double centre = stretchX((box.left + box.right) / 2);
-            box.left = centre - w / 2;
-            box.right = centre + w / 2;
-        };
         for (auto &[code, box] : shape.marksOf)
-            stretchBox(box);
+            moveMiddleAcross(box, stretchX);
         shape.advanceLeft = stretchX(shape.advanceLeft);
         shape.advanceRight = stretchX(shape.advanceRight);
         for (auto &[kind, box] : shape.marks)
-            stretchBox(box);
+            moveMiddleAcross(box, stretchX);
     }
     return shape;
 }

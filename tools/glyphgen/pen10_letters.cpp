@@ -1,6 +1,7 @@
 #include "pen10_letters.h"
 
 #include "glyph_rules.h"
+#include "lengthening.h"
 #include "pen10_marks.h"
 
 #include "catalogue/glyph_catalogue.h"
@@ -244,11 +245,7 @@ void pen10KeepPastLeftJoin(Shape &shape, const Shape &plain)
             p.x = back(p.x);
     shape.advanceLeft = back(shape.advanceLeft);
     for (auto &[code, box] : shape.marksOf)
-        if (!box.empty) {
-            const double w = box.width(), centre = back((box.left + box.right) / 2);
-            box.left = centre - w / 2;
-            box.right = centre + w / 2;
-        }
+        moveMiddleAcross(box, back);
 }
 
 void pen10DrawOutBesideLeftJoin(Shape &shape, const Shape &plain)
@@ -264,13 +261,6 @@ void pen10DrawOutBesideLeftJoin(Shape &shape, const Shape &plain)
     auto out = [&](double x) {
         return x <= join ? x : x >= join + band ? x + extra : join + (x - join) * (band + extra) / band;
     };
-    auto move = [&](Box &box) {
-        if (box.empty)
-            return;
-        const double w = box.width(), centre = out((box.left + box.right) / 2);
-        box.left = centre - w / 2;
-        box.right = centre + w / 2;
-    };
     shape = plain;
     for (Contour &c : shape.outline)
         for (Point &p : c)
@@ -279,9 +269,9 @@ void pen10DrawOutBesideLeftJoin(Shape &shape, const Shape &plain)
     shape.advanceLeft = out(shape.advanceLeft);
     shape.advanceRight = out(shape.advanceRight);
     for (auto &[code, box] : shape.marksOf)
-        move(box);
+        moveMiddleAcross(box, out);
     for (auto &[anchor, box] : shape.marks)
-        move(box);
+        moveMiddleAcross(box, out);
 }
 
 void pen10EndHeadJoinOnLetterBefore(Shape &shape, const Recipe &r, double em)
