@@ -66,9 +66,9 @@ TEST_F(AppTest, ScreenshotsWithTwoPens)
 
     CMainFrame::SelectScaleComboItem(1); // "20"
     const int right = view->viewport()->width() - 60;
-    typeWithPen(view, QPoint(right, 120), QStringLiteral("بنام خداوند جان و خرد"), 0);
+    typeWithPen(view, QPoint(right, 175), QStringLiteral("بنام خداوند جان و خرد"), 0);
     CMainFrame::SelectScaleComboItem(0); // "10"
-    typeWithPen(view, QPoint(right, 330), QStringLiteral("کزین برتر اندیشه برنگذرد"), 9);
+    typeWithPen(view, QPoint(right, 390), QStringLiteral("کزین برتر اندیشه برنگذرد"), 9);
     ASSERT_GE(view->page().size(), 8u);
     view->viewport()->repaint();
     QTest::qWait(300);
@@ -84,8 +84,8 @@ TEST_F(AppTest, ScreenshotsWithTwoPens)
     EXPECT_TRUE(page.save(out + QStringLiteral("/zenvok-page.png")));
     // Both lines are inked.
     const int w = page.width();
-    EXPECT_GT(inkShare(page, QRect(w / 4, 60, w * 3 / 4 - 10, 150)), 0.01);
-    EXPECT_GT(inkShare(page, QRect(w / 4, 270, w * 3 / 4 - 10, 150)), 0.01);
+    EXPECT_GT(inkShare(page, QRect(w / 4, 100, w * 3 / 4 - 10, 150)), 0.01);
+    EXPECT_GT(inkShare(page, QRect(w / 4, 320, w * 3 / 4 - 10, 150)), 0.01);
 
     // The text dialog over the page, as the user meets it.
     AppTest::onNextModal([&](QWidget *modal) {
