@@ -581,4 +581,45 @@ INSTANTIATE_TEST_SUITE_P(Pen10, Pen10EndAin, ::testing::Values(9), penName);
 
 INSTANTIATE_TEST_SUITE_P(Pen10, Pen10BeforeReh, ::testing::Values(9), penName);
 
+// Pen 10's typesetter sets the middle ain and ghain after a start form drawn
+// for sad, whose stroke ends higher and further left than the form the face
+// sets before ain. Hung where the face hangs it, the head stood on that
+// stroke's end and merged with it into one blob ("مغز", "مغرب"); taken at
+// its head's right edge, the head stands beside the stroke and is seen.
+class Pen10MiddleAin : public GlyphSetPens {};
+
+TEST_P(Pen10MiddleAin, HeadStandsClearOfTheLetterBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(requireGlyphSet());
+    FakeTypesetHost host;
+    typesetLines(host, pen, {u"مغز مغرب شعر نعمت بعد بغداد"});
+    const int pairs = forEachJoinedPair(
+        host,
+        [](const Letter &, const Letter &l) {
+            return l.m_nForm == FormMiddle && (l.m_nChar == 0x0639 || l.m_nChar == 0x063A);
+        },
+        [&](const Word &word, const Letter &before, const Letter &l) {
+            const Ink own = alone(*s_table, l.m_nGlyph, letterBox(l));
+            const Ink other = alone(*s_table, before.m_nGlyph, letterBox(before));
+            const QRect box = inkBox(own);
+            const QRect otherBox(other.origin, other.image.size());
+            // The head: the right half of the letter's ink.
+            int head = 0, clear = 0;
+            for (const QPoint p : inkedPixels(own)) {
+                if (p.x() < box.center().x())
+                    continue;
+                ++head;
+                const QPoint q = p - other.origin;
+                if (!otherBox.contains(p) || qAlpha(other.image.pixel(q)) < 128)
+                    ++clear;
+            }
+            const double share = double(clear) / std::max(head, 1);
+            EXPECT_GE(share, 0.85) << wordText(word) << ": only " << share
+                                   << " of the head's ink stands clear of the letter before";
+        });
+    EXPECT_EQ(pairs, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pen10, Pen10MiddleAin, ::testing::Values(9), penName);
+
 } // namespace

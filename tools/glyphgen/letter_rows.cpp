@@ -257,7 +257,10 @@ void GlyphSetBuilder::letter(const catalogue::CatalogueEntry &e, const Recipe &r
             ++longer.kashida;
             shape = p.shapes->letter(longer, {}, pen10DottedCodes(e.glyph), pen10Followers(e.glyph));
         }
-        pen10TakeBeforeBesideBody(shape, drawn, p.face->unitsPerEm());
+        // A given ain row gives its join too (on the head's right edge): the
+        // drawing is hung on it as it stands.
+        if (drawn.group != "ain" || !m_inputs.fixedRows.count(e.glyph))
+            pen10TakeBeforeBesideBody(shape, drawn, p.face->unitsPerEm());
         pen10TakeBeforeAtStemFoot(shape, drawn, p.face->unitsPerEm());
         pen10EndHeadJoinOnLetterBefore(shape, drawn, p.face->unitsPerEm());
         if (pen10HangsAlefAsTheFace(drawn))

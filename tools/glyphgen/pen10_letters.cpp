@@ -304,7 +304,7 @@ void pen10JoinOnNeck(Shape &shape, double em)
 
 void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &r, double em)
 {
-    if (r.form != kMiddle || (r.group != "kaf" && r.group != "ta") || !shape.hasRightJoin)
+    if (r.form != kMiddle || (r.group != "kaf" && r.group != "ta" && r.group != "ain") || !shape.hasRightJoin)
         return;
     // The body's right edge over the height that a tooth's arm rises
     // through from the join: hung there, a stroke's width up from the

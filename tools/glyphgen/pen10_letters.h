@@ -146,8 +146,11 @@ void pen10JoinOnNeck(Shape &shape, double em);
 // it on the body's lower edge at its right side instead: the typesetter
 // sets short forms there, and hung under the loop their tooth, seen's or
 // mim's head stood inside it (نگار, سکان, مگا), and qaf's or feh's head
-// merged with tah's bowl into a blob (قطره, فطرت). `em` is the face's em
-// in font units.
+// merged with tah's bowl into a blob (قطره, فطرت). So does a middle ain or
+// ghain, whose head reaches out over the join: the typesetter sets the
+// start form drawn for sad before it, whose stroke ends higher than the
+// face's form before ain, and the head merged with that stroke's end
+// (مغز, مغرب). `em` is the face's em in font units.
 void pen10TakeBeforeBesideBody(Shape &shape, const Recipe &recipe, double em);
 
 // A middle kaf or gaf drawn before dal (`shape`, drawn from `recipe`)
