@@ -355,6 +355,15 @@ void putTwoNearTheLetterFirst(std::vector<Outline> &distinct, const std::vector<
 
 } // namespace
 
+LetterShapes::LetterShapes(const FontFace &face, bool naskh, bool entryOnLetterBefore)
+    : m_face(face), m_naskh(naskh), m_entryOnLetterBefore(entryOnLetterBefore)
+{
+    Outline alef;
+    for (const ShapedGlyph &g : m_face.shape(U"\u0627"))
+        append(alef, m_face.outline(g.gid));
+    m_alefHeight = boxOf(alef).height();
+}
+
 char32_t bodyLetter(const std::string &group)
 {
     if (group == "h1" || group == "h2")
@@ -651,16 +660,12 @@ double LetterShapes::formAdvance(char32_t c, int form) const
 char32_t LetterShapes::longestDotted(const Recipe &r, char32_t body) const
 {
     const double own = formAdvance(body, r.form);
-    Outline alef;
-    for (const ShapedGlyph &g : m_face.shape(U"\u0627"))
-        append(alef, m_face.outline(g.gid));
-    const double alefHeight = boxOf(alef).height();
     char32_t longest = body;
-    double length = own + kDottedLongerLeast * alefHeight;
+    double length = own + kDottedLongerLeast * m_alefHeight;
     for (Anchor a : kDotAnchors) {
         const char32_t dotted = dottedLetter(r.group, r.form, a);
         const double l = dotted != 0 ? formAdvance(dotted, r.form) : 0;
-        if (l >= length && l <= own + kDottedLongerMost * alefHeight) {
+        if (l >= length && l <= own + kDottedLongerMost * m_alefHeight) {
             longest = dotted;
             length = l;
         }

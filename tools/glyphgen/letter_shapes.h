@@ -40,10 +40,7 @@ public:
     // `entryOnLetterBefore`: a letter's right join is where the face ends
     // the letter before it (a face that hangs each letter by its own
     // attachment points and draws their strokes past the pen positions).
-    explicit LetterShapes(const FontFace &face, bool naskh = false, bool entryOnLetterBefore = false)
-        : m_face(face), m_naskh(naskh), m_entryOnLetterBefore(entryOnLetterBefore)
-    {
-    }
+    explicit LetterShapes(const FontFace &face, bool naskh = false, bool entryOnLetterBefore = false);
 
     // The letter drawing of a recipe (kind Letter), with the places of the
     // marks asked for.
@@ -105,6 +102,7 @@ private:
     const FontFace &m_face;
     bool m_naskh = false;
     bool m_entryOnLetterBefore = false;
+    double m_alefHeight = 0;  // the face's alef's ink, in font units
     mutable std::map<unsigned, std::optional<double>> m_entries;  // entryHeight of each glyph
     std::map<std::string, std::vector<Candidate>> m_found;
     std::map<std::string, size_t> m_tried;
