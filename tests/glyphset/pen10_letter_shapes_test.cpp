@@ -602,16 +602,13 @@ TEST_P(Pen10MiddleAin, HeadStandsClearOfTheLetterBefore)
             const Ink own = alone(*s_table, l.m_nGlyph, letterBox(l));
             const Ink other = alone(*s_table, before.m_nGlyph, letterBox(before));
             const QRect box = inkBox(own);
-            const QRect otherBox(other.origin, other.image.size());
             // The head: the right half of the letter's ink.
             int head = 0, clear = 0;
             for (const QPoint p : inkedPixels(own)) {
                 if (p.x() < box.center().x())
                     continue;
                 ++head;
-                const QPoint q = p - other.origin;
-                if (!otherBox.contains(p) || qAlpha(other.image.pixel(q)) < 128)
-                    ++clear;
+                clear += inked(other, p.x(), p.y()) ? 0 : 1;
             }
             const double share = double(clear) / std::max(head, 1);
             EXPECT_GE(share, 0.85) << wordText(word) << ": only " << share
